@@ -1,0 +1,91 @@
+// The plug between the emulated PC and the machine it runs on: a clock, input, a picture to
+// show and a square wave to play. Back ends implement Backend; the PC model implements
+// MachineInputs, through which a back end hands it what arrived.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace platform {
+
+// A physical key by its PC set-1 make code; extended keys (the grey cursor keys) are sent
+// with an E0h prefix byte.
+struct Key {
+  std::uint8_t MakeCode = 0;
+  bool Extended = false;
+};
+
+enum class KeyAction { Press, Repeat, Release };
+
+struct Rgb {
+  std::uint8_t R = 0;
+  std::uint8_t G = 0;
+  std::uint8_t B = 0;
+};
+
+// What the monitor shows: a 320x200 indexed picture and its colours (8 bits a component), or in
+// text mode the 80x25 cells.
+struct Frame {
+  bool TextMode = false;
+  Image Pixels{};
+  std::array<Rgb, 256> Colours{};
+  std::array<std::uint8_t, 4000> Text{};  // character, attribute per cell, 160 bytes a row
+};
+
+// The stick of the game port: each axis -100 (left or forward) .. 100, 0 centred.
+struct StickState {
+  int X = 0;
+  int Y = 0;
+  bool Button1 = false;
+  bool Button2 = false;
+};
+
+inline constexpr std::uint8_t kMouseLeft = 1;
+inline constexpr std::uint8_t kMouseRight = 2;
+
+// What the PC model offers a back end. Called only from inside Backend::WaitUntil and
+// Backend::Poll, that is from the game's own thread at its poll points.
+class MachineInputs {
+ public:
+  virtual ~MachineInputs() = default;
+  virtual void KeyChanged(Key key, KeyAction action) = 0;
+  // Position in the mouse driver's mode-13h coordinates, x 0..639, y 0..199.
+  virtual void MouseMoved(int x, int y) = 0;
+  virtual void MouseButtonsChanged(std::uint8_t buttons) = 0;
+  virtual void StickChanged(const StickState& stick) = 0;
+  // The window's close request: the game shuts down from wherever it is.
+  virtual void CloseRequested() = 0;
+  // Test aid: car 0 driven by the computer driver while on.
+  virtual void AutopilotChanged(bool on) = 0;
+  // The picture the monitor shows at this moment.
+  virtual void ComposeFrame(Frame& frame) const = 0;
+  // A JSON description of the game at this moment (time in ms given by the back end).
+  virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
+  // True while the options screen runs (back ends may turn keys and pad into mouse input).
+  virtual bool MenuActive() const = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Emulated time in nanoseconds since start; stands still while the back end is paused.
+  virtual std::int64_t Now() = 0;
+  // The game waits for something that can only happen at `deadline` or later, or for input:
+  // returns at `deadline` at the latest, earlier when input arrived (handed to `machine`).
+  virtual void WaitUntil(std::int64_t deadline, MachineInputs& machine) = 0;
+  // The game polls without waiting (a mouse read): time moves on a little, input is handed on.
+  virtual void Poll(MachineInputs& machine) = 0;
+  // A display refresh is due: the back end may take the picture from `machine`.
+  virtual void Refresh(const MachineInputs& machine) = 0;
+  // Speaker: `on` when both gate bits of port 61h are set; the note is 1193180 / divisor Hz.
+  virtual void SpeakerChanged(bool on, std::uint16_t divisor) = 0;
+  // The process ends: text-mode rows to show, already trimmed, blank rows left out.
+  virtual void Finish(const std::vector<std::string>& textRows, int exitCode) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Drawing primitives into any 320-wide image: a filled disc, a line, a clipped span and
+// rectangle copies. Only FillSpan clips by its own rules; the others never write outside the
+// image (pixels that would fall outside are dropped).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Image.h"
+
+namespace platform {
+
+// A disc of radius r about (cx, cy); radius 0 or 1 is the single pixel (cx - r + 1, cy).
+void FillCircle(Image& image, std::int16_t cx, std::int16_t cy, std::int16_t r, std::uint8_t colour);
+
+// A Bresenham line with both ends drawn.
+void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::uint8_t colour);
+
+// Columns x1..x2 of row y, clipped to the image; nothing when narrower than two pixels.
+void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour);
+
+// The rectangle with inclusive corners (x1, y1) and (x2, y2) of `source`, copied with its top
+// left at (dx, dy) of `destination`, row by row from the top; source and destination may be the
+// same image. The transparent form skips colour 0.
+void CopyRect(const Image& source, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+              std::int16_t y2, Image& destination, std::int16_t dx, std::int16_t dy);
+void CopyRectTransparent(const Image& source, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                         std::int16_t y2, Image& destination, std::int16_t dx, std::int16_t dy);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Helpers for the game's wrapping and 16.16 fixed-point arithmetic, used everywhere instead of
+// writing the casts again: every wrap is done in unsigned arithmetic, so no overflow is undefined.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The integer part of a 16.16 value: its high word as a signed 16-bit number (rounds toward
+// minus infinity).
+constexpr std::int16_t Hi16(std::int32_t value) {
+  return static_cast<std::int16_t>(static_cast<std::uint32_t>(value) >> 16);
+}
+
+// The fraction of a 16.16 value: its low word.
+constexpr std::uint16_t Lo16(std::int32_t value) {
+  return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value));
+}
+
+// A 16.16 value from an integer part and a fraction.
+constexpr std::int32_t Make16_16(std::int16_t integer, std::uint16_t fraction = 0) {
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(integer))
+                                    << 16) |
+                                   fraction);
+}
+
+// 32-bit sums and differences that wrap as the machine's registers do.
+constexpr std::int32_t WrapAdd32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrapSub32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrapMul32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// 16-bit sums and differences that wrap.
+constexpr std::int16_t WrapAdd16(std::int16_t a, std::int16_t b) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(a + b));
+}
+constexpr std::int16_t WrapSub16(std::int16_t a, std::int16_t b) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(a - b));
+}
+constexpr std::uint16_t WrapAddU16(std::uint16_t a, int b) {
+  return static_cast<std::uint16_t>(a + b);
+}
+
+// Reinterpret a byte or word as signed, as the machine's sign-extending loads do.
+constexpr std::int8_t AsSigned8(std::uint8_t value) { return static_cast<std::int8_t>(value); }
+constexpr std::int16_t AsSigned16(std::uint16_t value) { return static_cast<std::int16_t>(value); }
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+// The emulated PC: the parts of the machine the game touches (interval timer and interrupt
+// flag, keyboard controller, speaker gate, game port, mouse driver, VGA with its DAC, planes and
+// retrace, the BIOS text screen). The game talks to it by ports and services as it would to the
+// real machine; every wait and poll passes through here, and only here does a back end run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "platform/Backend.h"
+#include "platform/Image.h"
+
+namespace platform {
+
+// An interrupt vector: the handler the interrupt runs, with the context it was installed with.
+struct InterruptVector {
+  void (*Handler)(void* context) = nullptr;
+  void* Context = nullptr;
+};
+
+inline constexpr std::uint8_t kTimerInterrupt = 0x08;
+inline constexpr std::uint8_t kKeyboardInterrupt = 0x09;
+
+// Thrown at a poll point after the window's close request; the main routine catches it and
+// shuts down.
+struct CloseRequest : std::exception {
+  const char* what() const noexcept override { return "close requested"; }
+};
+
+struct MouseReading {
+  std::uint16_t Buttons = 0;  // bit 0 left, bit 1 right
+  std::uint16_t X = 0;        // 0..639
+  std::uint16_t Y = 0;        // 0..199
+};
+
+inline constexpr std::int64_t kPitClockHz = 1193182;
+inline constexpr int kGamePortCentreSamples = 200;  // one-shot length of a centred stick
+
+class Pc final : public MachineInputs {
+ public:
+  explicit Pc(Backend& backend);
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  // --- Waiting. The game calls Idle in every busy-wait loop.
+  void Idle();
+  std::int64_t Now() const { return now_; }
+
+  // --- Interrupts (DOS 35h and 25h, CLI and STI).
+  InterruptVector GetVector(std::uint8_t number) const { return vectors_[number]; }
+  void SetVector(std::uint8_t number, InterruptVector vector);
+  void DisableInterrupts() { interruptsEnabled_ = false; }
+  void EnableInterrupts() { interruptsEnabled_ = true; }
+  bool InterruptsEnabled() const { return interruptsEnabled_; }
+  // How often the BIOS's own timer handler has run (the previous handler of interrupt 08h).
+  std::uint32_t BiosTimerTicks() const { return biosTimerTicks_; }
+
+  // --- Ports.
+  void Out(std::uint16_t port, std::uint8_t value);
+  std::uint8_t In(std::uint16_t port);
+
+  // --- VGA memory. Screen is the linear picture of mode 13h; in unchained mode the game
+  // addresses the four planes through WriteVga and ReadVga.
+  Image& Screen() { return screen_; }
+  const Image& Screen() const { return screen_; }
+  void WriteVga(std::uint16_t address, std::uint8_t value);
+  std::uint8_t ReadVga(std::uint16_t address);
+  const std::array<std::uint8_t, 65536>& Plane(int plane) const { return planes_[plane]; }
+
+  // --- BIOS video (interrupt 10h): function 00h and function 11h subfunction 14h.
+  void SetVideoMode(std::uint8_t mode);
+  void LoadRomFont8x16() { romFont8x16_ = true; }
+  std::array<std::uint8_t, 4000>& TextMemory() { return text_; }
+  std::uint8_t VideoMode() const { return videoMode_; }
+
+  // --- Mouse driver (interrupt 33h): functions 0 and 3.
+  void MouseReset();
+  MouseReading ReadMouse();
+
+  // --- What the DAC holds, as 6-bit components.
+  const std::array<std::array<std::uint8_t, 3>, 256>& Dac() const { return dac_; }
+
+  // --- The speaker as programmed: both gate bits set, and channel 2's divisor.
+  bool SpeakerSounding() const { return (port61_ & 0x03) == 0x03; }
+  std::uint16_t SpeakerDivisor() const { return channel2Divisor_; }
+
+  bool Autopilot() const { return autopilot_; }
+  void SetMenuActive(bool active) { menuActive_ = active; }
+
+  // Ends the process: the back end shows the text screen's non-blank rows; returns the code.
+  int ExitProcess(std::uint8_t code);
+
+  // Test aid of the game: who answers the back end's state dumps.
+  struct Probe {
+    virtual ~Probe() = default;
+    virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
+  };
+  void SetProbe(const Probe* probe) { probe_ = probe; }
+
+  // MachineInputs, for the back end.
+  void KeyChanged(Key key, KeyAction action) override;
+  void MouseMoved(int x, int y) override;
+  void MouseButtonsChanged(std::uint8_t buttons) override;
+  void StickChanged(const StickState& stick) override;
+  void CloseRequested() override { closeRequested_ = true; }
+  void AutopilotChanged(bool on) override { autopilot_ = on; }
+  void ComposeFrame(Frame& frame) const override;
+  void DumpState(std::ostream& out, std::int64_t ms) const override;
+  bool MenuActive() const override { return menuActive_; }
+
+ private:
+  void CatchUp();                      // delivers what fell due up to the back end's clock
+  void RunTimerInterrupts(std::int64_t pitTicksDue);
+  void DeliverKeyboardBytes();
+  void RefreshIfDue();
+  void SpeakerMaybeChanged();
+  std::int64_t NextTimerWake() const;  // next interrupt that can change FrameTick
+  std::int64_t NextRetraceEdge() const;
+  bool InRetrace(std::int64_t t) const;
+  std::uint8_t ReadInputStatus();
+  void WriteDacComponent(std::uint8_t value);
+  std::uint8_t ReadDacComponent();
+  std::uint32_t PitDivisor(std::uint16_t programmed) const { return programmed ? programmed : 65536u; }
+
+  Backend& backend_;
+  std::int64_t now_ = 0;
+  bool closeRequested_ = false;
+  bool autopilot_ = false;
+  bool menuActive_ = false;
+  const Probe* probe_ = nullptr;
+
+  // Interrupts and the interval timer.
+  std::array<InterruptVector, 256> vectors_{};
+  bool interruptsEnabled_ = true;
+  std::uint32_t biosTimerTicks_ = 0;
+  std::int64_t pitTicksDone_ = 0;       // PIT input clocks accounted for
+  std::int64_t pitTicksIntoPeriod_ = 0;  // clocks since the last channel 0 interrupt
+  std::uint32_t deliveredSinceVectorSet_ = 0;
+  std::uint16_t channel0Divisor_ = 0;   // 0 means 65536
+  std::uint16_t channel2Divisor_ = 0;
+  int channel0WriteState_ = 0;          // 0 low byte next, 1 high byte next
+  int channel2WriteState_ = 0;
+  std::uint8_t pitControl_ = 0;
+  bool lastSpeakerOn_ = false;
+  std::uint16_t lastSpeakerDivisor_ = 0;
+
+  // Keyboard controller.
+  std::array<std::uint8_t, 256> keyQueue_{};
+  std::uint8_t keyQueueHead_ = 0;
+  std::uint8_t keyQueueTail_ = 0;
+  std::uint8_t port60_ = 0;
+
+  // Port 61h and the game port.
+  std::uint8_t port61_ = 0;
+  std::uint32_t port61Reads_ = 0;
+  std::uint32_t gamePortStart_ = 0;
+  StickState stick_{};
+
+  // Mouse driver.
+  MouseReading mouse_{};
+
+  // VGA.
+  std::uint8_t videoMode_ = 3;
+  Image screen_{};
+  std::array<std::array<std::uint8_t, 65536>, 4> planes_{};
+  std::array<std::uint8_t, 4> latches_{};
+  std::array<std::uint8_t, 8> sequencer_{};
+  std::array<std::uint8_t, 16> graphics_{};
+  std::array<std::uint8_t, 32> crtc_{};
+  std::uint8_t sequencerIndex_ = 0;
+  std::uint8_t graphicsIndex_ = 0;
+  std::uint8_t crtcIndex_ = 0;
+  std::array<std::array<std::uint8_t, 3>, 256> dac_{};
+  std::uint8_t dacWriteIndex_ = 0;
+  std::uint8_t dacReadIndex_ = 0;
+  int dacWriteComponent_ = 0;
+  int dacReadComponent_ = 0;
+  std::int64_t lastRefresh_ = -1;
+  std::array<std::uint8_t, 4000> text_{};
+  bool romFont8x16_ = false;
+};
+
+}  // namespace platform
