@@ -3,6 +3,8 @@
 
 namespace tools::data {
 
-std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path&) { return {}; }
+std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path&) {
+  return {};
+}
 
 }  // namespace tools::data

@@ -12,8 +12,8 @@ namespace tools::data {
 enum class Theme { Countryside, Desert, Alpine, Coast, City, Forest };
 
 struct CompiledCircuit {
-  int Number = 0;                  // 1..6, the digit of its member names
-  std::string Name;                // shown on the options screen
+  int Number = 0;    // 1..6, the digit of its member names
+  std::string Name;  // shown on the options screen
   Theme Scenery = Theme::Countryside;
   std::vector<std::uint8_t> Track;  // "KELTAC?.DAT": 8192 step words and the look-ahead copy
   std::vector<std::uint8_t> Map;    // "KELTAC?S.DAT": (x - 160, y) per track step

@@ -1,6 +1,7 @@
 // The opponents' racing car and the player's front wheels, drawn in the theme's colours.
 #include "tools/data/RaceArtCars.h"
 
+#include <algorithm>
 #include <array>
 
 #include "tools/data/RaceArtPaint.h"
@@ -14,15 +15,15 @@ constexpr std::uint8_t kRubberGroove = 96;  // darkest blue: the grooves and sha
 // A tyre seen from behind or ahead: shaded rubber with grooves that move with `phase`.
 void DrawTyre(Canvas& canvas, int left, int top, int right, int bottom, double phase) {
   const auto box = ChamferedBox(left, top, right, bottom, 2.5);
-  canvas.FillPolygon(box, Cylinder(Ramp::Grey, left, right, 1, 10, 3));
+  canvas.FillPolygon(box, Cylinder(Ramp::Blue, left, right, 0, 6, 2));
   const int period = 5;
   const int shift = static_cast<int>(phase) % period;
   for (int y = top + 2; y <= bottom - 2; ++y) {
     if ((y + shift) % period == 0) {
-      canvas.FillRect(left + 1, y, right - 1, y, Shade(Ramp::Grey, 1));
+      canvas.FillRect(left + 1, y, right - 1, y, kRubberGroove);
     }
   }
-  canvas.FillRect(left + 2, top + 1, right - 3, top + 1, Shade(Ramp::Grey, 12));
+  canvas.FillRect(left + 2, top + 1, right - 3, top + 1, Shade(Ramp::Blue, 9));
 }
 
 // Mirrors columns 0..width/2-1 of the canvas onto the other half.
@@ -127,22 +128,31 @@ void DrawCarFront(Canvas& canvas, const ThemeStyle& style) {
 
 void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   const Ramp body = style.Cockpit;
-  // Suspension arms from the wheel's hub towards the nose, the upper one in front.
-  canvas.Line({24, 30}, {38, 26}, 2.2, Cylinder(Ramp::Grey, 20, 38, 8, 22, 4));
-  canvas.Line({24, 19}, {38, 17}, 2.2, Cylinder(Ramp::Grey, 20, 38, 10, 26, 4));
-  // The tyre: a rounded front edge, and the tread running away from the driver.
-  const auto tread = Cylinder(Ramp::Grey, 3, 30, 1, 13, 3);
-  canvas.FillEllipse({17, 12}, 14, 11, tread);
-  canvas.FillRect(3, 12, 30, 50, tread);
-  for (const int x : {9, 17, 25}) {
-    canvas.FillRect(x, 6, x, 50, kRubberGroove);
+  // Wishbones from the wheel's upright towards the nose, in the car's colour.
+  canvas.Line({26, 24}, {38, 20}, 2.4, Cylinder(body, 26, 38, 6, 20, 4));
+  canvas.Line({26, 13}, {38, 11}, 2.4, Cylinder(body, 26, 38, 10, 26, 4));
+  canvas.Line({28, 26}, {38, 14}, 1.5, Shade(Ramp::Grey, 18));
+  // The tyre: its crown catches the light, its far edge curves away from the driver.
+  const double left = 2;
+  const double right = 30;
+  const auto rubber = [&](int x, int y) {
+    const double t = (x + 0.5 - left) / (right - left) * 2 - 1;
+    const double fade = std::min(1.0, (y + 2) / 14.0);
+    return Shade(Ramp::Blue, BandedLevel(LightAcross(t) * fade, 0, 7, 1));
+  };
+  canvas.FillEllipse({16, 11}, 14, 10, rubber);
+  canvas.FillRect(2, 11, 29, 50, rubber);
+  // Grooves, closing in towards the far edge.
+  for (const double offset : {-7.0, 0.0, 7.0}) {
+    canvas.Line({16 + offset, 50}, {16 + offset * 0.8, 5}, 1.0, kRubberGroove);
   }
-  canvas.FillEllipse({17, 12}, 10.5, 8.5, [&](int x, int y) -> std::uint8_t {
-    return y < 6 && x > 6 && x < 27 ? Shade(Ramp::Grey, 16) : 0;
-  });
-  // The brake duct and the wheel's upright in the car's colour, on the inner side.
-  canvas.FillPolygon(ChamferedBox(28, 14, 33, 34, 2), Cylinder(body, 28, 34, 6, 26, 4));
-  canvas.FillRect(29, 22, 32, 23, Shade(style.CockpitTrim, 28));
+  // The inner sidewall, facing the driver, with its maker's name in yellow.
+  canvas.FillRect(26, 8, 29, 50, Shade(Ramp::Blue, 1));
+  for (int y = 12; y < 48; y += 7) {
+    canvas.FillRect(27, y, 28, y + 3, Shade(Ramp::Yellow, 26));
+  }
+  // The upright and brake duct inside the wheel.
+  canvas.FillPolygon(ChamferedBox(30, 9, 34, 27, 1.5), Cylinder(body, 30, 35, 6, 24, 4));
   FinishSprite(canvas);
 }
 

@@ -121,11 +121,11 @@ void DrawNose(Canvas& canvas, const ThemeStyle& style) {
   // The nose narrows away from the driver between the front wheels.
   constexpr double kTop = kDashboardTop;
   constexpr double kBottom = 185;
-  constexpr double kTopLeft = 137, kTopRight = 174, kBottomLeft = 104, kBottomRight = 207;
+  constexpr double kTopLeft = 140, kTopRight = 171, kBottomLeft = 104, kBottomRight = 207;
   const auto edges = [&](double y) {
     const double t = (y - kTop) / (kBottom - kTop);
     return std::array<double, 2>{kTopLeft + (kBottomLeft - kTopLeft) * t,
-                                 kTopRight + (kBottomRight - kTopRight) * t};
+                                 kTopRight + 1 + (kBottomRight - kTopRight) * t};
   };
   const std::array<PointF, 4> nose = {{{kTopLeft, kTop},
                                        {kTopRight + 1, kTop},
@@ -133,54 +133,63 @@ void DrawNose(Canvas& canvas, const ThemeStyle& style) {
                                        {kBottomLeft, kBottom}}};
   canvas.FillPolygon(nose, [&](int x, int y) {
     const auto e = edges(y + 0.5);
-    const double t = (x + 0.5 - e[0]) / (e[1] + 1 - e[0]) * 2 - 1;
-    const double stripe = std::abs(x + 0.5 - (e[0] + e[1] + 1) / 2);
-    if (stripe < (e[1] - e[0]) * 0.07) {
-      return Shade(style.CockpitTrim, BandedLevel(LightAcross(t), 14, 30, 4));
+    const double t = (x + 0.5 - e[0]) / (e[1] - e[0]) * 2 - 1;
+    if (std::abs(t + 0.1) < 0.07) {
+      return Shade(style.CockpitTrim, BandedLevel(LightAcross(t), 16, 30, 4));
     }
-    return Shade(style.Cockpit, BandedLevel(LightAcross(t), 4, 28, 4));
+    return Shade(style.Cockpit, BandedLevel(LightAcross(t), 2, 26, 4));
   });
 }
 
+void DrawCowl(Canvas& canvas, const ThemeStyle& style) {
+  // The padded hump over the instruments, behind the steering wheel.
+  const std::array<PointF, 6> cowl = {
+      {{104, 185}, {108, 177}, {116, 173}, {200, 173}, {206, 177}, {208, 185}}};
+  canvas.FillPolygon(cowl, Barrel(style.Cockpit, 173, 185, 0, 6, 2));
+  canvas.FillRect(116, 173, 199, 173, Shade(style.Cockpit, 20));
+  constexpr std::array<Ramp, 7> kLights = {Ramp::Green,  Ramp::Green, Ramp::Green, Ramp::Yellow,
+                                           Ramp::Yellow, Ramp::Red,   Ramp::Red};
+  for (std::size_t i = 0; i < kLights.size(); ++i) {
+    const int x = 140 + static_cast<int>(i) * 5;
+    canvas.FillRect(x, 176, x + 2, 177, Shade(kLights[i], i < 3 ? 30 : 10));
+  }
+}
+
 void DrawSteeringWheel(Canvas& canvas, const ThemeStyle& style) {
-  const PointF centre = {158, 219};
-  canvas.FillEllipse(centre, 38, 38, [&](int x, int y) -> std::uint8_t {
+  const PointF centre = {158, 222};
+  canvas.FillEllipse(centre, 41, 41, [&](int x, int y) -> std::uint8_t {
     const double dx = x + 0.5 - centre.X;
     const double dy = y + 0.5 - centre.Y;
     const double r = std::hypot(dx, dy);
-    if (r < 32) {
+    if (r < 34) {
       return 0;
     }
-    const double across = (r - 32) / 6 * 2 - 1;
-    const double light = LightAcross(-across) * 0.7 + (dx < 0 ? 0.3 : 0.0);
-    return Shade(Ramp::Grey, BandedLevel(light, 1, 14, 3));
+    const double across = (r - 34) / 7 * 2 - 1;
+    const double light = LightAcross(-across) * 0.75 + (dx < 0 ? 0.25 : 0.0);
+    return Shade(Ramp::Blue, BandedLevel(light, 0, 8, 2));
   });
-  // Grips in the car's colour, and the change-up lights on the top of the rim.
+  // Grips in the car's colour.
   for (const int side : {-1, 1}) {
     canvas.FillEllipse(
-        {centre.X + side * 28, centre.Y - 24}, 5, 6, [&](int x, int y) -> std::uint8_t {
-          return canvas.At(x, y) != 0 ? Shade(style.Cockpit, x < centre.X ? 18 : 10) : 0;
+        {centre.X + side * 30, centre.Y - 25}, 6, 7, [&](int x, int y) -> std::uint8_t {
+          return canvas.At(x, y) != 0 ? Shade(style.Cockpit, x < centre.X ? 20 : 12) : 0;
         });
-  }
-  constexpr std::array<Ramp, 5> kLights = {Ramp::Green, Ramp::Green, Ramp::Yellow, Ramp::Red,
-                                           Ramp::Red};
-  for (std::size_t i = 0; i < kLights.size(); ++i) {
-    const int x = static_cast<int>(centre.X) - 10 + static_cast<int>(i) * 5;
-    canvas.FillRect(x, 183, x + 2, 184, Shade(kLights[i], i < 2 ? 30 : 12));
   }
 }
 
 void DrawPanel(Canvas& canvas, const ThemeStyle& style) {
-  // The cockpit's rim and the dashboard under the steering wheel.
-  canvas.FillRect(0, 185, 319, 199, [&](int x, int y) {
+  // The cockpit's rim and the dashboard's face under the steering wheel.
+  canvas.FillRect(0, 185, 319, 199, [&](int, int y) {
     if (y == 185) {
-      return Shade(style.Cockpit, 26);
+      return Shade(style.Cockpit, 24);
     }
     if (y == 186) {
-      return Shade(style.Cockpit, 16);
+      return Shade(style.Cockpit, 12);
     }
-    const int level = y < 191 ? 10 : (y < 196 ? 8 : 6);
-    return Shade(style.Cockpit, (x < 40 || x > 279) ? level + 2 : level);
+    if (y == 187) {
+      return Shade(style.Cockpit, 4);
+    }
+    return Shade(style.Cockpit, y < 193 ? 3 : 1);
   });
   DrawDial(canvas, {42, 193}, 5, 250, style.CockpitTrim);
   DrawDial(canvas, {68, 193}, 5, 300, style.CockpitTrim);
@@ -215,6 +224,7 @@ void DrawDashboard(platform::Image& pixels, const ThemeStyle& style,
   Canvas canvas(pixels, {0, 0, 319, 199});
   DrawTopFrame(canvas, style, mapPath);
   DrawNose(canvas, style);
+  DrawCowl(canvas, style);
   DrawPanel(canvas, style);
   DrawSteeringWheel(canvas, style);
   DrawGauges(canvas, style, font);

@@ -25,9 +25,9 @@ constexpr ThemeStyle StyleOf(Theme theme) {
     case Theme::Alpine:
       return {Ramp::Blue, Ramp::Yellow, Ramp::Blue, Ramp::Grey, Ramp::Grey, 28, Ramp::Blue};
     case Theme::Coast:
-      return {Ramp::Cyan, Ramp::Magenta, Ramp::Cyan, Ramp::Grey, Ramp::Yellow, 22, Ramp::Blue};
+      return {Ramp::Cyan, Ramp::Magenta, Ramp::Cyan, Ramp::Magenta, Ramp::Yellow, 22, Ramp::Blue};
     case Theme::City:
-      return {Ramp::Magenta, Ramp::Grey, Ramp::Grey, Ramp::Red, Ramp::Grey, 14, Ramp::Red};
+      return {Ramp::Magenta, Ramp::Grey, Ramp::Yellow, Ramp::Grey, Ramp::Grey, 14, Ramp::Red};
     case Theme::Forest:
       return {Ramp::Green, Ramp::Yellow, Ramp::Green, Ramp::Yellow, Ramp::Orange, 4, Ramp::Red};
   }
