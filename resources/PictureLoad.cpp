@@ -1,6 +1,7 @@
 // Pictures onto the emulated PC: palette to the DAC, planar decoding through the sequencer.
 #include "resources/PictureLoad.h"
 
+#include "platform/Display.h"
 #include "resources/PcxCodes.h"
 
 namespace resources {
@@ -12,16 +13,6 @@ constexpr std::uint16_t kDacDataPort = 0x3C9;
 constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
 constexpr std::uint16_t kSequencerDataPort = 0x3C5;
 constexpr std::uint8_t kMapMaskIndex = 0x02;
-constexpr std::uint16_t kGraphicsIndexPort = 0x3CE;
-constexpr std::uint16_t kGraphicsDataPort = 0x3CF;
-constexpr std::uint8_t kGraphicsModeIndex = 0x05;
-
-// Graphics controller mode register: bits 0-1 cleared (write mode 0), the rest kept.
-void SetWriteMode0(platform::Pc& pc) {
-  pc.Out(kGraphicsIndexPort, kGraphicsModeIndex);
-  const std::uint8_t mode = pc.In(kGraphicsDataPort);
-  pc.Out(kGraphicsDataPort, static_cast<std::uint8_t>(mode & ~0x03u));
-}
 
 }  // namespace
 
@@ -41,7 +32,7 @@ void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
 
 void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
                      std::uint16_t address) {
-  SetWriteMode0(pc);
+  platform::SetWriteMode0(pc);
   WalkPcxCodes(member,
                [&pc, address](std::uint32_t first, std::uint8_t colour, std::uint32_t count) {
                  for (std::uint32_t pixel = first; pixel < first + count; ++pixel) {
