@@ -10,24 +10,11 @@
 #include "resources/PictureLoad.h"
 #include "tests/resources/ArchiveFiles.h"
 #include "tests/resources/PcxBytes.h"
+#include "tests/resources/StillBackend.h"
 
 namespace {
 
-// A machine that never waits and shows nothing.
-class StillBackend final : public platform::Backend {
- public:
-  std::int64_t Now() override { return 0; }
-  void WaitUntil(std::int64_t, platform::MachineInputs&) override {}
-  void Poll(platform::MachineInputs&) override {}
-  void Refresh(const platform::MachineInputs&) override {}
-  void SpeakerChanged(bool, std::uint16_t) override {}
-  void Finish(const std::vector<std::string>&, int) override {}
-};
-
-struct Machine {
-  StillBackend backend;
-  platform::Pc pc{backend};
-};
+using testdata::Machine;
 
 TEST(PictureLoad, PaletteComponentsLoseTheirLowTwoBits) {
   auto m = std::make_unique<Machine>();
