@@ -108,8 +108,7 @@ std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path& circui
     CompiledCircuit circuit = CompileCircuit(text.str(), label);
     const int number = circuit.Number;
     if (!byNumber.emplace(number, std::move(circuit)).second) {
-      throw CircuitError(label + ": circuit " + std::to_string(number) +
-                         " is described twice");
+      throw CircuitError(label + ": circuit " + std::to_string(number) + " is described twice");
     }
   }
   std::vector<CompiledCircuit> circuits;
@@ -126,12 +125,16 @@ std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path& circui
 
 CircuitFigures MeasureCircuit(const CompiledCircuit& circuit) {
   CircuitFigures figures;
+  // A bend is a run of at least two steps turning the same way; a straight's camber leans
+  // single steps and makes no bend.
   int previousDirection = 0;
+  int runLength = 0;
   int gradient = 0;
   for (int step = 0; step < kRingSteps; ++step) {
     const int turn = TurnAt(circuit, step);
     const int direction = (turn > 0) - (turn < 0);
-    if (direction != 0 && direction != previousDirection) {
+    runLength = direction != 0 && direction == previousDirection ? runLength + 1 : 1;
+    if (direction != 0 && runLength == 2) {
       ++figures.Bends;
     }
     previousDirection = direction;
@@ -159,9 +162,9 @@ std::string DescribeCircuit(const CompiledCircuit& circuit) {
   line << "circuit " << circuit.Number << " \"" << circuit.Name << "\": theme "
        << ThemeName(circuit.Scenery) << ", " << figures.Bends << " bends, sharpest turn step "
        << figures.SharpestTurnStep << ", highest crest " << figures.HighestCrest << " ("
-       << figures.AirborneSteps << " steps airborne at top speed), Gradient "
-       << figures.GradientLow << ".." << figures.GradientHigh << ", map " << figures.MapWidth
-       << "x" << figures.MapHeight << " pixels";
+       << figures.AirborneSteps << " steps airborne at top speed), Gradient " << figures.GradientLow
+       << ".." << figures.GradientHigh << ", map " << figures.MapWidth << "x" << figures.MapHeight
+       << " pixels";
   return line.str();
 }
 

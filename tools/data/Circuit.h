@@ -14,8 +14,8 @@ namespace tools::data {
 enum class Theme { Countryside, Desert, Alpine, Coast, City, Forest };
 
 struct CompiledCircuit {
-  int Number = 0;                  // 1..6, the digit of its member names
-  std::string Name;                // shown on the options screen
+  int Number = 0;    // 1..6, the digit of its member names
+  std::string Name;  // shown on the options screen
   Theme Scenery = Theme::Countryside;
   std::vector<std::uint8_t> Track;  // "KELTAC?.DAT": 8192 step words and the look-ahead copy
   std::vector<std::uint8_t> Map;    // "KELTAC?S.DAT": (x - 160, y) per track step
@@ -48,13 +48,13 @@ std::string_view ThemeName(Theme theme);
 
 // What a circuit is like, measured on its compiled members.
 struct CircuitFigures {
-  int Bends = 0;               // runs of turn steps of one direction
-  int SharpestTurnStep = 0;    // largest |turn step|
-  int HighestCrest = 0;        // highest Height (whole units) of a car at top speed over a lap
-  int AirborneSteps = 0;       // simulation steps that car spends in the air over a lap
-  int GradientLow = 0;         // lowest and highest Gradient over the ring
+  int Bends = 0;             // runs of two or more turn steps of one direction
+  int SharpestTurnStep = 0;  // largest |turn step|
+  int HighestCrest = 0;      // highest Height (whole units) of a car at top speed over a lap
+  int AirborneSteps = 0;     // simulation steps that car spends in the air over a lap
+  int GradientLow = 0;       // lowest and highest Gradient over the ring
   int GradientHigh = 0;
-  int MapWidth = 0;            // size of the map outline in pixels
+  int MapWidth = 0;  // size of the map outline in pixels
   int MapHeight = 0;
 };
 CircuitFigures MeasureCircuit(const CompiledCircuit& circuit);

@@ -54,8 +54,7 @@ class Line {
     const std::string_view word = Word(i, what);
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || value < low ||
-        value > high) {
+    if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
       Fail(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
            std::to_string(high) + ", not '" + std::string(word) + "'");
     }
@@ -85,15 +84,18 @@ class CourseLayer {
 
   int Position() const { return position_; }
 
-  // Appends `length` steps of constant turn, the rises of `shape` laid over them.
-  void Lay(const Line& line, int length, int turn, const std::vector<int>& rises) {
+  // Appends `length` steps of constant turn, the rises of a height shape laid over them.
+  // With a camber, every camber-th step of the ring among them leans one turn step right,
+  // except on the start line, the grid and the tunnels with their approaches.
+  void Lay(const Line& line, int length, int turn, const std::vector<int>& rises, int camber = 0) {
     if (position_ + length > kRingSteps) {
       line.Fail("the course runs " + std::to_string(position_ + length - kRingSteps) +
                 " steps past the end of the lap");
     }
     for (int i = 0; i < length; ++i) {
-      steps_[position_ + i].Turn = turn;
-      steps_[position_ + i].Rise = rises.empty() ? 0 : rises[i];
+      const int step = position_ + i;
+      steps_[step].Turn = camber != 0 && step % camber == 0 && !OnLandmark(step) ? 1 : turn;
+      steps_[step].Rise = rises.empty() ? 0 : rises[i];
     }
     position_ += length;
   }
@@ -104,7 +106,9 @@ class CourseLayer {
 };
 
 // Appends `count` copies of `rise`.
-void Run(std::vector<int>& rises, int count, int rise) { rises.insert(rises.end(), count, rise); }
+void Run(std::vector<int>& rises, int count, int rise) {
+  rises.insert(rises.end(), count, rise);
+}
 
 // The rise steps of a height shape over `length` steps, level where the shape leaves steps
 // over. Every shape ends at the gradient it began with.
@@ -196,6 +200,7 @@ std::optional<int> StepAfterNextTunnel(int position) {
 CircuitDescription ReadCircuitDescription(std::string_view text, const std::string& label) {
   CircuitDescription circuit;
   circuit.Steps.assign(kRingSteps, TrackStep{});
+  int camber = 0;
   CourseLayer layer(circuit.Steps);
   int lineNumber = 0;
   bool sectionsBegun = false;
@@ -206,12 +211,15 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
       continue;
     }
     const std::string_view keyword = line.Word(0, "keyword");
-    if (keyword == "circuit" || keyword == "name" || keyword == "theme") {
+    if (keyword == "circuit" || keyword == "name" || keyword == "theme" || keyword == "camber") {
       if (sectionsBegun) {
         line.Fail("'" + std::string(keyword) + "' belongs before the first section");
       }
       if (keyword == "circuit") {
         circuit.Number = line.Figure(1, "circuit number", 1, 6);
+        line.ExpectEnd(2);
+      } else if (keyword == "camber") {
+        camber = line.Figure(1, "camber spacing", 2, kRingSteps);
         line.ExpectEnd(2);
       } else if (keyword == "name") {
         circuit.Name = ReadName(lineText, line);
@@ -224,7 +232,7 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
     sectionsBegun = true;
     if (keyword == "straight") {
       const int length = line.Figure(1, "length in steps", 1, kRingSteps);
-      layer.Lay(line, length, 0, HeightShape(line, 2, length));
+      layer.Lay(line, length, 0, HeightShape(line, 2, length), camber);
       line.ExpectEnd(line.Size() > 2 ? 4 : 2);
     } else if (keyword == "bend") {
       const int sharpness = line.Figure(2, "bend sharpness", 1, 127);
@@ -238,14 +246,14 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
       if (!end) {
         line.Fail("no tunnel lies ahead");
       }
-      layer.Lay(line, *end - layer.Position(), 0, {});
+      layer.Lay(line, *end - layer.Position(), 0, {}, camber);
     } else if (keyword == "grid") {
       line.ExpectEnd(1);
       if (layer.Position() > kGridFirstStep) {
         line.Fail("the grid must begin by step " + std::to_string(kGridFirstStep) +
                   ", the course is already at step " + std::to_string(layer.Position()));
       }
-      layer.Lay(line, kRingSteps - layer.Position(), 0, {});
+      layer.Lay(line, kRingSteps - layer.Position(), 0, {}, camber);
     } else {
       line.Fail("unknown section '" + std::string(keyword) + "'");
     }

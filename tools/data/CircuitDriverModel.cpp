@@ -39,7 +39,8 @@ int SpeedFromRevs(int revs, int gear) {
 }
 
 int RevsFromSpeed(int speed, int gear) {
-  const int root = static_cast<int>(IntegerSqrt(static_cast<std::uint32_t>(400 * speed / (gear + 1))));
+  const int root =
+      static_cast<int>(IntegerSqrt(static_cast<std::uint32_t>(400 * speed / (gear + 1))));
   if (root <= 100) {
     return 25 * root;
   }
@@ -136,7 +137,9 @@ void ChoosePedal(ModelCar& car, const Course& course, int threshold) {
 
 }  // namespace
 
-int FastestDriverThreshold(int number) { return 60 + 2 * 10 + 3 * kHardestLevel + number; }
+int FastestDriverThreshold(int number) {
+  return 60 + 2 * 10 + 3 * kHardestLevel + number;
+}
 
 std::optional<FastBend> FindTooFastBend(const Course& course, int threshold) {
   ModelCar car;

@@ -23,9 +23,10 @@ void CheckStraightStretch(const Course& course, int first, int last, const std::
       Refuse(label, what + " must be straight", step % kRingSteps);
     }
     if (at.Rise != 0) {
-      Refuse(label, what + (what.starts_with("tunnel") ? " must keep a constant gradient"
-                                                       : " must be flat"),
-             step % kRingSteps);
+      Refuse(
+          label,
+          what + (what.starts_with("tunnel") ? " must keep a constant gradient" : " must be flat"),
+          step % kRingSteps);
     }
   }
 }
