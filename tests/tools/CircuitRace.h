@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "app/GameState.h"
 #include "resources/Buffers.h"
@@ -48,7 +49,10 @@ struct RaceResult {
   std::string Order() const {
     std::string order;
     for (const int car : FinishOrder) {
-      order += (order.empty() ? "" : " ") + std::to_string(car);
+      if (!order.empty()) {
+        order += ' ';
+      }
+      order += std::to_string(car);
     }
     return order;
   }
@@ -67,6 +71,7 @@ inline RaceResult RaceCircuit(const CompiledCircuit& circuit, int level) {
   sim::InitGrid(state, cars);
   RaceResult result;
   result.FinishOrder.fill(-1);
+  std::vector<int> finishOrder;
   int finished = 0;
   while (finished < sim::kCarCount && result.Steps < kRaceStepLimit) {
     ++result.Steps;
@@ -82,6 +87,7 @@ inline RaceResult RaceCircuit(const CompiledCircuit& circuit, int level) {
     }
     sim::ResolveContacts(cars);
     sim::RankCars(cars);
+    std::vector<int> finishers;  // cars that finished in this step
     for (int i = 0; i < sim::kCarCount; ++i) {
       const sim::CarRecord& car = cars[i];
       if (car.Lap == 1 && result.LapOneStep[i] == 0) {
@@ -96,17 +102,17 @@ inline RaceResult RaceCircuit(const CompiledCircuit& circuit, int level) {
       result.OffRoadSteps[i] += car.OffRoad;
       if (car.Rank > 100) {
         result.FinishStep[i] = result.Steps;
-        // Cars that tie for a place finish in it together; the later index takes the next.
-        int place = car.Rank - 101;
-        while (result.FinishOrder[place] != -1) {
-          ++place;
-        }
-        result.FinishOrder[place] = i;
+        finishers.push_back(i);
         ++finished;
       }
     }
+    // Cars that finish in the same step finish in the order of their places.
+    std::sort(finishers.begin(), finishers.end(),
+              [&](int a, int b) { return cars[a].Rank < cars[b].Rank; });
+    finishOrder.insert(finishOrder.end(), finishers.begin(), finishers.end());
   }
   result.Ended = finished == sim::kCarCount;
+  std::copy(finishOrder.begin(), finishOrder.end(), result.FinishOrder.begin());
   return result;
 }
 
