@@ -3,6 +3,8 @@
 
 namespace tools::data {
 
-std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>&) { return {}; }
+std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>&) {
+  return {};
+}
 
 }  // namespace tools::data
