@@ -274,33 +274,36 @@ void DrawCity(Canvas& canvas) {
                                             {1.0, Ramp::Yellow, 30}}};
   FillSky(canvas, kSky);
   Dice dice(23);
-  const auto drawRow = [&](int count, int minHeight, int maxHeight, Ramp wall, int lit, int shaded,
+  // A row of buildings round the panorama; the last one runs on past the seam into the first.
+  const auto drawRow = [&](int minHeight, int maxHeight, Ramp wall, int lit, int shaded,
                            int bottom) {
     int x = 0;
-    for (int i = 0; i < count && x < 320; ++i) {
+    while (x < 320) {
       const int width = dice.Between(10, 22);
       const int height = dice.Between(minHeight, maxHeight);
-      const int left = x;
-      const int right = std::min(x + width - 1, 319);
       const int top = bottom - height;
-      canvas.FillRect(left, top, right, bottom, [&](int px, int py) {
-        const bool window = (px - left) % 3 == 1 && (py - top) % 3 == 1 && px < right - 1;
-        const bool on = window && ((px * 31 + py * 17) % 5) < 2;
-        if (on) {
-          return Shade(Ramp::Yellow, 28);
+      const bool mast = height > maxHeight - 4;
+      Wrapped([&](double shift) {
+        const int left = x + static_cast<int>(shift);
+        const int right = left + width - 1;
+        canvas.FillRect(left, top, right, bottom, [&](int px, int py) {
+          const bool window = (px - left) % 3 == 1 && (py - top) % 3 == 1 && px < right - 1;
+          const bool on = window && ((px - left) * 31 + py * 17) % 5 < 2;
+          if (on) {
+            return Shade(Ramp::Yellow, 28);
+          }
+          return Shade(wall, px < left + width / 3 ? lit : shaded);
+        });
+        if (mast) {
+          canvas.FillRect(left + width / 2, top - 5, left + width / 2, top, Shade(wall, shaded));
+          canvas.Put(left + width / 2, top - 6, Shade(Ramp::Red, 31));
         }
-        return Shade(wall, px < left + width / 3 ? lit : shaded);
       });
-      if (height > maxHeight - 4) {
-        canvas.FillRect(left + width / 2, top - 5, left + width / 2, top, Shade(wall, shaded));
-        canvas.Put(left + width / 2, top - 6, Shade(Ramp::Red, 31));
-      }
       x += width + dice.Between(0, 2);
     }
-    canvas.FillRect(x, bottom - minHeight, 319, bottom, Shade(wall, shaded));
   };
-  drawRow(40, 14, 36, Ramp::Blue, 16, 10, kHorizon);
-  drawRow(40, 6, 16, Ramp::Grey, 8, 3, kHorizon);
+  drawRow(14, 36, Ramp::Blue, 16, 10, kHorizon);
+  drawRow(6, 16, Ramp::Grey, 8, 3, kHorizon);
   canvas.FillRect(0, 48, 319, 49, Shade(Ramp::Grey, 4));
 }
 
