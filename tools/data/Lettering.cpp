@@ -83,7 +83,7 @@ struct SmallGlyphSource {
   std::array<std::string_view, 5> Rows;
 };
 
-constexpr std::array<SmallGlyphSource, 52> kSmallGlyphs = {{
+constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
     {'A', {".#.", "#.#", "###", "#.#", "#.#"}},   {'B', {"##.", "#.#", "##.", "#.#", "##."}},
     {'C', {".##", "#..", "#..", "#..", ".##"}},   {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
     {'E', {"###", "#..", "##.", "#..", "###"}},   {'F', {"###", "#..", "##.", "#..", "#.."}},
@@ -109,9 +109,10 @@ constexpr std::array<SmallGlyphSource, 52> kSmallGlyphs = {{
     {'-', {"...", "...", "###", "...", "..."}},   {'+', {"...", ".#.", "###", ".#.", "..."}},
     {'/', {"..#", "..#", ".#.", "#..", "#.."}},   {'\'', {"#", "#", ".", ".", "."}},
     {'?', {"##.", "..#", ".#.", "...", ".#."}},   {'(', {".#", "#.", "#.", "#.", ".#"}},
-    {')', {"#.", ".#", ".#", ".#", "#."}},        {'{', {"...", ".#.", "###", ".#.", "..."}},
-    {'}', {"...", ".#.", "###", ".#.", "..."}},   {'^', {".#.", "###", ".#.", ".#.", ".#."}},
-    {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    {')', {"#.", ".#", ".#", ".#", "#."}},        {'{', {"....", ".#..", "####", ".#..", "...."}},
+    {'}', {"....", "..#.", "####", "..#.", "...."}},
+    {'^', {".#.", "###", ".#.", ".#.", ".#."}},   {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    {';', {"..", ".#", "..", ".#", "#."}},
 }};
 
 // A glyph's rows as views, whatever its source table.
@@ -261,13 +262,13 @@ std::vector<std::string> WrapText(std::string_view text, FontSize size, int scal
       lines.push_back(line);
       line.clear();
     }
-    // A word wider than the line is cut where it no longer fits.
+    // A word wider than the line is cut where it no longer fits, with a hyphen.
     while (TextWidth(word, size, scale) > width && word.size() > 1) {
       std::size_t keep = word.size() - 1;
-      while (keep > 1 && TextWidth(word.substr(0, keep), size, scale) > width) {
+      while (keep > 1 && TextWidth(word.substr(0, keep) + "-", size, scale) > width) {
         --keep;
       }
-      lines.push_back(word.substr(0, keep));
+      lines.push_back(word.substr(0, keep) + "-");
       word = word.substr(keep);
     }
     line = word;
