@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameState.h"
+#include "app/Stage.h"
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Pc.h"
@@ -12,8 +13,8 @@
 namespace app {
 
 struct PicturePages {
-  platform::Image BackBuffer{};   // race composition; intro page; dashboard picture's first home
-  platform::Image PcxScratch{};   // a picture member's bytes as loaded
+  platform::Image BackBuffer{};  // race composition; intro page; dashboard picture's first home
+  platform::Image PcxScratch{};  // a picture member's bytes as loaded
   platform::Image IntroPage{};
   platform::Image TexturePage{};  // the circuit's road texture and panorama
   platform::Image SpritePage{};   // the circuit's sprite sheet
@@ -31,6 +32,7 @@ struct Game {
   resources::TrackProfile TrackProfile{};
   resources::MinimapPath MinimapPath{};
   resources::FontBuffer FontBuffer{};
+  Stage CurrentStage = Stage::Intro;  // for state dumps
 };
 
 }  // namespace app

@@ -1,0 +1,60 @@
+// The main routine.
+#include "app/MainRoutine.h"
+
+#include "app/Stages.h"
+#include "platform/InterruptServices.h"
+#include "platform/TextScreen.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::uint8_t kTextMode = 0x03;
+constexpr std::uint8_t kBrightWhite = 0x0F;
+constexpr int kNoticeFirstRow = 9;
+
+void Shutdown(Game& game) {
+  platform::Pc& pc = game.Pc;
+  platform::RemoveTimerService(pc, game.State);
+  platform::RemoveKeyboardService(pc, game.State);
+  pc.SetVideoMode(kTextMode);
+  pc.LoadRomFont8x16();
+  game.CurrentStage = Stage::Text;
+  for (int line = 0; line < kClosingNoticeLines; ++line) {
+    platform::WriteCentredLine(pc.TextMemory(), kNoticeFirstRow + line, kClosingNotice[line],
+                               kBrightWhite);
+  }
+}
+
+}  // namespace
+
+int RunMainRoutine(Game& game) {
+  platform::Pc& pc = game.Pc;
+  GameState& state = game.State;
+  pc.MouseReset();
+  platform::InstallKeyboardService(pc, state);
+  platform::InstallTimerService(pc, state);
+  try {
+    game.CurrentStage = Stage::Intro;
+    Introduction(game);
+    for (;;) {
+      game.CurrentStage = Stage::Options;
+      pc.SetMenuActive(true);
+      OptionsScreen(game);
+      pc.SetMenuActive(false);
+      if (state.QuitRequested == 1) {
+        break;
+      }
+      game.CurrentStage = Stage::Title;
+      TitleScroll(game);
+      game.CurrentStage = Stage::Race;
+      RunRace(game);
+    }
+  } catch (const platform::CloseRequest&) {
+    // The window was closed: the same shutdown as after the quit box.
+  }
+  Shutdown(game);
+  return pc.ExitProcess(0);
+}
+
+}  // namespace app
