@@ -77,18 +77,18 @@ void DrawIntroductionStep(app::PicturePages& pages, PlaneWalk& walk) {
   DrawSheetPass(pages, walk);
 }
 
-void Introduction(app::Game& game, const resources::Archive& archive) {
+void Introduction(app::Game& game, resources::Archive& archive) {
   platform::Pc& pc = game.Pc;
   app::GameState& state = game.State;
   app::PicturePages& pages = game.Pages;
 
   platform::SetGraphicsMode(pc);
-  resources::LoadPicture(pc, archive, "PRESFOND.PCX", pages.PcxScratch, pages.SpritePage);
-  resources::LoadPicture(pc, archive, "PRO1.PCX", pages.PcxScratch, pages.TexturePage);
-  resources::LoadPicture(pc, archive, "PRO2.PCX", pages.PcxScratch, pages.IntroPage);
+  resources::LoadPicture(archive, pc, "PRESFOND.PCX", pages.PcxScratch, pages.SpritePage);
+  resources::LoadPicture(archive, pc, "PRO1.PCX", pages.PcxScratch, pages.TexturePage);
+  resources::LoadPicture(archive, pc, "PRO2.PCX", pages.PcxScratch, pages.IntroPage);
   // The scratch page receives the member's bytes, so the last picture passes through the
   // BackBuffer on its way there.
-  resources::LoadPicture(pc, archive, "PRO3.PCX", pages.PcxScratch, pages.BackBuffer);
+  resources::LoadPicture(archive, pc, "PRO3.PCX", pages.PcxScratch, pages.BackBuffer);
   pages.PcxScratch = pages.BackBuffer;
 
   PlaneWalk& walk = state.Plane;

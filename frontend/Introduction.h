@@ -10,7 +10,7 @@ namespace frontend {
 // Loads the four pictures and plays the 800 steps; returns after the last one, or after the
 // step during which Space was pressed. The screen keeps the last step, the DAC the palette of
 // the third strip picture.
-void Introduction(app::Game& game, const resources::Archive& archive);
+void Introduction(app::Game& game, resources::Archive& archive);
 
 // One step of the sequence at walk.Distance, composed in the BackBuffer from the background in
 // the SpritePage and the strip in the TexturePage, IntroPage and PcxScratch.

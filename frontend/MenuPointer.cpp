@@ -46,9 +46,18 @@ void DrawMenuPointer(platform::Image& screen, PointerPosition pointer) {
   const Corner q3 = BackCorner(p3);
   const Corner q4 = BackCorner(p4);
   const std::array<std::array<Corner, 2>, 12> edges = {{
-      {p1, p2}, {p2, p3}, {p3, p4}, {p4, p1},
-      {p1, q1}, {p2, q2}, {p3, q3}, {q4, p4},
-      {q4, q3}, {q2, q3}, {q2, q1}, {q4, q1},
+      {p1, p2},
+      {p2, p3},
+      {p3, p4},
+      {p4, p1},
+      {p1, q1},
+      {p2, q2},
+      {p3, q3},
+      {q4, p4},
+      {q4, q3},
+      {q2, q3},
+      {q2, q1},
+      {q4, q1},
   }};
   for (const auto& [from, to] : edges) {
     platform::DrawLine(screen, from.X, from.Y, to.X, to.Y, kMenuPointerColour);
@@ -66,8 +75,9 @@ void SavePointerBackground(const platform::Image& screen, PointerPosition pointe
 void RestorePointerBackground(const platform::Image& store, PointerPosition pointer,
                               platform::Image& screen) {
   const auto top = static_cast<std::int16_t>(pointer.Y + kBlockTop);
-  platform::CopyRect(store, 0, 0, kBlockSize - 1, static_cast<std::int16_t>(BlockBottom(pointer) - top),
-                     screen, static_cast<std::int16_t>(pointer.X + kBlockLeft), top);
+  platform::CopyRect(store, 0, 0, kBlockSize - 1,
+                     static_cast<std::int16_t>(BlockBottom(pointer) - top), screen,
+                     static_cast<std::int16_t>(pointer.X + kBlockLeft), top);
 }
 
 }  // namespace frontend

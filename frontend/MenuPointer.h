@@ -20,7 +20,8 @@ struct PointerPosition {
 // The pointer for the mouse driver's position (x 0..639, y 0..199).
 constexpr PointerPosition PointerFromMouse(const platform::MouseReading& mouse) {
   const int h = mouse.X >> 1;
-  return {static_cast<std::int16_t>(h - (h >> 2)), static_cast<std::int16_t>(mouse.Y - (mouse.Y >> 3))};
+  return {static_cast<std::int16_t>(h - (h >> 2)),
+          static_cast<std::int16_t>(mouse.Y - (mouse.Y >> 3))};
 }
 
 // The point of the pointer that is tested against the boxes: inside the cube's front face.

@@ -25,9 +25,9 @@ constexpr std::uint8_t kLitRed = 0x3F;
 constexpr std::uint16_t kPageChangeRest = 3;
 constexpr std::uint16_t kPacingRest = 5;
 
-struct Screen {
+struct OptionsSession {
   app::Game& Game;
-  const resources::Archive& Archive;
+  resources::Archive& Archive;
   PointerPosition Pointer{};
 
   platform::Pc& Pc() { return Game.Pc; }
@@ -64,7 +64,7 @@ struct Screen {
     state.InfoPageShown ^= 1;
     RestorePointerBackground(Store(), Pointer, Pc().Screen());
     platform::SavePalette(Pc(), state);
-    resources::LoadPicture(Pc(), Archive, state.InfoPageShown ? "INFOS.PCX" : "OPTIONS.PCX",
+    resources::LoadPicture(Archive, Pc(), state.InfoPageShown ? "INFOS.PCX" : "OPTIONS.PCX",
                            Game.Pages.PcxScratch, Pc().Screen());
     platform::RestorePalette(Pc(), state);
     SavePointerBackground(Pc().Screen(), Pointer, Store());
@@ -108,15 +108,32 @@ struct Screen {
   // The click's action; true when the screen is left.
   bool Click(PointerPosition hit) {
     switch (FindOptionsBox(hit, State().InfoPageShown != 0)) {
-      case OptionsBox::None: return false;
-      case OptionsBox::Information: FlipPage(); return false;
-      case OptionsBox::CircuitGrid: ChooseCircuit(CircuitAt(hit)); return false;
-      case OptionsBox::Pacing: TogglePacing(); return false;
-      case OptionsBox::OpponentLevel: ChooseOpponentLevel(OpponentLevelAt(hit)); return false;
-      case OptionsBox::Start: State().QuitRequested = 0; return true;
-      case OptionsBox::Quit: State().QuitRequested = 1; return true;
-      case OptionsBox::KeyboardControl: ChooseKeyboard(true); return false;
-      case OptionsBox::JoystickControl: ChooseKeyboard(false); return false;
+      case OptionsBox::None:
+        return false;
+      case OptionsBox::Information:
+        FlipPage();
+        return false;
+      case OptionsBox::CircuitGrid:
+        ChooseCircuit(CircuitAt(hit));
+        return false;
+      case OptionsBox::Pacing:
+        TogglePacing();
+        return false;
+      case OptionsBox::OpponentLevel:
+        ChooseOpponentLevel(OpponentLevelAt(hit));
+        return false;
+      case OptionsBox::Start:
+        State().QuitRequested = 0;
+        return true;
+      case OptionsBox::Quit:
+        State().QuitRequested = 1;
+        return true;
+      case OptionsBox::KeyboardControl:
+        ChooseKeyboard(true);
+        return false;
+      case OptionsBox::JoystickControl:
+        ChooseKeyboard(false);
+        return false;
     }
     return false;
   }
@@ -125,7 +142,7 @@ struct Screen {
     platform::Pc& pc = Pc();
     app::GameState& state = State();
     platform::SetGraphicsMode(pc);
-    resources::LoadPicture(pc, Archive, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
+    resources::LoadPicture(Archive, pc, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
     for (int k = 0; k < kZoomSteps; ++k) {
       platform::ScaleRect(Store(), 0, 0, static_cast<std::uint16_t>(122 + 2 * k),
                           static_cast<std::uint16_t>(2 + 2 * k), pc.Screen(), 0, 0,
@@ -154,12 +171,9 @@ struct Screen {
 
 }  // namespace
 
-void OptionsScreen(app::Game& game, const resources::Archive& archive) {
-  // While the screen runs, a back end may drive the mouse from the cursor keys or a pad.
-  game.Pc.SetMenuActive(true);
-  Screen screen{game, archive};
-  screen.Run();
-  game.Pc.SetMenuActive(false);
+void OptionsScreen(app::Game& game, resources::Archive& archive) {
+  OptionsSession session{game, archive};
+  session.Run();
 }
 
 }  // namespace frontend

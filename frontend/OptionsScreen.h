@@ -9,6 +9,6 @@ namespace frontend {
 
 // Zooms the options picture in, sets the default choices and works the boxes under the
 // pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).
-void OptionsScreen(app::Game& game, const resources::Archive& archive);
+void OptionsScreen(app::Game& game, resources::Archive& archive);
 
 }  // namespace frontend

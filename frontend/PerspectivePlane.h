@@ -10,7 +10,7 @@
 
 namespace frontend {
 
-inline constexpr std::uint16_t kPlaneDepths = 200;  // depth 1 nearest .. 200 farthest
+inline constexpr std::uint16_t kPlaneDepths = 200;   // depth 1 nearest .. 200 farthest
 inline constexpr std::int16_t kPlaneFirstRow = 199;  // the row before the nearest depth
 inline constexpr std::uint8_t kShadowDarkening = 4;
 
@@ -67,7 +67,8 @@ void WalkBentPlane(PlaneWalk& walk, RowOfDepth rowOfDepth, PictureRowOf pictureR
         }
         ++walk.Row;
         const int rowsLeft = walk.PreviousRow - walk.Row + 1;
-        walk.Left = static_cast<std::int16_t>(walk.Left + (walk.PreviousLeft - walk.Left) / rowsLeft);
+        walk.Left =
+            static_cast<std::int16_t>(walk.Left + (walk.PreviousLeft - walk.Left) / rowsLeft);
         walk.Right =
             static_cast<std::int16_t>(walk.Right + (walk.PreviousRight - walk.Right) / rowsLeft);
       }

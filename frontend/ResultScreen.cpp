@@ -40,13 +40,13 @@ void DrawTiltStep(app::PicturePages& pages, PlaneWalk& walk) {
       });
 }
 
-void TiltPicture(app::Game& game, const resources::Archive& archive, std::string_view name) {
+void TiltPicture(app::Game& game, resources::Archive& archive, std::string_view name) {
   platform::Pc& pc = game.Pc;
   app::GameState& state = game.State;
   app::PicturePages& pages = game.Pages;
 
   platform::SetGraphicsMode(pc);
-  resources::LoadPicture(pc, archive, name, pages.PcxScratch, pages.TexturePage);
+  resources::LoadPicture(archive, pc, name, pages.PcxScratch, pages.TexturePage);
 
   PlaneWalk& walk = state.Plane;
   walk.Distance = kDistanceBeforeFirstStep;
@@ -70,7 +70,7 @@ void TiltPicture(app::Game& game, const resources::Archive& archive, std::string
   }
 }
 
-void ResultScreen(app::Game& game, const resources::Archive& archive) {
+void ResultScreen(app::Game& game, resources::Archive& archive) {
   platform::SetGraphicsMode(game.Pc);
   TiltPicture(game, archive, game.Cars[0].Rank == kRankWon ? "WIN.PCX" : "GAMEOVER.PCX");
 }

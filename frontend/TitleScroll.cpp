@@ -20,14 +20,14 @@ constexpr std::uint8_t kAllPlanes = 0x0F;
 constexpr std::uint8_t kCrtcOffset = 0x13;
 constexpr std::uint8_t kCrtcStartLow = 0x0D;
 
-constexpr std::uint8_t kWideLineWords = 0x78;    // 120 words: 240 bytes, 960 pixels a line
+constexpr std::uint8_t kWideLineWords = 0x78;  // 120 words: 240 bytes, 960 pixels a line
 constexpr std::uint16_t kLineBytes = 240;
-constexpr std::uint16_t kPanelBytes = 80;         // 320 pixels of a line, one byte per plane
-constexpr std::uint16_t kStagingArea = 49152;     // where a picture is decoded first
+constexpr std::uint16_t kPanelBytes = 80;      // 320 pixels of a line, one byte per plane
+constexpr std::uint16_t kStagingArea = 49152;  // where a picture is decoded first
 constexpr std::uint16_t kSkyLeft = 0;
 constexpr std::uint16_t kCar = 80;
 constexpr std::uint16_t kSkyRight = 160;
-constexpr int kSweepSpan = 160;                   // start values of a sweep stay below this
+constexpr int kSweepSpan = 160;  // start values of a sweep stay below this
 constexpr int kPasses = 10;
 
 void WriteCrtc(platform::Pc& pc, std::uint8_t index, std::uint8_t value) {
@@ -75,7 +75,7 @@ bool RunPass(platform::Pc& pc, int k) {
 
 }  // namespace
 
-void TitleScroll(app::Game& game, const resources::Archive& archive) {
+void TitleScroll(app::Game& game, resources::Archive& archive) {
   platform::Pc& pc = game.Pc;
   platform::Image& scratch = game.Pages.PcxScratch;
 
@@ -83,11 +83,11 @@ void TitleScroll(app::Game& game, const resources::Archive& archive) {
   platform::SetUnchainedMode(pc);
   WriteCrtc(pc, kCrtcOffset, kWideLineWords);
 
-  resources::LoadPicturePlanar(pc, archive, "PRESCAR.PCX", scratch, kStagingArea);
+  resources::LoadPicturePlanar(archive, pc, "PRESCAR.PCX", scratch, kStagingArea);
   PrepareLatchCopy(pc);
   CopyPanel(pc, kCar);
 
-  resources::LoadPicturePlanar(pc, archive, "PRESCIEL.PCX", scratch, kStagingArea);
+  resources::LoadPicturePlanar(archive, pc, "PRESCIEL.PCX", scratch, kStagingArea);
   PrepareLatchCopy(pc);
   CopyPanel(pc, kSkyRight);
   CopyPanel(pc, kSkyLeft);

@@ -10,6 +10,6 @@ namespace frontend {
 // Builds the 960-pixel-wide sky, car, sky screen in the planes and runs the ten passes; Space
 // (read from the keyboard port) ends it at the next sweep step. Returns with interrupts on and
 // the display left unchained.
-void TitleScroll(app::Game& game, const resources::Archive& archive);
+void TitleScroll(app::Game& game, resources::Archive& archive);
 
 }  // namespace frontend
