@@ -17,9 +17,8 @@ TEST(ResultScreen, ShowsTheWinPictureOnlyForAFirstPlaceFinish) {
     std::uint8_t rank;
     const char* picture;
   };
-  for (const Case c : {Case{101, "WIN.PCX"}, Case{102, "GAMEOVER.PCX"},
-                       Case{111, "GAMEOVER.PCX"}, Case{1, "GAMEOVER.PCX"},
-                       Case{0, "GAMEOVER.PCX"}}) {
+  for (const Case c : {Case{101, "WIN.PCX"}, Case{102, "GAMEOVER.PCX"}, Case{111, "GAMEOVER.PCX"},
+                       Case{1, "GAMEOVER.PCX"}, Case{0, "GAMEOVER.PCX"}}) {
     SCOPED_TRACE(static_cast<int>(c.rank));
     Rig rig;
     rig.Machine.Key(FrameTickTime(300.5), kScanSpace, platform::KeyAction::Press);
@@ -43,7 +42,7 @@ TEST(TiltPicture, PlaysAllStepsThenHoldsTheLastUntilSpace) {
 }
 
 struct SpaceCase {
-  bool heldBefore;       // Space is down when the screen starts
+  bool heldBefore;        // Space is down when the screen starts
   double makeCodeAtTick;  // a press, or the held key's repeat
   std::uint32_t endsAtTick;
 };
