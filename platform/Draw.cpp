@@ -128,8 +128,7 @@ void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
   }
 }
 
-void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2,
-              std::uint8_t colour) {
+void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour) {
   int left = x1;
   int right = x2;
   if (left >= right) {

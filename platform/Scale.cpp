@@ -83,8 +83,8 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
   const int x2 = dx + dw - 1;
   const int s2 = sx + sw - 1;
   const int wholeRows = sh / dh;
-  const auto fraction = static_cast<std::uint16_t>(
-      (static_cast<std::uint32_t>(sh % dh) << 16) / static_cast<std::uint32_t>(dh));
+  const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
+                                                   static_cast<std::uint32_t>(dh));
   std::uint16_t accumulator = 0;
   int sourceRow = sy;
   for (int i = 0; i < dh; ++i) {

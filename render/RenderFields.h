@@ -21,7 +21,12 @@ struct RoadWalkValues {
   std::int16_t PrevRight = 0;    // right road edge column there
 };
 
-enum class SpriteKind : std::uint8_t { None = 0, RoadsideObject = 1, TunnelSprite = 2, CarSlice = 3 };
+enum class SpriteKind : std::uint8_t {
+  None = 0,
+  RoadsideObject = 1,
+  TunnelSprite = 2,
+  CarSlice = 3
+};
 
 inline constexpr int kSpriteListSize = 255;
 
@@ -30,35 +35,35 @@ inline constexpr int kSpriteListSize = 255;
 // are 16-bit: when the eye is high above the road, near steps project far below the screen and
 // their rows must keep their true value so that the road's clip hides them.
 struct SpriteEntry {
-  std::int16_t DrawX = 0;          // left column on screen
-  std::uint16_t DrawWidth = 0;     // width on screen in columns
-  std::uint16_t DrawTop = 0;       // top row on screen
-  std::uint16_t DrawHeight = 0;    // height on screen in rows
-  std::uint8_t ClipRow = 0;        // covered top of the walk when recorded
-  std::uint16_t SrcX = 0;          // source rectangle in the sprite sheet
+  std::int16_t DrawX = 0;        // left column on screen
+  std::uint16_t DrawWidth = 0;   // width on screen in columns
+  std::uint16_t DrawTop = 0;     // top row on screen
+  std::uint16_t DrawHeight = 0;  // height on screen in rows
+  std::uint8_t ClipRow = 0;      // covered top of the walk when recorded
+  std::uint16_t SrcX = 0;        // source rectangle in the sprite sheet
   std::uint8_t SrcY = 0;
   std::uint8_t SrcWidth = 0;
   std::uint8_t SrcHeight = 0;
   SpriteKind Kind = SpriteKind::None;
 
-  std::int16_t MouthX = 0;         // left road edge column at the tunnel's mouth
-  std::int16_t MouthTop = 0;       // roof row at the mouth
-  std::uint16_t MouthWidth = 0;    // road width in columns at the mouth
-  std::int16_t ExitX = 0;          // the same three at the tunnel's exit
+  std::int16_t MouthX = 0;       // left road edge column at the tunnel's mouth
+  std::int16_t MouthTop = 0;     // roof row at the mouth
+  std::uint16_t MouthWidth = 0;  // road width in columns at the mouth
+  std::int16_t ExitX = 0;        // the same three at the tunnel's exit
   std::int16_t ExitTop = 0;
   std::uint16_t ExitWidth = 0;
-  std::uint8_t ExitClip = 0;       // covered top when the exit was reached
-  std::uint8_t MouthClip = 0;      // covered top when the mouth was reached
+  std::uint8_t ExitClip = 0;   // covered top when the exit was reached
+  std::uint8_t MouthClip = 0;  // covered top when the mouth was reached
 };
 
 // A car seen in the mirror: a body block with two wheel blocks.
 struct MirrorSprite {
-  std::int16_t MirrorX = 0;         // left column of the body, never negative once stored
-  std::uint16_t MirrorWidth = 0;    // body width in columns
-  std::uint16_t MirrorTop = 0;      // top row of the body (16-bit for the same reason as DrawTop)
-  std::uint16_t MirrorHeight = 0;   // body height in rows
-  std::uint16_t MirrorDepth = 0;    // depth of the step where the car was met
-  std::uint8_t MirrorClip = 0;      // covered top when the car was met
+  std::int16_t MirrorX = 0;        // left column of the body, never negative once stored
+  std::uint16_t MirrorWidth = 0;   // body width in columns
+  std::uint16_t MirrorTop = 0;     // top row of the body (16-bit for the same reason as DrawTop)
+  std::uint16_t MirrorHeight = 0;  // body height in rows
+  std::uint16_t MirrorDepth = 0;   // depth of the step where the car was met
+  std::uint8_t MirrorClip = 0;     // covered top when the car was met
 };
 
 // The mouth of the tunnel being walked through.

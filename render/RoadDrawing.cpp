@@ -21,9 +21,13 @@ void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t
               static_cast<std::size_t>(count));
 }
 
-std::int16_t Narrow(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
+std::int16_t Narrow(int value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
 
-int FloorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+int FloorHalf(int value) {
+  return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
   const int gap = viewWidth - 1 - right;
   if (gap > 0) {
     const int count = std::min(gap, viewWidth);
-    FillRun(image, row, viewWidth - count, count, static_cast<std::uint8_t>(rightVergeBase + shade));
+    FillRun(image, row, viewWidth - count, count,
+            static_cast<std::uint8_t>(rightVergeBase + shade));
   }
   const std::int16_t y = Narrow(row);
   if (surface.Textured) {

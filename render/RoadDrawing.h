@@ -13,9 +13,9 @@ namespace render {
 inline constexpr std::uint8_t kRoadGrey = 7;
 inline constexpr std::uint8_t kWhite = 31;
 inline constexpr std::uint8_t kKerbRed = 63;
-inline constexpr std::uint8_t kLeftVergeBase = 64;        // green ramp
-inline constexpr std::uint8_t kViewRightVergeBase = 128;  // yellow ramp
-inline constexpr std::uint8_t kMirrorRightVergeBase = 96; // blue ramp
+inline constexpr std::uint8_t kLeftVergeBase = 64;         // green ramp
+inline constexpr std::uint8_t kViewRightVergeBase = 128;   // yellow ramp
+inline constexpr std::uint8_t kMirrorRightVergeBase = 96;  // blue ramp
 inline constexpr std::uint8_t kGround = 95;
 inline constexpr int kViewWidth = 320;
 inline constexpr int kMirrorWidth = 160;

@@ -60,52 +60,57 @@ std::string OpenArchive(Archive& archive, const std::filesystem::path& path) {
   return {};
 }
 
+MemberExtent EntryExtent(const Archive& archive, int entry) {
+  MemberExtent extent;
+  extent.Entry = entry;
+  extent.Offset = EntryOffset(archive.ArchiveDirectory, entry);
+  extent.Length = kMemberLoadLimit;
+  if (entry + 1 < kArchiveEntries) {
+    const std::uint32_t length = EntryOffset(archive.ArchiveDirectory, entry + 1) - extent.Offset;
+    extent.Length = std::min(length, kMemberLoadLimit);
+  }
+  const std::uint64_t left =
+      archive.FileBytes > extent.Offset ? archive.FileBytes - extent.Offset : 0;
+  extent.InFile = static_cast<std::uint32_t>(std::min<std::uint64_t>(extent.Length, left));
+  return extent;
+}
+
 std::optional<MemberExtent> FindMember(const Archive& archive, std::string_view name) {
   if (name.size() > kMemberNameChars) {
     return std::nullopt;
   }
   for (int entry = 0; entry < kArchiveEntries; ++entry) {
-    if (!NameMatches(archive.ArchiveDirectory, entry, name)) {
-      continue;
+    if (NameMatches(archive.ArchiveDirectory, entry, name)) {
+      return EntryExtent(archive, entry);
     }
-    MemberExtent extent;
-    extent.Entry = entry;
-    extent.Offset = EntryOffset(archive.ArchiveDirectory, entry);
-    extent.Length = kMemberLoadLimit;
-    if (entry + 1 < kArchiveEntries) {
-      const std::uint32_t length = EntryOffset(archive.ArchiveDirectory, entry + 1) - extent.Offset;
-      extent.Length = std::min(length, kMemberLoadLimit);
-    }
-    const std::uint64_t left =
-        archive.FileBytes > extent.Offset ? archive.FileBytes - extent.Offset : 0;
-    extent.InFile = static_cast<std::uint32_t>(std::min<std::uint64_t>(extent.Length, left));
-    return extent;
   }
   return std::nullopt;
 }
 
-std::size_t LoadMember(Archive& archive, std::string_view name, std::span<std::uint8_t> target) {
-  const std::optional<MemberExtent> extent = FindMember(archive, name);
-  if (!extent || !archive.ArchiveHandle) {
-    return 0;
-  }
-  const std::size_t wanted = std::min<std::size_t>(extent->Length, target.size());
-  if (wanted == 0) {
+std::size_t LoadExtent(Archive& archive, const MemberExtent& extent,
+                       std::span<std::uint8_t> target) {
+  const std::size_t wanted = std::min<std::size_t>(extent.Length, target.size());
+  if (wanted == 0 || !archive.ArchiveHandle) {
     return 0;
   }
   std::FILE* file = archive.ArchiveHandle.get();
-  if (std::fseek(file, static_cast<long>(extent->Offset), SEEK_SET) != 0) {
+  if (std::fseek(file, static_cast<long>(extent.Offset), SEEK_SET) != 0) {
     return 0;
   }
   return std::fread(target.data(), 1, wanted, file);
 }
 
+std::size_t LoadMember(Archive& archive, std::string_view name, std::span<std::uint8_t> target) {
+  const std::optional<MemberExtent> extent = FindMember(archive, name);
+  return extent ? LoadExtent(archive, *extent, target) : 0;
+}
+
 std::size_t LoadTrackProfile(Archive& archive, const ArchiveFields& fields, TrackProfile& target) {
-  return LoadMember(archive, MemberNameOf(fields, MemberId::TrackProfile), target);
+  return LoadMember(archive, MemberNameOf(fields, MemberId::Track), target);
 }
 
 std::size_t LoadMinimapPath(Archive& archive, const ArchiveFields& fields, MinimapPath& target) {
-  return LoadMember(archive, MemberNameOf(fields, MemberId::MinimapPath), target);
+  return LoadMember(archive, MemberNameOf(fields, MemberId::Map), target);
 }
 
 std::size_t LoadFont(Archive& archive, const ArchiveFields& fields, FontBuffer& target) {

@@ -51,6 +51,9 @@ struct MemberExtent {
   std::uint32_t InFile = 0;  // how many of those bytes the file holds
 };
 
+// Where entry `entry` (0..511) says its member lies.
+MemberExtent EntryExtent(const Archive& archive, int entry);
+
 // The first entry whose name begins with `name` (a prefix test: a shorter name also matches an
 // earlier entry with a longer one). A name of more than twelve characters matches nothing.
 std::optional<MemberExtent> FindMember(const Archive& archive, std::string_view name);
@@ -61,6 +64,11 @@ std::optional<MemberExtent> FindMember(const Archive& archive, std::string_view 
 // bytes, nor more than the target holds. Bytes of the target beyond what was delivered keep
 // their contents; a name not in the directory delivers nothing.
 std::size_t LoadMember(Archive& archive, std::string_view name, std::span<std::uint8_t> target);
+
+// Reads what the file holds of the extent into the start of `target`, at most as much as the
+// target holds, and returns how many bytes were delivered.
+std::size_t LoadExtent(Archive& archive, const MemberExtent& extent,
+                       std::span<std::uint8_t> target);
 
 // The raw members, by their names in the table (the per-circuit ones with the digit set).
 std::size_t LoadTrackProfile(Archive& archive, const ArchiveFields& fields, TrackProfile& target);

@@ -1,16 +1,12 @@
 // The game's PCX pictures: 320x200, 256 colours, run-length coded after a 128-byte header and
-// followed by a marker byte and a 768-byte palette. Loaded whole into the scratch page, then
-// decoded from memory.
+// followed by a marker byte and a 768-byte palette; decoded from the member's bytes in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "platform/Image.h"
-#include "platform/Pc.h"
-#include "resources/Archive.h"
 
 namespace resources {
 
@@ -39,23 +35,8 @@ inline std::size_t PcxPaletteStart(const PcxDataExtent& extent) {
 // palette bytes follow within the member.
 bool PcxIsComplete(std::span<const std::uint8_t> member);
 
-// Writes all 256 DAC entries from the picture's palette, each 8-bit component shifted right by
-// two. Entries whose three bytes lie beyond the member are left as they were.
-void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member);
-
 // Decodes pixels 0..63999 into target bytes 0..63999. A run crossing the end is cut there; when
 // the member's bytes end first, the rest of the target keeps its contents.
 void DecodePcxLinear(std::span<const std::uint8_t> member, platform::Image& target);
-
-// Decodes into unchained VGA memory: pixel k goes to plane k mod 4 at byte address + k div 4,
-// through write mode 0 and the sequencer's map mask. Cut as the linear decoder is.
-void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member, std::uint16_t address);
-
-// LoadMember of the name into `scratch`, then the palette to the DAC, then the pixels into the
-// target, in this order.
-void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
-                 platform::Image& scratch, platform::Image& target);
-void LoadPicturePlanar(Archive& archive, platform::Pc& pc, std::string_view name,
-                       platform::Image& scratch, std::uint16_t address);
 
 }  // namespace resources
