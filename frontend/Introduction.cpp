@@ -6,7 +6,7 @@
 #include "frontend/PerspectivePlane.h"
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
-#include "resources/Pcx.h"
+#include "resources/PictureLoad.h"
 
 namespace frontend {
 

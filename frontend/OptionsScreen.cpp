@@ -6,7 +6,7 @@
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "platform/Scale.h"
-#include "resources/Pcx.h"
+#include "resources/PictureLoad.h"
 
 namespace frontend {
 

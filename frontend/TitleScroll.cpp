@@ -4,7 +4,7 @@
 
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
-#include "resources/Pcx.h"
+#include "resources/PictureLoad.h"
 
 namespace frontend {
 
