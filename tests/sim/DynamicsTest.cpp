@@ -322,6 +322,18 @@ TEST(MoveCar, SteeringTurnsTheHorizonAndWrapsIt) {
   }
 }
 
+TEST(MoveCar, AHorizonTurnedFurtherThanTwoPanoramasInOneStepStaysOnItsRing) {
+  // The first recovery step of a crash takes 1/64 of the drift: here 1000 pixels of turn.
+  const resources::TrackProfile track{};
+  CarRecord car = StandingCar();
+  car.Lateral = 501;
+  car.Drift = 64 * 8192 * 1000;
+  car.HorizonScroll = 100;
+  MoveCar(car, track);
+  EXPECT_EQ(car.CrashFrames, 63);
+  EXPECT_EQ(car.HorizonScroll, 60);  // 100 - 1000 + 3 x 320
+}
+
 TEST(MoveCar, BrakingWhileSteeringSlidesTheCarAwayFromTheTurn) {
   struct Case {
     std::uint16_t steer;
