@@ -1,5 +1,4 @@
-// One simulation step of one car: controls, engine and gearbox, motion along the track, jumps,
-// rough ground, crashes with their recovery, laps and the finish.
+// One simulation step of one car: controls, engine, motion, jumps, crashes, laps, finish.
 #include "sim/Dynamics.h"
 
 #include <algorithm>

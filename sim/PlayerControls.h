@@ -1,5 +1,4 @@
-// The player's controls: the keyboard through the ramps, or the joystick on the game port
-// measured against a calibration taken at the start of the race.
+// The player's controls: the keyboard through the ramps, or the calibrated joystick.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// One car's step: steering, engine, gears, motion along the track, jumps, rough ground,
-// crashes and their recovery, laps and the finish.
+// One car's step: steering, engine, gears, motion, jumps, crashes, laps and the finish.
 #include <gtest/gtest.h>
 
 #include <cstdint>

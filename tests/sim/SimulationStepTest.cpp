@@ -1,5 +1,4 @@
-// The simulation step: its order of work, the step counter, the map dots it keeps, the engine
-// note and the controls that act one step later.
+// The simulation step: its order, the step counter, the map dots, the note, any inputs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
