@@ -12,7 +12,6 @@ constexpr std::uint8_t kXAxisRunning = 0x01;
 constexpr std::uint8_t kYAxisRunning = 0x02;
 constexpr std::uint8_t kButton1Up = 0x10;
 constexpr std::uint8_t kButton2Up = 0x20;
-constexpr std::uint8_t kSpeakerBits = 0x03;
 constexpr std::uint8_t kSampleTick = 0x20;  // timer 2 output high, refresh toggle low
 // Reads of the system control port after which a sample is taken even if the tick never came.
 constexpr int kSampleTickPatience = 256;

@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "platform/Pc.h"
 #include "sim/CarRecord.h"
+#include "sim/Ports.h"
 
 namespace sim {
 
@@ -17,8 +18,6 @@ inline constexpr std::uint8_t kKeyRight = 0x4D;
 inline constexpr std::uint8_t kKeyShiftUp = 0x4E;  // keypad plus
 inline constexpr std::uint8_t kKeyDown = 0x50;
 
-inline constexpr std::uint16_t kGamePort = 0x201;
-inline constexpr std::uint16_t kSystemControlPort = 0x61;  // speaker gate and refresh toggle
 inline constexpr int kCalibrationSamples = 1000;
 
 // Sets the player's Steer, Pedal and GearRequest from the keyboard or the joystick, by the
