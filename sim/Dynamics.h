@@ -22,6 +22,10 @@ constexpr bool OnRoadSurface(std::int16_t lateral) {
   return lateral >= kRoadRightEdge && lateral <= kRoadLeftEdge;
 }
 
+// What the car's steering takes off its drift in a step: the wheel's angle from straight times
+// 16 times the speed, the speed counting up to 64.
+std::int32_t SteeringAmount(const CarRecord& car);
+
 // Moves one car by one simulation step along the circuit's track profile. Its controls are
 // the ones set in the previous step.
 void MoveCar(CarRecord& car, const resources::TrackProfile& track);
