@@ -9,6 +9,6 @@ void OptionsScreen(Game& game) {
   game.State.QuitRequested = 1;
 }
 void TitleScroll(Game&) {}
-void RunRace(Game&) {}
+void ResultScreen(Game&) {}
 
 }  // namespace app
