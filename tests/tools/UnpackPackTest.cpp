@@ -98,6 +98,15 @@ TEST(UnpackPack, WithoutAMemberListTheGamesMembersFoundArePackedInTheGamesOrder)
   EXPECT_EQ(data::ReadFileBytes(folder.string() + ".Data.Dat"), original);
 }
 
+TEST(UnpackPack, UnpackRefusesAMemberNameThatLeavesTheFolder) {
+  const std::filesystem::path folder = TestFolder(".unpacked");
+  const std::filesystem::path file =
+      testdata::WriteTestFile(data::WriteArchive({{"WIN.DAT", {1}}, {"../ESCAPE", {2}}}));
+  EXPECT_THROW(data::UnpackArchive(file, folder), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(folder / "WIN.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "ESCAPE"));
+}
+
 TEST(Validate, BuiltArchiveIsFitToPlayAndEveryMemberIsListedWithItsSize) {
   const data::Validation validation =
       data::ValidateArchive(testdata::WriteTestFile(SampleArchive()));
