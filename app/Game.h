@@ -26,7 +26,7 @@ struct PicturePages {
 
 struct Game {
   // `dataPath` is the archive to open ("Data.Dat"); messages name it as given.
-  Game(platform::Backend& backend, std::filesystem::path dataPath)
+  explicit Game(platform::Backend& backend, std::filesystem::path dataPath = "Data.Dat")
       : Pc(backend), DataPath(std::move(dataPath)) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/Draw.h"
-#include "render/CockpitText.h"
+#include "resources/Font.h"
 
 namespace render {
 
@@ -17,13 +17,15 @@ constexpr int kLapCounterPitch = 640;
 
 void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
                      const sim::CarRecord& viewed) {
-  const auto digit = [](int value) { return static_cast<std::uint8_t>('0' + value); };
-  DrawCockpitGlyph(font, screen, 92, 190, digit(viewed.Speed / 100), platform::kImageWidth);
-  DrawCockpitGlyph(font, screen, 103, 190, digit(viewed.Speed / 10 % 10), platform::kImageWidth);
-  DrawCockpitGlyph(font, screen, 114, 190, digit(viewed.Speed % 10), platform::kImageWidth);
-  DrawCockpitGlyph(font, screen, 103, 180, digit(viewed.Gear + 1), platform::kImageWidth);
-  DrawCockpitGlyph(font, screen, 213, 191, digit(viewed.Rank / 10 % 10), platform::kImageWidth);
-  DrawCockpitGlyph(font, screen, 223, 191, digit(viewed.Rank % 10), platform::kImageWidth);
+  const auto put = [&](int x, int y, int value) {
+    resources::DrawGlyph(font, screen, x, y, static_cast<std::uint8_t>('0' + value));
+  };
+  put(92, 190, viewed.Speed / 100);
+  put(103, 190, viewed.Speed / 10 % 10);
+  put(114, 190, viewed.Speed % 10);
+  put(103, 180, viewed.Gear + 1);
+  put(213, 191, viewed.Rank / 10 % 10);
+  put(223, 191, viewed.Rank % 10);
 }
 
 void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& font,
@@ -33,8 +35,8 @@ void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& fo
   }
   constexpr int kRow = 92;
   const auto put = [&](int column, char ch) {
-    DrawCockpitGlyph(font, backBuffer, column, kRow, static_cast<std::uint8_t>(ch),
-                     kLapCounterPitch);
+    resources::DrawGlyphPitched(font, backBuffer, column, kRow, static_cast<std::uint8_t>(ch),
+                                kLapCounterPitch);
   };
   put(132, 'L');
   put(140, 'A');

@@ -7,7 +7,7 @@
 #include "platform/FixedPoint.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
-#include "render/TrackWords.h"
+#include "sim/TrackStep.h"
 
 namespace render {
 
@@ -19,10 +19,10 @@ constexpr std::uint16_t kFirstMirrorDepth = 23;
 constexpr std::uint16_t kMirrorCoveredTop = 49;
 
 std::uint16_t MirrorFront(std::uint16_t trackPos) {
-  return static_cast<std::uint16_t>(trackPos + 4) & kRingMask;
+  return static_cast<std::uint16_t>(trackPos + 4) & sim::kRingMask;
 }
 std::uint16_t MirrorBody(std::uint16_t trackPos) {
-  return static_cast<std::uint16_t>(trackPos - 2) & kRingMask;
+  return static_cast<std::uint16_t>(trackPos - 2) & sim::kRingMask;
 }
 
 // Rows `first`.. of `count` rows, columns x .. x + width - 1, cut to the image.
@@ -73,7 +73,7 @@ std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewed
       continue;
     }
     for (const std::uint16_t at : {MirrorFront(cars[j].TrackPos), MirrorBody(cars[j].TrackPos)}) {
-      int distance = (offset - at) & 0x3FFF;
+      int distance = (offset - at) & sim::kRingMask;
       if (distance == 0) {
         distance = 0x4000;
       }
@@ -136,7 +136,7 @@ void RenderMirror(app::GameState& state, const sim::CarTable& cars,
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   platform::Image& image = images.BackBuffer;
 
-  std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & kRingMask;
+  std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
   state.SpriteCount = 0;
   state.NextSliceOffset = offset;
   RoadWalkValues& walk = state.RoadWalk;
@@ -149,10 +149,10 @@ void RenderMirror(app::GameState& state, const sim::CarTable& cars,
   for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
     walk.RoadDepth = depth;
     walk.WalkOffset = offset;
-    const std::uint16_t word = ReadStepWord(track, offset);
-    walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, TurnStep(word) * 4096);
+    const std::uint16_t word = sim::TrackWord(track, offset);
+    walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
     walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
-    walk.WalkRise = platform::WrapAdd32(walk.WalkRise, RiseStep(word) * 4096);
+    walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
     walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
     const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
     if (offset == state.NextSliceOffset) {
@@ -171,7 +171,7 @@ void RenderMirror(app::GameState& state, const sim::CarTable& cars,
       DrawRoadRow(image, surface, row, left, right, depth, offset, kMirrorWidth,
                   kMirrorRightVergeBase);
     }
-    offset = static_cast<std::uint16_t>(offset - 2) & kRingMask;
+    offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
   }
 
   for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {

@@ -1,6 +1,7 @@
 // The race view's frame, step by step in the order the game has always drawn it.
 #include "render/RenderView.h"
 
+#include "platform/Palette.h"
 #include "render/Cockpit.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
@@ -52,6 +53,21 @@ void ComposeRaceView(app::GameState& state, const sim::CarTable& cars,
                    viewed.HorizonScroll);
   DrawSpriteList(state, images.BackBuffer, images.SpritePage);
   DrawCockpit(state, viewed, images, font);
+}
+
+void RenderView(app::GameState& state, sim::CarTable& cars, const resources::TrackProfile& track,
+                const ViewImages& images, const resources::FontBuffer& font, platform::Pc& pc) {
+  switch (UpdateTunnelPalette(state, cars[ViewedIndex(state)])) {
+    case PaletteChange::Dim:
+      platform::DimPalette(pc, state);
+      break;
+    case PaletteChange::Restore:
+      platform::RestorePalette(pc, state);
+      break;
+    case PaletteChange::None:
+      break;
+  }
+  ComposeRaceView(state, cars, track, images, font, state.StepCounter);
 }
 
 }  // namespace render

@@ -19,4 +19,10 @@ void ComposeRaceView(app::GameState& state, const sim::CarTable& cars,
                      const resources::TrackProfile& track, const ViewImages& images,
                      const resources::FontBuffer& font, std::uint8_t stepCounter);
 
+// The whole frame for the viewed car (CameraCar): first the palette follows the car into or
+// out of a tunnel, then the view is composed and presented. Called once before the start
+// sequence and once per race frame, always before RenderMirror.
+void RenderView(app::GameState& state, sim::CarTable& cars, const resources::TrackProfile& track,
+                const ViewImages& images, const resources::FontBuffer& font, platform::Pc& pc);
+
 }  // namespace render

@@ -3,7 +3,7 @@
 
 #include "platform/FixedPoint.h"
 #include "render/Projection.h"
-#include "render/TrackWords.h"
+#include "sim/TrackStep.h"
 
 namespace render {
 
@@ -20,15 +20,15 @@ void BeginRoadWalk(RoadWalkValues& walk, const sim::CarRecord& car) {
 }
 
 bool StepRoadWalk(RoadWalkValues& walk, const resources::TrackProfile& track, WalkStep& step) {
-  walk.WalkOffset = static_cast<std::uint16_t>(walk.WalkOffset + 2) & kRingMask;
+  walk.WalkOffset = static_cast<std::uint16_t>(walk.WalkOffset + 2) & sim::kRingMask;
   ++walk.RoadDepth;
   if (walk.RoadDepth > kFarthestDepth) {
     return false;
   }
-  const std::uint16_t word = ReadStepWord(track, walk.WalkOffset);
-  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, TurnStep(word) * 4096);
+  const std::uint16_t word = sim::TrackWord(track, walk.WalkOffset);
+  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
   walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
-  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, RiseStep(word) * 4096);
+  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
   walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
   const std::int16_t row = ProjectAt(walk.WalkHeight, walk.RoadDepth, kViewHorizonRow);
   if (row >= 0 && row <= 49) {

@@ -52,7 +52,7 @@ std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedC
     }
     for (int slice = 0; slice < 4; ++slice) {
       const std::uint16_t at = CarSliceOffset(cars[j].TrackPos, static_cast<CarSlice>(slice));
-      int distance = (at - offset) & 0x3FFF;
+      int distance = (at - offset) & sim::kRingMask;
       if (distance == 0) {
         distance = 0x4000;
       }

@@ -10,6 +10,7 @@
 #include "render/RoadWalk.h"
 #include "render/ViewImages.h"
 #include "sim/CarRecord.h"
+#include "sim/TrackStep.h"
 
 namespace render {
 
@@ -23,7 +24,7 @@ enum class CarSlice : std::uint8_t { Rear, RearMiddle, Middle, Front };
 constexpr std::uint16_t CarSliceOffset(std::uint16_t trackPos, CarSlice slice) {
   constexpr std::uint16_t kShift[4] = {static_cast<std::uint16_t>(-8),
                                        static_cast<std::uint16_t>(-4), 0, 4};
-  return static_cast<std::uint16_t>(trackPos + kShift[static_cast<int>(slice)]) & 0x3FFF;
+  return static_cast<std::uint16_t>(trackPos + kShift[static_cast<int>(slice)]) & sim::kRingMask;
 }
 
 // The next offset strictly ahead of `offset` (wrapping past the line) at which a slice of any
