@@ -129,6 +129,19 @@ TEST(RaceArt, RoadTextureHasKerbsAtBothEdgesAndAlternatingBlocks) {
   EXPECT_EQ(at(20, 0), at(20, 8));
 }
 
+TEST(RaceArt, TheSixCircuitsPassTheLayoutCheckWithTheirOwnMaps) {
+  const std::vector<CompiledCircuit> circuits =
+      tools::data::CompileCircuits(std::string(RINGROAD_SOURCE_DIR) + "/data/circuits");
+  ASSERT_EQ(circuits.size(), 6u);
+  for (const CompiledCircuit& circuit : circuits) {
+    const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
+    ASSERT_EQ(members.size(), 3u);
+    const std::vector<std::string> problems = tools::data::CheckRaceArt(
+        circuit.Number, members[0].Art, members[1].Art, members[2].Art, circuit.Map);
+    EXPECT_TRUE(problems.empty()) << circuit.Name << ":\n" << Joined(problems);
+  }
+}
+
 // A mutation of a valid set of pictures and the words its problem line must hold.
 struct BrokenLayout {
   const char* What;
