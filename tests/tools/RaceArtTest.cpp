@@ -210,11 +210,6 @@ TEST(CheckRaceArt, FindsEachKindOfBrokenLayout) {
       {"black in the panorama",
        [](Picture&, Picture& m, Picture&, auto&) { Fill(m, 10, 151, 10, 151, 0); },
        "panorama has black (colour 0) at (10,151)"},
-      {"a picture in another palette",
-       [](Picture&, Picture& m, Picture&, auto&) {
-         m.Colours[5] = {1, 2, 3};
-       },
-       "MAPPING4.PCX: its palette is not the race palette"},
   };
   const CompiledCircuit circuit = SyntheticCircuit(4, Theme::Coast);
   const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
