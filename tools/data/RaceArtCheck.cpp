@@ -12,7 +12,6 @@ namespace tools::data {
 
 namespace {
 
-constexpr int kMapSteps = 8192;
 constexpr std::array<std::uint8_t, 3> kDotColours = {63, 127, 159};
 
 struct NamedArea {
