@@ -106,11 +106,11 @@ std::size_t LoadMember(Archive& archive, std::string_view name, std::span<std::u
 }
 
 std::size_t LoadTrackProfile(Archive& archive, const ArchiveFields& fields, TrackProfile& target) {
-  return LoadMember(archive, MemberNameOf(fields, MemberId::TrackProfile), target);
+  return LoadMember(archive, MemberNameOf(fields, MemberId::Track), target);
 }
 
 std::size_t LoadMinimapPath(Archive& archive, const ArchiveFields& fields, MinimapPath& target) {
-  return LoadMember(archive, MemberNameOf(fields, MemberId::MinimapPath), target);
+  return LoadMember(archive, MemberNameOf(fields, MemberId::Map), target);
 }
 
 std::size_t LoadFont(Archive& archive, const ArchiveFields& fields, FontBuffer& target) {

@@ -24,8 +24,8 @@ enum class MemberId : std::uint8_t {
   Win,           // result when the player has won
   Sprites,       // per circuit: sprite sheet
   Mapping,       // per circuit: road texture and panorama
-  TrackProfile,  // per circuit: the track
-  MinimapPath,   // per circuit: the map path
+  Track,         // per circuit: the track profile
+  Map,           // per circuit: the map path
   Dashboard,     // per circuit: dashboard picture
 };
 inline constexpr int kMemberIdCount = 16;
@@ -33,7 +33,7 @@ inline constexpr int kFixedMemberCount = 11;  // the members before the per-circ
 inline constexpr int kCircuitCount = 6;
 
 // The reader a member is made for, which decides how long it has to be.
-enum class MemberKind : std::uint8_t { Picture, TrackProfile, MinimapPath, Font };
+enum class MemberKind : std::uint8_t { Picture, Track, Map, Font };
 
 struct MemberTemplate {
   std::string_view Name;  // '?' stands for the circuit's digit
@@ -54,8 +54,8 @@ inline constexpr std::array<MemberTemplate, kMemberIdCount> kMemberTemplates = {
     {"WIN.PCX", MemberKind::Picture},
     {"SPRITES?.PCX", MemberKind::Picture},
     {"MAPPING?.PCX", MemberKind::Picture},
-    {"KELTAC?.DAT", MemberKind::TrackProfile},
-    {"KELTAC?S.DAT", MemberKind::MinimapPath},
+    {"KELTAC?.DAT", MemberKind::Track},
+    {"KELTAC?S.DAT", MemberKind::Map},
     {"KELTADT?.PCX", MemberKind::Picture},
 }};
 

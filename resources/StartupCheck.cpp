@@ -52,10 +52,10 @@ std::optional<std::string> CheckGameMember(Archive& archive, const GameMember& m
            ", past the end of the file (" + std::to_string(archive.FileBytes) + " bytes)";
   }
   switch (member.Kind) {
-    case MemberKind::TrackProfile:
+    case MemberKind::Track:
       return CheckRaw(std::min<std::size_t>(extent->InFile, kTrackProfileBytes), kTrackProfileNeeds,
                       "a track", prefix);
-    case MemberKind::MinimapPath:
+    case MemberKind::Map:
       return CheckRaw(std::min<std::size_t>(extent->InFile, kMinimapPathBytes), kMinimapPathNeeds,
                       "a map path", prefix);
     case MemberKind::Font:

@@ -169,8 +169,8 @@ TEST(MemberNameTable, CircuitDigitIsWrittenIntoTheFivePerCircuitNames) {
   resources::SetCircuitDigit(fields, 4);
   using resources::MemberId;
   EXPECT_EQ(resources::MemberNameOf(fields, MemberId::Mapping), "MAPPING4.PCX");
-  EXPECT_EQ(resources::MemberNameOf(fields, MemberId::TrackProfile), "KELTAC4.DAT");
-  EXPECT_EQ(resources::MemberNameOf(fields, MemberId::MinimapPath), "KELTAC4S.DAT");
+  EXPECT_EQ(resources::MemberNameOf(fields, MemberId::Track), "KELTAC4.DAT");
+  EXPECT_EQ(resources::MemberNameOf(fields, MemberId::Map), "KELTAC4S.DAT");
   EXPECT_EQ(resources::MemberNameOf(fields, MemberId::Dashboard), "KELTADT4.PCX");
   EXPECT_EQ(resources::MemberNameOf(fields, MemberId::Font), "POLICE1.POL");
   EXPECT_EQ(resources::MemberNameOf(fields, MemberId::PresFond), "PRESFOND.PCX");

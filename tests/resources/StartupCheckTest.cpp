@@ -32,8 +32,8 @@ std::vector<RawMember> WholeMembers() {
       case resources::MemberKind::Picture:
         members.push_back({member.Name, FlatPicture(static_cast<std::uint8_t>(members.size()))});
         break;
-      case resources::MemberKind::TrackProfile:
-      case resources::MemberKind::MinimapPath:
+      case resources::MemberKind::Track:
+      case resources::MemberKind::Map:
         members.push_back({member.Name, std::vector<std::uint8_t>(17008, 1)});
         break;
       case resources::MemberKind::Font:

@@ -29,9 +29,9 @@ MemberSet GatherMembers(const std::vector<CompiledCircuit>& circuits,
                         const std::vector<RawMember>& raw) {
   std::map<std::string, std::vector<std::uint8_t>> made;
   for (const CompiledCircuit& circuit : circuits) {
-    Offer(made, {resources::CircuitMemberName(resources::MemberId::TrackProfile, circuit.Number),
+    Offer(made, {resources::CircuitMemberName(resources::MemberId::Track, circuit.Number),
                  circuit.Track});
-    Offer(made, {resources::CircuitMemberName(resources::MemberId::MinimapPath, circuit.Number),
+    Offer(made, {resources::CircuitMemberName(resources::MemberId::Map, circuit.Number),
                  circuit.Map});
   }
   for (const PictureMember& picture : pictures) {
