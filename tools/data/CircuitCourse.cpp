@@ -219,7 +219,7 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
         circuit.Number = line.Figure(1, "circuit number", 1, 6);
         line.ExpectEnd(2);
       } else if (keyword == "camber") {
-        camber = line.Figure(1, "camber spacing", 2, kRingSteps);
+        camber = line.Figure(1, "camber spacing", kClosestCamber, kRingSteps);
         line.ExpectEnd(2);
       } else if (keyword == "name") {
         circuit.Name = ReadName(lineText, line);
