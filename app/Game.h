@@ -2,11 +2,15 @@
 // picture pages, the raw-member buffers and the emulated PC.
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 #include "app/GameState.h"
 #include "app/Stage.h"
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Pc.h"
+#include "resources/Archive.h"
 #include "resources/Buffers.h"
 #include "sim/CarRecord.h"
 
@@ -21,11 +25,15 @@ struct PicturePages {
 };
 
 struct Game {
-  explicit Game(platform::Backend& backend) : Pc(backend) {}
+  // `dataPath` is the archive to open ("Data.Dat"); messages name it as given.
+  explicit Game(platform::Backend& backend, std::filesystem::path dataPath = "Data.Dat")
+      : Pc(backend), DataPath(std::move(dataPath)) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   platform::Pc Pc;
+  std::filesystem::path DataPath;
+  resources::Archive Archive;
   GameState State{};
   sim::CarTable Cars{};
   PicturePages Pages{};

@@ -1,7 +1,10 @@
 // The main routine.
 #include "app/MainRoutine.h"
 
+#include <iostream>
+
 #include "app/Stages.h"
+#include "resources/StartupCheck.h"
 #include "platform/InterruptServices.h"
 #include "platform/TextScreen.h"
 
@@ -12,11 +15,13 @@ namespace {
 constexpr std::uint8_t kTextMode = 0x03;
 constexpr std::uint8_t kBrightWhite = 0x0F;
 constexpr int kNoticeFirstRow = 9;
+constexpr std::uint8_t kBadData = 1;
 
 void Shutdown(Game& game) {
   platform::Pc& pc = game.Pc;
   platform::RemoveTimerService(pc, game.State);
   platform::RemoveKeyboardService(pc, game.State);
+  resources::CloseArchive(game.Archive);
   pc.SetVideoMode(kTextMode);
   pc.LoadRomFont8x16();
   game.CurrentStage = Stage::Text;
@@ -26,12 +31,34 @@ void Shutdown(Game& game) {
   }
 }
 
+
+// Opens the archive and checks every member the game will ask for; false after reporting each
+// problem on its own line.
+bool OpenAndCheckArchive(Game& game) {
+  const std::string displayName = game.DataPath.string();
+  if (const std::string failure = resources::OpenArchive(game.Archive, game.DataPath);
+      !failure.empty()) {
+    std::cerr << failure << '\n';
+    return false;
+  }
+  const std::vector<std::string> problems = resources::CheckArchive(game.Archive, displayName);
+  for (const std::string& problem : problems) {
+    std::cerr << problem << '\n';
+  }
+  return problems.empty();
+}
+
 }  // namespace
 
 int RunMainRoutine(Game& game) {
   platform::Pc& pc = game.Pc;
   GameState& state = game.State;
   pc.MouseReset();
+  if (!OpenAndCheckArchive(game)) {
+    resources::CloseArchive(game.Archive);
+    return pc.ExitProcess(kBadData);
+  }
+  resources::LoadFont(game.Archive, state, game.FontBuffer);
   platform::InstallKeyboardService(pc, state);
   platform::InstallTimerService(pc, state);
   try {

@@ -33,6 +33,8 @@ struct CarRecord {
   std::uint16_t Pedal = 0;          // 100 released, below 80 throttle, above 120 brake
   std::uint16_t GearRequest = 0;    // 0 none, 1 shift up, 2 shift down
   std::uint16_t AtLaneEdge = 0;     // computer drivers: wish cancelled at the lane band's edge
+
+  bool operator==(const CarRecord&) const = default;
 };
 
 using CarTable = std::array<CarRecord, kCarCount>;

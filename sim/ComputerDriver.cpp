@@ -27,45 +27,6 @@ constexpr std::int16_t kPassLeft = -200;
 constexpr std::int16_t kBandLeft = -250;
 constexpr std::int16_t kBandRight = -750;
 
-// How far the road's bends alone would carry a car with no sideways motion over the next 128
-// track steps. Reads on past the ring's end into the profile's look-ahead copy.
-std::int16_t MeasureBend(const CarRecord& self, const resources::TrackProfile& track) {
-  std::int32_t bendRate = 0;
-  std::int16_t bendOffset = 0;
-  for (int m = 0; m < kLookAheadSteps; ++m) {
-    const std::uint16_t word = TrackWord(track, self.TrackPos + 2u * static_cast<unsigned>(m));
-    bendRate = WrapAdd32(bendRate, TurnStep(word) * 4096);
-    bendOffset = WrapAdd16(bendOffset, Hi16(bendRate));
-  }
-  return bendOffset;
-}
-
-// The nearest car strictly ahead in position, or across the line when none is; a car at the
-// same position counts as the farthest. Ties go to the higher index.
-const CarRecord& FindCarAhead(const CarTable& cars, const CarRecord& self) {
-  int ahead = 0;
-  std::uint16_t nearest = 0xFFFF;
-  for (int x = 0; x < kCarCount; ++x) {
-    const auto gap = static_cast<std::uint16_t>(cars[x].TrackPos - 1 - self.TrackPos);
-    if (gap <= nearest) {
-      nearest = gap;
-      ahead = x;
-    }
-  }
-  return cars[ahead];
-}
-
-std::int16_t ChooseAvoidLine(const CarRecord& self, const CarRecord& ahead) {
-  std::int16_t avoidLine = ahead.Lateral;
-  if (std::abs(self.Lateral - ahead.Lateral) <= kCloseSideways) {
-    avoidLine = ahead.Lateral < kCentreLine ? kPassRight : kPassLeft;
-  }
-  if (((ahead.TrackPos - self.TrackPos) & kRingMask) >= kCloseAhead) {
-    avoidLine = kCentreLine;
-  }
-  return avoidLine;
-}
-
 // Drives the steering amount toward the one that would give the wished sideways motion, and
 // centres the wheel once it has got there.
 void SteerToward(CarRecord& self, std::int32_t wish) {
@@ -112,11 +73,47 @@ void WorkPedal(const app::GameState& state, CarRecord& self, std::int16_t bendOf
 
 }  // namespace
 
+std::int16_t MeasureBendOffset(const CarRecord& self, const resources::TrackProfile& track) {
+  std::int32_t bendRate = 0;
+  std::int16_t bendOffset = 0;
+  for (int m = 0; m < kLookAheadSteps; ++m) {
+    const std::uint16_t word = TrackWord(track, self.TrackPos + 2u * static_cast<unsigned>(m));
+    bendRate = WrapAdd32(bendRate, TurnStep(word) * 4096);
+    bendOffset = WrapAdd16(bendOffset, Hi16(bendRate));
+  }
+  return bendOffset;
+}
+
+int FindCarAhead(const CarTable& cars, int index) {
+  const CarRecord& self = cars[index];
+  int ahead = 0;
+  std::uint16_t nearest = 0xFFFF;
+  for (int x = 0; x < kCarCount; ++x) {
+    const auto gap = static_cast<std::uint16_t>(cars[x].TrackPos - 1 - self.TrackPos);
+    if (gap <= nearest) {
+      nearest = gap;
+      ahead = x;
+    }
+  }
+  return ahead;
+}
+
+std::int16_t ChooseAvoidLine(const CarRecord& self, const CarRecord& ahead) {
+  std::int16_t avoidLine = ahead.Lateral;
+  if (std::abs(self.Lateral - ahead.Lateral) <= kCloseSideways) {
+    avoidLine = ahead.Lateral < kCentreLine ? kPassRight : kPassLeft;
+  }
+  if (((ahead.TrackPos - self.TrackPos) & kRingMask) >= kCloseAhead) {
+    avoidLine = kCentreLine;
+  }
+  return avoidLine;
+}
+
 void DriveComputerCar(const app::GameState& state, CarTable& cars, int index,
                       const resources::TrackProfile& track) {
   CarRecord& self = cars[index];
-  const std::int16_t bendOffset = MeasureBend(self, track);
-  const std::int16_t avoidLine = ChooseAvoidLine(self, FindCarAhead(cars, self));
+  const std::int16_t bendOffset = MeasureBendOffset(self, track);
+  const std::int16_t avoidLine = ChooseAvoidLine(self, cars[FindCarAhead(cars, index)]);
   std::int32_t wish = 512 * static_cast<std::int32_t>(AsSigned16(
                                 static_cast<std::uint16_t>(bendOffset + avoidLine - self.Lateral)));
   self.AtLaneEdge = 0;

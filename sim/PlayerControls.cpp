@@ -45,15 +45,6 @@ std::uint8_t Sample(platform::Pc& pc) {
   return pc.In(kGamePort);
 }
 
-// A count scaled against its centre count, so that the centre reads 100.
-std::uint16_t ScaleToCentre(std::uint16_t count, std::uint16_t centre) {
-  if (centre == 0) {
-    return kNeutralControl;
-  }
-  const std::int32_t scaled = std::int32_t{count} * 100 / centre;
-  return static_cast<std::uint16_t>(std::min(scaled, kLargestReading));
-}
-
 void ReadKeyboard(const app::GameState& state, CarRecord& player) {
   if (Held(state, kKeyLeft)) {
     SteerLeftRamp(player);
@@ -79,6 +70,14 @@ void ReadKeyboard(const app::GameState& state, CarRecord& player) {
 }
 
 }  // namespace
+
+std::uint16_t ScaleJoystickCount(std::uint16_t count, std::uint16_t centre) {
+  if (centre == 0) {
+    return kNeutralControl;
+  }
+  const std::int32_t scaled = std::int32_t{count} * 100 / centre;
+  return static_cast<std::uint16_t>(std::min(scaled, kLargestReading));
+}
 
 void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform::Pc& pc) {
   if (state.KeyboardControl == 1) {
@@ -128,8 +127,8 @@ void ReadJoystick(const app::GameState& state, CarRecord& car, platform::Pc& pc)
     }
   }
   EndSampling(pc, saved);
-  car.Steer = ScaleToCentre(xCount, state.JoystickCentreX);
-  car.Pedal = ScaleToCentre(yCount, state.JoystickCentreY);
+  car.Steer = ScaleJoystickCount(xCount, state.JoystickCentreX);
+  car.Pedal = ScaleJoystickCount(yCount, state.JoystickCentreY);
 }
 
 }  // namespace sim

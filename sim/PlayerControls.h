@@ -30,9 +30,13 @@ void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform
 // once at the start of a race in joystick mode.
 void CalibrateJoystick(app::GameState& state, platform::Pc& pc);
 
+// A joystick count scaled against its centre count, so that the centre reads 100. A centre count
+// of 0 (an axis whose timer never ran during calibration) reads as centred, and a reading is
+// limited to 0..32767.
+std::uint16_t ScaleJoystickCount(std::uint16_t count, std::uint16_t centre);
+
 // Sets a car's Steer and Pedal from the stick's position: 100 on both axes when centred, not
-// limited to the keyboard's 0..200. An axis whose centre count is 0 reads as centred, and a
-// reading is never above 32767.
+// limited to the keyboard's 0..200.
 void ReadJoystick(const app::GameState& state, CarRecord& car, platform::Pc& pc);
 
 }  // namespace sim

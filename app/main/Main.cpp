@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,8 +26,29 @@ struct CommandLine {
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
 
-int RunGame(platform::Backend& backend) {
-  auto game = std::make_unique<app::Game>(backend);
+// The archive: the one named on the command line, else "Data.Dat" in the current directory,
+// else the one beside the executable.
+std::filesystem::path FindData(const std::string& given) {
+  if (!given.empty()) {
+    return given;
+  }
+  const std::filesystem::path here = "Data.Dat";
+  std::error_code error;
+  if (std::filesystem::exists(here, error)) {
+    return here;
+  }
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = executable.parent_path() / "Data.Dat";
+    if (std::filesystem::exists(beside, error)) {
+      return beside;
+    }
+  }
+  return here;
+}
+
+int RunGame(platform::Backend& backend, const std::string& dataPath) {
+  auto game = std::make_unique<app::Game>(backend, FindData(dataPath));
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);
@@ -41,7 +63,7 @@ int RunHeadless(const CommandLine& options) {
   try {
     platform::headless::HeadlessBackend backend(
         platform::headless::ParseScript(scriptFile, options.ScriptPath), options.MaxMs);
-    return RunGame(backend);
+    return RunGame(backend, options.DataPath);
   } catch (const platform::headless::ScriptError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;

@@ -42,6 +42,11 @@ inline GameRun RunGame(const std::string& script, const std::string& extraArgume
   return run;
 }
 
+// The --data argument naming the Data.Dat the build compiled.
+inline std::string DataArgument() {
+  return std::string("--data ") + RINGROAD_BUILT_DATA;
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;

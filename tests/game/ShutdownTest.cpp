@@ -5,8 +5,15 @@
 
 namespace {
 
+// Space skips the introduction; the quit box is at screen (9..88, 81..114), mouse x twice that.
+constexpr const char* kQuitAtOnce =
+    "at 500 key space down\n"
+    "at 600 key space up\n"
+    "at 5000 mouse 100 100 left\n"
+    "at 5200 mouse 100 100 none\n";
+
 TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
-  const gametest::GameRun run = gametest::RunGame("# nothing happens\n");
+  const gametest::GameRun run = gametest::RunGame(kQuitAtOnce, gametest::DataArgument());
   EXPECT_EQ(run.ExitCode, 0) << run.Output;
   const auto lines = gametest::Lines(run.Output);
   ASSERT_EQ(lines.size(), 7u) << run.Output;
@@ -23,7 +30,8 @@ TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
 }
 
 TEST(CommandLine, AScriptErrorNamesItsLine) {
-  const gametest::GameRun run = gametest::RunGame("at 0 key nosuchkey down\n");
+  const gametest::GameRun run =
+      gametest::RunGame("at 0 key nosuchkey down\n", gametest::DataArgument());
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Output.find(".txt:1: unknown key 'nosuchkey'"), std::string::npos) << run.Output;
 }
