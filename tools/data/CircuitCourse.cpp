@@ -197,6 +197,15 @@ std::optional<int> StepAfterNextTunnel(int position) {
 
 }  // namespace
 
+std::string_view ThemeName(Theme theme) {
+  for (const auto& [name, named] : kThemeNames) {
+    if (named == theme) {
+      return name;
+    }
+  }
+  return kThemeNames[0].first;
+}
+
 CircuitDescription ReadCircuitDescription(std::string_view text, const std::string& label) {
   CircuitDescription circuit;
   circuit.Steps.assign(kRingSteps, TrackStep{});
