@@ -5,6 +5,7 @@
 #include "resources/Pcx.h"
 #include "resources/StartupCheck.h"
 #include "tools/data/ArchiveListing.h"
+#include "tools/data/RaceArtArchiveCheck.h"
 
 namespace tools::data {
 
@@ -54,6 +55,9 @@ Validation ValidateArchive(const std::filesystem::path& path) {
                                 listed[static_cast<std::size_t>(found->Entry)].Name +
                                 ") in its place");
     }
+  }
+  for (std::string& problem : CheckArchiveRaceArt(archive, file)) {
+    result.Problems.push_back(std::move(problem));
   }
   return result;
 }
