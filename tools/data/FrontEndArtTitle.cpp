@@ -83,6 +83,8 @@ double CloudCover(int worldX, int y) {
   return cover;
 }
 
+// Stripes, kerb blocks and posts are placed so that no boundary of theirs falls on a picture
+// edge (columns 0, 320 and 640 of the scene).
 std::uint8_t SceneColour(int worldX, int y) {
   const int x = Wrapped(worldX);
   const int farHill = kHorizon - static_cast<int>(14 + 6 * Wave(x, 2, 0.4) + 4 * Wave(x, 5, 1.3) +
@@ -107,23 +109,23 @@ std::uint8_t SceneColour(int worldX, int y) {
     if (y >= kRailTop + 2 && y <= kRailTop + 4) {
       return kChrome.At(y == kRailTop + 2 ? 0.95 : 0.7);
     }
-    if (x % 40 < 3 && y > kRailTop + 4) {
-      return kChrome.At(x % 40 == 0 ? 0.85 : 0.45);
+    if ((x + 20) % 40 < 3 && y > kRailTop + 4) {
+      return kChrome.At((x + 20) % 40 == 0 ? 0.85 : 0.45);
     }
     return kGrass.At(0.55 + 0.02 * ((x / 8 + y) % 3));
   }
   if (y < kRoadTop + 3) {
-    return (x / 16) % 2 == 0 ? kKerbRed.At(y == kRoadTop ? 1.0 : 0.6)
+    return ((x + 8) / 16) % 2 == 0 ? kKerbRed.At(y == kRoadTop ? 1.0 : 0.6)
                              : kKerbWhite.At(y == kRoadTop ? 1.0 : 0.6);
   }
   if (y < kRoadBottom) {
-    if (y >= 165 && y <= 166 && x % 64 < 36) {
+    if (y >= 165 && y <= 166 && (x + 14) % 64 < 36) {
       return kKerbWhite.Top();
     }
     return kRoad.At(0.35 + 0.03 * ((x * 7 + y * 13) % 5 == 0));
   }
   if (y < kRoadBottom + 3) {
-    return (x / 16) % 2 == 0 ? kKerbWhite.At(0.9) : kKerbRed.At(0.9);
+    return ((x + 8) / 16) % 2 == 0 ? kKerbWhite.At(0.9) : kKerbRed.At(0.9);
   }
   return kGrass.At(0.75 - 0.3 * (y - kRoadBottom) / 14.0 + 0.1 * ((x / 6 + y / 3) % 2));
 }
