@@ -74,13 +74,7 @@ void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double
   SetRamp(palette, Ramp{ramp.First + fade, ramp.Count - fade}, low, high);
 }
 
-double BayerThreshold(int x, int y) {
-  static constexpr std::array<int, 16> kOrder = {0, 8, 2, 10, 12, 4, 14, 6,
-                                                 3, 11, 1, 9, 15, 7, 13, 5};
-  return (kOrder[static_cast<std::size_t>((y & 3) * 4 + (x & 3))] + 0.5) / 16.0;
-}
-
-Shader Flat(std::uint8_t colour) {
+Shader FlatShade(std::uint8_t colour) {
   return [colour](int, int) { return static_cast<int>(colour); };
 }
 
@@ -107,7 +101,7 @@ void FillRect(platform::Image& image, int x0, int y0, int x1, int y1, const Shad
 }
 
 void FillRect(platform::Image& image, int x0, int y0, int x1, int y1, std::uint8_t colour) {
-  FillRect(image, x0, y0, x1, y1, Flat(colour));
+  FillRect(image, x0, y0, x1, y1, FlatShade(colour));
 }
 
 void FillPolygon(platform::Image& image, const std::vector<Point>& corners, const Shader& shade) {

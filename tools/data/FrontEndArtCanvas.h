@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "tools/data/Canvas.h"
 #include "tools/data/Picture.h"
 
 namespace tools::data {
@@ -40,13 +41,11 @@ void SetRampThrough(Palette& palette, const Ramp& ramp,
 void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high);
 
-// The 4x4 ordered-dither threshold of pixel (x, y), in 0..1.
-double BayerThreshold(int x, int y);
 
 // Whatever shade a shape wants at a pixel; a negative result leaves the pixel alone.
 using Shader = std::function<int(int x, int y)>;
 
-Shader Flat(std::uint8_t colour);
+Shader FlatShade(std::uint8_t colour);
 
 // Shades of a ramp from bright at row `top` to dark at row `bottom` (or the other way round),
 // without dithering: lettering and bevels want clean bands.

@@ -14,12 +14,12 @@ namespace {
 using namespace options_palette;
 
 void Text(platform::Image& image, int x, int y, std::string_view text, std::uint8_t colour) {
-  DrawText(image, x, y, text, FontSize::Large, 1, LetteringStyle{Flat(colour), -1, -1});
+  DrawText(image, x, y, text, FontSize::Large, 1, LetteringStyle{FlatShade(colour), -1, -1});
 }
 
 void Heading(platform::Image& image, int x, int y, std::string_view text) {
   DrawText(image, x, y, text, FontSize::Large, 1,
-           LetteringStyle{Flat(kWhite), -1, kPanel.First + 1, 1});
+           LetteringStyle{FlatShade(kWhite), -1, kPanel.First + 1, 1});
   FillRect(image, x, y + 8, x + TextWidth(text, FontSize::Large) - 1, y + 8, kPurple.At(0.8));
 }
 
@@ -29,7 +29,7 @@ void KeyCap(platform::Image& image, int x, int y, std::string_view legend) {
   FillBevelBox(image, x, y, x + width - 1, y + 8, 1, kGrey.At(0.95), kGrey.At(0.7),
                kGrey.At(0.3));
   DrawText(image, x + 3, y + 2, legend, FontSize::Small, 1,
-           LetteringStyle{Flat(kPanel.At(0.0)), -1, -1});
+           LetteringStyle{FlatShade(kPanel.At(0.0)), -1, -1});
 }
 
 void BackButton(platform::Image& image, int x0, int y0, int x1, int y1, int scale) {
@@ -41,7 +41,7 @@ void BackButton(platform::Image& image, int x0, int y0, int x1, int y1, int scal
                   LetteringStyle{VerticalBands(Ramp{kIce.First + 8, 8}, y, y + height - 1),
                                  kPurple.At(0.0), -1});
   DrawTextCentred(image, centre, y1 - 12, "BACK", FontSize::Large, 1,
-                  LetteringStyle{Flat(kWhite), -1, -1});
+                  LetteringStyle{FlatShade(kWhite), -1, -1});
 }
 
 void KeyboardSection(platform::Image& image) {
@@ -74,7 +74,7 @@ void JoystickSection(platform::Image& image) {
 }
 
 void SmallText(platform::Image& image, int x, int y, std::string_view text, std::uint8_t colour) {
-  DrawText(image, x, y, text, FontSize::Small, 1, LetteringStyle{Flat(colour), -1, -1});
+  DrawText(image, x, y, text, FontSize::Small, 1, LetteringStyle{FlatShade(colour), -1, -1});
 }
 
 void RaceKeysSection(platform::Image& image) {

@@ -19,7 +19,7 @@ LetteringStyle IceText(int top, int height) {
                         kPanel.First + 1, -1};
 }
 
-LetteringStyle PlainText(std::uint8_t colour) { return LetteringStyle{Flat(colour), -1, -1}; }
+LetteringStyle PlainText(std::uint8_t colour) { return LetteringStyle{FlatShade(colour), -1, -1}; }
 
 // A lamp: a dark bezel round a face painted in the choice's palette entry.
 void Lamp(platform::Image& image, int x, int y, int width, int height, int entry) {
@@ -58,9 +58,9 @@ void CircuitThumbnail(platform::Image& image, const CompiledCircuit* circuit, in
   const std::uint8_t ink = kIce.At(0.8);
   if (circuit == nullptr || circuit->Map.size() < 4) {
     FillEllipse(image, (x0 + x1 + 1) / 2.0, (y0 + y1 + 1) / 2.0, (x1 - x0) / 2.0 - 4,
-                (y1 - y0) / 2.0 - 5, Flat(ink));
+                (y1 - y0) / 2.0 - 5, FlatShade(ink));
     FillEllipse(image, (x0 + x1 + 1) / 2.0, (y0 + y1 + 1) / 2.0, (x1 - x0) / 2.0 - 6,
-                (y1 - y0) / 2.0 - 7, Flat(kPanel.At(0.2)));
+                (y1 - y0) / 2.0 - 7, FlatShade(kPanel.At(0.2)));
     return;
   }
   int minX = 255, maxX = 0, minY = 255, maxY = 0;
@@ -170,7 +170,7 @@ void JoystickBox(platform::Image& image) {
   DrawText(image, 243, 111, "JOYSTICK", FontSize::Small, 1, PlainText(kWhite));
   // A stick on its base, lit from the upper left.
   SunkenWell(image, 243, 120, 313, 194);
-  FillEllipse(image, 270, 180, 22, 8, Flat(kGrey.At(0.1)));
+  FillEllipse(image, 270, 180, 22, 8, FlatShade(kGrey.At(0.1)));
   FillEllipse(image, 269, 177, 21, 8, [](int x, int y) {
     return static_cast<int>(kGrey.At(0.75 - (x - 248) / 60.0 - (y - 170) / 40.0));
   });
@@ -182,8 +182,8 @@ void JoystickBox(platform::Image& image) {
     const double dy = y - 134;
     return static_cast<int>(kCrimson.At(1.0 - std::sqrt(dx * dx + dy * dy) / 12.0));
   });
-  FillEllipse(image, 289, 174, 5, 3, Flat(kCrimson.At(0.55)));
-  FillEllipse(image, 289, 173, 4, 2, Flat(kCrimson.At(0.9)));
+  FillEllipse(image, 289, 174, 5, 3, FlatShade(kCrimson.At(0.55)));
+  FillEllipse(image, 289, 173, 4, 2, FlatShade(kCrimson.At(0.9)));
 }
 
 void LevelBox(platform::Image& image) {
@@ -219,7 +219,7 @@ void CircuitPrompt(platform::Image& image) {
   DrawTextCentred(image, 73, 20, "YOUR", FontSize::Large, 1, IceText(20, 7));
   DrawTextCentred(image, 73, 30, "TRACK", FontSize::Large, 1, IceText(30, 7));
   DrawTextCentred(image, 73, 44, "}", FontSize::Large, 2,
-                  LetteringStyle{Flat(kIce.At(0.9)), kPanel.First + 1, -1});
+                  LetteringStyle{FlatShade(kIce.At(0.9)), kPanel.First + 1, -1});
   DrawTextCentred(image, 72, 66, "RINGROAD", FontSize::Small, 1, PlainText(kPurple.At(0.9)));
 }
 

@@ -52,15 +52,15 @@ void Trophy(platform::Image& image, double cx, double top) {
     };
   };
   // Handles, then the bowl over them, the stem and the base.
-  FillEllipse(image, cx - 22, top + 12, 10, 10, Flat(gold.At(0.7)));
-  FillEllipse(image, cx - 22, top + 12, 6, 6, Flat(Shades(kBlue).At(0.2)));
-  FillEllipse(image, cx + 22, top + 12, 10, 10, Flat(gold.At(0.3)));
-  FillEllipse(image, cx + 22, top + 12, 6, 6, Flat(Shades(kBlue).At(0.2)));
+  FillEllipse(image, cx - 22, top + 12, 10, 10, FlatShade(gold.At(0.7)));
+  FillEllipse(image, cx - 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
+  FillEllipse(image, cx + 22, top + 12, 10, 10, FlatShade(gold.At(0.3)));
+  FillEllipse(image, cx + 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
   FillPolygon(image, {{cx - 24, top}, {cx + 24, top}, {cx + 20, top + 18}, {cx + 8, top + 28},
                       {cx - 8, top + 28}, {cx - 20, top + 18}},
               lit(24));
-  FillEllipse(image, cx, top + 1, 24, 3, Flat(gold.At(0.45)));
-  FillEllipse(image, cx, top + 1, 21, 2, Flat(gold.At(0.15)));
+  FillEllipse(image, cx, top + 1, 24, 3, FlatShade(gold.At(0.45)));
+  FillEllipse(image, cx, top + 1, 21, 2, FlatShade(gold.At(0.15)));
   FillRect(image, static_cast<int>(cx) - 3, static_cast<int>(top) + 28, static_cast<int>(cx) + 3,
            static_cast<int>(top) + 36, lit(3));
   FillPolygon(image, {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40},
@@ -69,7 +69,7 @@ void Trophy(platform::Image& image, double cx, double top) {
   FillRect(image, static_cast<int>(cx) - 17, static_cast<int>(top) + 40,
            static_cast<int>(cx) + 17, static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
   DrawTextCentred(image, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large,
-                  1, LetteringStyle{Flat(gold.At(0.0)), -1, -1});
+                  1, LetteringStyle{FlatShade(gold.At(0.0)), -1, -1});
 }
 
 // A band of chequers across the picture, squares of `square` pixels.

@@ -140,13 +140,13 @@ void DrawScene(platform::Image& image, int firstWorldColumn) {
 
 Mask PolygonMask(const std::vector<Point>& corners) {
   platform::Image shape{};
-  FillPolygon(shape, corners, Flat(1));
+  FillPolygon(shape, corners, FlatShade(1));
   return Mask(shape.begin(), shape.end());
 }
 
 void Wheel(platform::Image& image, double cx, double cy) {
-  FillEllipse(image, cx, cy, 19, 19, Flat(kChrome.First));
-  FillEllipse(image, cx, cy, 17, 17, Flat(kChrome.At(0.1)));
+  FillEllipse(image, cx, cy, 19, 19, FlatShade(kChrome.First));
+  FillEllipse(image, cx, cy, 17, 17, FlatShade(kChrome.At(0.1)));
   FillEllipse(image, cx, cy, 10, 10, [cx, cy](int x, int y) {
     const double shade = 0.85 - 0.04 * ((x + 0.5 - cx) + (y + 0.5 - cy));
     return static_cast<int>(kChrome.At(shade));
@@ -154,9 +154,9 @@ void Wheel(platform::Image& image, double cx, double cy) {
   for (int spoke = 0; spoke < 5; ++spoke) {
     const double angle = spoke * 2 * std::numbers::pi / 5 + 0.3;
     FillLine(image, {cx, cy}, {cx + 9 * std::cos(angle), cy + 9 * std::sin(angle)}, 2,
-             Flat(kChrome.At(0.35)));
+             FlatShade(kChrome.At(0.35)));
   }
-  FillEllipse(image, cx, cy, 3, 3, Flat(kChrome.At(0.95)));
+  FillEllipse(image, cx, cy, 3, 3, FlatShade(kChrome.At(0.95)));
 }
 
 // A red coupe seen from the side, nose to the right, lit from the upper left.
@@ -167,7 +167,7 @@ void DrawCar(platform::Image& image) {
   const auto sx = [](double x) { return kLeft + x * kStretch; };
   const auto at = [&sx](double x, double y) { return Point{sx(x), y}; };
   // Its shadow on the road first.
-  FillEllipse(image, sx(146), 184, 140, 5, Flat(kRoad.At(0.05)));
+  FillEllipse(image, sx(146), 184, 140, 5, FlatShade(kRoad.At(0.05)));
   // Speed streaks behind it, fading before the picture's edge.
   for (int streak = 0; streak < 5; ++streak) {
     const int y = 120 + streak * 11;
@@ -193,9 +193,9 @@ void DrawCar(platform::Image& image) {
                                 kBody.First, -1});
   // The sill, darker, and a white stripe along the flank.
   FillPolygon(image, {at(2, 164), at(292, 164), at(293, 171), at(1, 171)},
-              Flat(kBody.At(0.22)));
+              FlatShade(kBody.At(0.22)));
   FillPolygon(image, {at(2, 142), at(290, 142), at(292, 147), at(1, 147)},
-              Flat(kKerbWhite.At(0.8)));
+              FlatShade(kKerbWhite.At(0.8)));
   // Windows.
   FillPolygon(image, {at(126, 109), at(138, 104), at(180, 103), at(198, 108), at(222, 126),
                       at(110, 127)},
@@ -203,7 +203,7 @@ void DrawCar(platform::Image& image) {
                 const bool glint = (x + y) % 40 < 7;
                 return static_cast<int>(kGlass.At(glint ? 0.9 : 0.55 - (y - 103) / 60.0));
               });
-  FillLine(image, at(162, 104), at(158, 127), 3, Flat(kBody.At(0.45)));
+  FillLine(image, at(162, 104), at(158, 127), 3, FlatShade(kBody.At(0.45)));
   // The driver's helmet behind the side window, its visor facing forward.
   const double helmetX = sx(176);
   FillEllipse(image, helmetX, 116, 7, 8, [helmetX](int x, int y) {
@@ -214,18 +214,18 @@ void DrawCar(platform::Image& image) {
   FillRect(image, static_cast<int>(helmetX) - 6, 119, static_cast<int>(helmetX) + 6, 120,
            kKerbRed.Top());
   // Number disc on the door.
-  FillEllipse(image, sx(150), 154, 11, 9, Flat(kKerbWhite.Top()));
+  FillEllipse(image, sx(150), 154, 11, 9, FlatShade(kKerbWhite.Top()));
   DrawTextCentred(image, static_cast<int>(sx(151)), 150, "1", FontSize::Large, 1,
-                  LetteringStyle{Flat(kNavy.Top()), -1, -1});
+                  LetteringStyle{FlatShade(kNavy.Top()), -1, -1});
   // Lights, spoiler and mirror.
   FillPolygon(image, {at(284, 138), at(294, 142), at(292, 147), at(282, 146)},
-              Flat(kGold.Top()));
+              FlatShade(kGold.Top()));
   FillRect(image, static_cast<int>(sx(0)), 140, static_cast<int>(sx(4)), 146,
            kKerbRed.Top());
-  FillPolygon(image, {at(4, 130), at(9, 130), at(13, 137), at(8, 137)}, Flat(kChrome.At(0.2)));
+  FillPolygon(image, {at(4, 130), at(9, 130), at(13, 137), at(8, 137)}, FlatShade(kChrome.At(0.2)));
   FillPolygon(image, {at(-6, 126), at(32, 126), at(32, 130), at(-6, 131)},
-              Flat(kBody.At(0.5)));
-  FillEllipse(image, sx(214), 118, 5, 3, Flat(kBody.At(0.6)));
+              FlatShade(kBody.At(0.5)));
+  FillEllipse(image, sx(214), 118, 5, 3, FlatShade(kBody.At(0.6)));
   // Wheel arches and wheels.
   const Shader arch = [](int, int y) { return y < 172 ? static_cast<int>(kChrome.First) : -1; };
   FillEllipse(image, sx(62), 170, 23, 22, arch);
@@ -247,7 +247,7 @@ Picture DrawTitleSky() {
                  LetteringStyle{VerticalBands(Ramp{kGold.First + 4, 12}, 44, 71), kNavy.Top(),
                                 kNavy.First + 1, 2});
   DrawTextCentred(image, 160, 82, "GET READY TO RACE", FontSize::Large, 1,
-                  LetteringStyle{Flat(kCloud.Top()), kNavy.Top(), -1});
+                  LetteringStyle{FlatShade(kCloud.Top()), kNavy.Top(), -1});
   return picture;
 }
 

@@ -1,0 +1,13 @@
+// The stages the main routine runs, in the order it runs them.
+#pragma once
+
+#include "app/Game.h"
+
+namespace app {
+
+void Introduction(Game& game);
+void OptionsScreen(Game& game);  // returns with QuitRequested 0 (start) or 1 (quit)
+void TitleScroll(Game& game);
+void RunRace(Game& game);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// The whole program, headless: start-up, the stages, and the closing notice at shutdown.
+#include <gtest/gtest.h>
+
+#include "tests/game/RunGame.h"
+
+namespace {
+
+TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
+  const gametest::GameRun run = gametest::RunGame("# nothing happens\n");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  const auto lines = gametest::Lines(run.Output);
+  ASSERT_EQ(lines.size(), 7u) << run.Output;
+  EXPECT_EQ(lines.front(), std::string(40 - 33 / 2, ' ') + "Thank you for racing on Ringroad.");
+}
+
+TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
+  const std::vector<std::string> cases = {"--no-such-option", "--max-ms 0"};
+  for (const std::string& arguments : cases) {
+    const gametest::GameRun run = gametest::RunGame("", arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+  }
+}
+
+TEST(CommandLine, AScriptErrorNamesItsLine) {
+  const gametest::GameRun run = gametest::RunGame("at 0 key nosuchkey down\n");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_NE(run.Output.find(".txt:1: unknown key 'nosuchkey'"), std::string::npos) << run.Output;
+}
+
+}  // namespace
