@@ -1,7 +1,6 @@
 // The front end's pictures: introduction, options and information pages, title scroll, result.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,5 @@ std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>& c
 // result pictures' colours far enough up their ramps; every picture within 64000 bytes coded.
 // One line per problem; empty when all is well.
 std::vector<std::string> CheckFrontEndArt(const std::vector<PictureMember>& pictures);
-
-// The size of a picture as a PCX member: header, run-length coded pixels (runs kept within a
-// row), marker byte and palette.
-std::size_t CodedPictureBytes(const Picture& picture);
 
 }  // namespace tools::data

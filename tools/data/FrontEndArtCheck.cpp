@@ -8,6 +8,7 @@
 
 #include "tools/data/FrontEndArt.h"
 #include "tools/data/FrontEndArtParts.h"
+#include "tools/data/PcxWriter.h"
 
 namespace tools::data {
 
@@ -16,7 +17,6 @@ namespace {
 constexpr std::array<const char*, 10> kMemberNames = {
     "PRESFOND.PCX", "PRO1.PCX",    "PRO2.PCX",     "PRO3.PCX", "OPTIONS.PCX",
     "INFOS.PCX",    "PRESCAR.PCX", "PRESCIEL.PCX", "WIN.PCX",  "GAMEOVER.PCX"};
-constexpr std::size_t kMemberLimit = 64000;
 // Below this summed difference of 6-bit components two colours read as one.
 constexpr int kAlike = 12;
 // The pointer must differ from every colour of the pages by at least this much.
@@ -72,9 +72,9 @@ class Checker {
       const auto found = byName_.find(name);
       if (found == byName_.end()) {
         problems_.push_back(std::string(name) + ": missing");
-      } else if (CodedPictureBytes(*found->second) > kMemberLimit) {
-        problems_.push_back(std::string(name) + ": " +
-                            std::to_string(CodedPictureBytes(*found->second)) +
+      } else if (const std::size_t bytes = EncodePcx(*found->second).size();
+                 bytes > kPictureMemberLimit) {
+        problems_.push_back(std::string(name) + ": " + std::to_string(bytes) +
                             " bytes coded, more than 64000");
       }
     }
@@ -277,28 +277,6 @@ class Checker {
 };
 
 }  // namespace
-
-std::size_t CodedPictureBytes(const Picture& picture) {
-  constexpr std::size_t kHeader = 128;
-  constexpr std::size_t kMarkerAndPalette = 1 + 768;
-  constexpr int kLongestRun = 63;
-  constexpr int kHighestSingle = 0xC0;
-  std::size_t bytes = kHeader + kMarkerAndPalette;
-  for (int y = 0; y < platform::kImageHeight; ++y) {
-    int x = 0;
-    while (x < platform::kImageWidth) {
-      const std::uint8_t colour = picture.Pixels[platform::PixelOffset(x, y)];
-      int run = 1;
-      while (x + run < platform::kImageWidth && run < kLongestRun &&
-             picture.Pixels[platform::PixelOffset(x + run, y)] == colour) {
-        ++run;
-      }
-      bytes += (run == 1 && colour <= kHighestSingle) ? 1 : 2;
-      x += run;
-    }
-  }
-  return bytes;
-}
 
 std::vector<std::string> CheckFrontEndArt(const std::vector<PictureMember>& pictures) {
   return Checker(pictures).Run();
