@@ -41,7 +41,6 @@ void SetRampThrough(Palette& palette, const Ramp& ramp,
 void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high);
 
-
 // Whatever shade a shape wants at a pixel; a negative result leaves the pixel alone.
 using Shader = std::function<int(int x, int y)>;
 

@@ -145,15 +145,23 @@ class Checker {
       }
     }
     CheckPointer("OPTIONS.PCX", *page);
-    // The page's own colour: the one most pixels have.
+    // The page's own colour: the one most pixels have between the boxes.
+    const std::vector<HitBox> boxes = OptionsHitBoxes();
     std::array<int, 256> counts{};
-    for (std::uint8_t p : page->Pixels) {
-      ++counts[p];
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        const bool inBox = std::any_of(boxes.begin(), boxes.end(), [x, y](const HitBox& box) {
+          return x >= box.X0 && x <= box.X1 && y >= box.Y0 && y <= box.Y1;
+        });
+        if (!inBox) {
+          ++counts[page->Pixels[platform::PixelOffset(x, y)]];
+        }
+      }
     }
     const int background =
         static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     std::array<bool, 256> markInsideBox{};
-    for (const HitBox& box : OptionsHitBoxes()) {
+    for (const HitBox& box : boxes) {
       int drawn = 0;
       int area = 0;
       for (int y = box.Y0; y <= box.Y1; ++y) {
@@ -182,9 +190,9 @@ class Checker {
           continue;
         }
         bool inOwnBox = false;
-        for (const HitBox& box : OptionsHitBoxes()) {
-          inOwnBox = inOwnBox || (box.Mark == p && x >= box.X0 && x <= box.X1 && y >= box.Y0 &&
-                                  y <= box.Y1);
+        for (const HitBox& box : boxes) {
+          inOwnBox = inOwnBox ||
+                     (box.Mark == p && x >= box.X0 && x <= box.X1 && y >= box.Y0 && y <= box.Y1);
         }
         if (!inOwnBox) {
           Problem("OPTIONS.PCX: lamp entry " + std::to_string(p) + " painted outside its box at (" +

@@ -78,8 +78,8 @@ void DrawSky(platform::Image& image) {
 }
 
 double HillHeight(int x, double scale, double phase) {
-  return scale * (0.55 + 0.25 * std::sin(x * 0.021 + phase) + 0.13 * std::sin(x * 0.057 + 2 * phase) +
-                  0.07 * std::sin(x * 0.17 + phase));
+  return scale * (0.55 + 0.25 * std::sin(x * 0.021 + phase) +
+                  0.13 * std::sin(x * 0.057 + 2 * phase) + 0.07 * std::sin(x * 0.17 + phase));
 }
 
 void DrawHills(platform::Image& image) {
@@ -161,8 +161,9 @@ Picture StripTitle(const Palette& palette) {
   Mask title = BlankMask();
   const int width = TextWidth("RINGROAD", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 4, 40, "RINGROAD", FontSize::Large, 5, 4);
-  PaintLettering(image, title, LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74),
-                                              kNavy.Top(), kRed.Top() - 4, 3});
+  PaintLettering(
+      image, title,
+      LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3});
   FillRect(image, 24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
   FillRect(image, 24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
   Line(image, 98, "RACING AROUND THE RING", kSteel);
