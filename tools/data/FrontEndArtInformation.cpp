@@ -129,7 +129,7 @@ Picture DrawInformationPage() {
   platform::Image& image = picture.Pixels;
   FillRect(image, 0, 0, 319, 199, [](int x, int y) {
     if (y < 2) {
-      return static_cast<int>(kRail.At(1.0 - x / 240.0));
+      return static_cast<int>(kRail.At(1.0 - x / 121.0));
     }
     return static_cast<int>(kPanel.At(0.16));
   });

@@ -45,9 +45,10 @@ void SunkenWell(platform::Image& image, int x0, int y0, int x1, int y1) {
 
 void PageBackground(platform::Image& image) {
   FillRect(image, 0, 0, 319, 199, [](int x, int y) {
-    // Rows 0 and 1 are the top rail, which the opening zoom shows first across the screen.
+    // Rows 0 and 1 are the top rail; the opening zoom first spreads its columns 0..121 over
+    // the whole screen, so its light runs out over exactly those.
     if (y < 2) {
-      return static_cast<int>(kRail.At(1.0 - x / 240.0));
+      return static_cast<int>(kRail.At(1.0 - x / 121.0));
     }
     return static_cast<int>(kPanel.At(0.2 - 0.06 * y / 200.0 + ((x + y) % 16 == 0 ? 0.04 : 0)));
   });
