@@ -147,12 +147,16 @@ class SdlBackend final : public Backend {
     lastPresent_ = RealNow();
   }
 
-  // Takes every waiting event; true when anything was handed to the machine.
+  // Takes every waiting event; true when anything was handed to the machine. SDL ends a round
+  // of polling at the mark it left when it last gathered events, and events queued behind that
+  // mark come in the next round: two rounds take everything queued by now.
   bool Pump(MachineInputs& machine) {
     bool handedOn = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      handedOn = Handle(event, machine) || handedOn;
+    for (int round = 0; round < 2; ++round) {
+      while (SDL_PollEvent(&event) != 0) {
+        handedOn = Handle(event, machine) || handedOn;
+      }
     }
     return handedOn;
   }
@@ -317,7 +321,9 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
+  // The pad keeps its state current while the window is unfocused, so that the game goes on
+  // with the stick where it is when the focus comes back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return nullptr;
