@@ -10,7 +10,8 @@
 namespace platform {
 
 // A disc of radius r about (cx, cy); radius 0 or 1 is the single pixel (cx - r + 1, cy).
-void FillCircle(Image& image, std::int16_t cx, std::int16_t cy, std::int16_t r, std::uint8_t colour);
+void FillCircle(Image& image, std::int16_t cx, std::int16_t cy, std::int16_t r,
+                std::uint8_t colour);
 
 // A Bresenham line with both ends drawn.
 void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,

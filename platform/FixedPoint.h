@@ -19,9 +19,8 @@ constexpr std::uint16_t Lo16(std::int32_t value) {
 
 // A 16.16 value from an integer part and a fraction.
 constexpr std::int32_t Make16_16(std::int16_t integer, std::uint16_t fraction = 0) {
-  return static_cast<std::int32_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(integer))
-                                    << 16) |
-                                   fraction);
+  return static_cast<std::int32_t>(
+      (static_cast<std::uint32_t>(static_cast<std::uint16_t>(integer)) << 16) | fraction);
 }
 
 // 32-bit sums and differences that wrap as the machine's registers do.
@@ -47,7 +46,11 @@ constexpr std::uint16_t WrapAddU16(std::uint16_t a, int b) {
 }
 
 // Reinterpret a byte or word as signed, as the machine's sign-extending loads do.
-constexpr std::int8_t AsSigned8(std::uint8_t value) { return static_cast<std::int8_t>(value); }
-constexpr std::int16_t AsSigned16(std::uint16_t value) { return static_cast<std::int16_t>(value); }
+constexpr std::int8_t AsSigned8(std::uint8_t value) {
+  return static_cast<std::int8_t>(value);
+}
+constexpr std::int16_t AsSigned16(std::uint16_t value) {
+  return static_cast<std::int16_t>(value);
+}
 
 }  // namespace platform

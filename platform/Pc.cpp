@@ -1,0 +1,541 @@
+// The emulated PC: interrupts and timer, keyboard controller, speaker, game port, mouse, VGA.
+#include "platform/Pc.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace platform {
+
+namespace {
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+// The VGA's vertical refresh in mode 13h: 70.086 Hz, kept as an exact ratio.
+constexpr std::int64_t kRetraceRateMilliHz = 70086;
+constexpr std::int64_t kRetraceLength = 64'000;  // ns during which input status bit 3 is high
+
+constexpr std::uint16_t kPortPic = 0x20;
+constexpr std::uint16_t kPortPit0 = 0x40;
+constexpr std::uint16_t kPortPit2 = 0x42;
+constexpr std::uint16_t kPortPitControl = 0x43;
+constexpr std::uint16_t kPortKeyboardData = 0x60;
+constexpr std::uint16_t kPortSystemControl = 0x61;
+constexpr std::uint16_t kPortGame = 0x201;
+constexpr std::uint16_t kPortSequencerIndex = 0x3C4;
+constexpr std::uint16_t kPortSequencerData = 0x3C5;
+constexpr std::uint16_t kPortDacReadIndex = 0x3C7;
+constexpr std::uint16_t kPortDacWriteIndex = 0x3C8;
+constexpr std::uint16_t kPortDacData = 0x3C9;
+constexpr std::uint16_t kPortGraphicsIndex = 0x3CE;
+constexpr std::uint16_t kPortGraphicsData = 0x3CF;
+constexpr std::uint16_t kPortCrtcIndex = 0x3D4;
+constexpr std::uint16_t kPortCrtcData = 0x3D5;
+constexpr std::uint16_t kPortInputStatus = 0x3DA;
+
+constexpr std::uint8_t kScanEnter = 0x1C;
+constexpr std::uint8_t kScanUp = 0x48;
+constexpr std::uint8_t kScanLeft = 0x4B;
+constexpr std::uint8_t kScanRight = 0x4D;
+constexpr std::uint8_t kScanDown = 0x50;
+constexpr int kMenuKeyStepX = 8;  // driver units a cursor key moves the menu pointer
+constexpr int kMenuKeyStepY = 4;
+constexpr std::int64_t kPadPointerUnitsPerSecond = 480;  // full deflection, driver x units
+
+// floor(value * numerator / denominator) without overflow for any time this game can run.
+std::int64_t MulDivFloor(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
+  return value / denominator * numerator + value % denominator * numerator / denominator;
+}
+
+// ceil(value * numerator / denominator), the same way.
+std::int64_t MulDivCeil(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
+  const std::int64_t remainder = value % denominator * numerator;
+  return value / denominator * numerator + (remainder + denominator - 1) / denominator;
+}
+
+std::int64_t PitTicksAt(std::int64_t ns) {
+  return MulDivFloor(ns, kPitClockHz, kNanosecondsPerSecond);
+}
+
+// The first nanosecond at which `ticks` PIT clocks have passed.
+std::int64_t TimeOfPitTicks(std::int64_t ticks) {
+  return MulDivCeil(ticks, kNanosecondsPerSecond, kPitClockHz);
+}
+
+std::int64_t RetraceIndexAt(std::int64_t ns) {
+  return MulDivFloor(ns, kRetraceRateMilliHz, kNanosecondsPerSecond * 1000);
+}
+
+std::int64_t RetraceStart(std::int64_t index) {
+  return MulDivCeil(index, kNanosecondsPerSecond * 1000, kRetraceRateMilliHz);
+}
+
+// The BIOS's own timer handler: it counts the time of day (here: how often it ran).
+void BiosTimerHandler(Pc& pc, void* context) {
+  ++*static_cast<std::uint32_t*>(context);
+  pc.Out(kPortPic, 0x20);
+}
+
+void BiosKeyboardHandler(Pc& pc, void*) {
+  pc.In(kPortKeyboardData);
+  pc.Out(kPortPic, 0x20);
+}
+
+std::uint8_t Expand6To8(std::uint8_t component) {
+  return static_cast<std::uint8_t>((component << 2) | (component >> 4));
+}
+
+}  // namespace
+
+Pc::Pc(Backend& backend) : backend_(backend) {
+  vectors_[kTimerInterrupt] = {&BiosTimerHandler, &biosTimerTicks_};
+  vectors_[kKeyboardInterrupt] = {&BiosKeyboardHandler, nullptr};
+  SetVideoMode(3);
+  now_ = backend_.Now();
+  pitTicksDone_ = PitTicksAt(now_);
+  lastMousePoll_ = now_;
+}
+
+void Pc::SetVector(std::uint8_t number, InterruptVector vector) {
+  vectors_[number] = vector;
+  if (number == kTimerInterrupt) {
+    deliveredSinceVectorSet_ = 0;
+  }
+}
+
+// --- Time -------------------------------------------------------------------------------------
+
+void Pc::CatchUp() {
+  now_ = std::max(now_, backend_.Now());
+  const std::int64_t pitNow = PitTicksAt(now_);
+  RunTimerInterrupts(pitNow - pitTicksDone_);
+  pitTicksDone_ = pitNow;
+  DeliverKeyboardBytes();
+  RefreshIfDue();
+  if (closeRequested_ && !closeDelivered_) {
+    closeDelivered_ = true;
+    throw CloseRequest{};
+  }
+}
+
+void Pc::RunTimerInterrupts(std::int64_t pitTicksDue) {
+  const std::int64_t divisor = PitDivisor(channel0Divisor_);
+  pitTicksIntoPeriod_ += pitTicksDue;
+  if (!interruptsEnabled_) {
+    // Interrupts that fall due while the flag is clear are lost, as on the real machine.
+    pitTicksIntoPeriod_ %= divisor;
+    return;
+  }
+  while (pitTicksIntoPeriod_ >= divisor) {
+    pitTicksIntoPeriod_ -= divisor;
+    ++deliveredSinceVectorSet_;
+    const InterruptVector vector = vectors_[kTimerInterrupt];
+    if (vector.Handler != nullptr) {
+      vector.Handler(*this, vector.Context);
+    }
+  }
+}
+
+std::int64_t Pc::NextTimerWake() const {
+  const std::int64_t divisor = PitDivisor(channel0Divisor_);
+  const std::int64_t interruptsAhead = 256 - (deliveredSinceVectorSet_ % 256);
+  const std::int64_t ticksAhead = interruptsAhead * divisor - pitTicksIntoPeriod_;
+  return TimeOfPitTicks(pitTicksDone_ + ticksAhead);
+}
+
+std::int64_t Pc::NextRetraceEdge() const {
+  const std::int64_t index = RetraceIndexAt(now_);
+  const std::int64_t start = RetraceStart(index);
+  if (now_ < start + kRetraceLength) {
+    return now_ < start ? start : start + kRetraceLength;
+  }
+  return RetraceStart(index + 1);
+}
+
+bool Pc::InRetrace(std::int64_t t) const {
+  const std::int64_t start = RetraceStart(RetraceIndexAt(t));
+  return t >= start && t < start + kRetraceLength;
+}
+
+void Pc::RefreshIfDue() {
+  const std::int64_t retrace = RetraceIndexAt(now_);
+  if (retrace != lastRefreshRetrace_) {
+    lastRefreshRetrace_ = retrace;
+    backend_.Refresh(*this);
+  }
+}
+
+void Pc::WaitFor(std::int64_t deadline) {
+  CatchUp();
+  while (now_ < deadline) {
+    backend_.WaitUntil(deadline, *this);
+    CatchUp();
+  }
+}
+
+void Pc::Idle() {
+  CatchUp();
+  const std::int64_t nextRetrace = RetraceStart(RetraceIndexAt(now_) + 1);
+  backend_.WaitUntil(std::min(NextTimerWake(), nextRetrace), *this);
+  CatchUp();
+}
+
+// --- Keyboard controller ----------------------------------------------------------------------
+
+void Pc::KeyChanged(Key key, KeyAction action) {
+  auto push = [this](std::uint8_t byte) {
+    if (static_cast<std::uint8_t>(keyQueueTail_ + 1) != keyQueueHead_) {
+      keyQueue_[keyQueueTail_++] = byte;
+    }
+  };
+  if (key.Extended) {
+    push(0xE0);
+  }
+  const bool release = action == KeyAction::Release;
+  push(release ? static_cast<std::uint8_t>(key.MakeCode | 0x80) : key.MakeCode);
+
+  if (!menuActive_) {
+    return;
+  }
+  // On the options screen the cursor keys move the mouse pointer and Enter clicks, for a
+  // player without a mouse; the game itself still only reads the mouse driver.
+  if (key.MakeCode == kScanEnter) {
+    menuClickHeld_ = !release;
+    return;
+  }
+  if (release) {
+    return;
+  }
+  int dx = 0;
+  int dy = 0;
+  switch (key.MakeCode) {
+    case kScanLeft:
+      dx = -kMenuKeyStepX;
+      break;
+    case kScanRight:
+      dx = kMenuKeyStepX;
+      break;
+    case kScanUp:
+      dy = -kMenuKeyStepY;
+      break;
+    case kScanDown:
+      dy = kMenuKeyStepY;
+      break;
+    default:
+      return;
+  }
+  MouseMoved(mouse_.X + dx, mouse_.Y + dy);
+}
+
+void Pc::DeliverKeyboardBytes() {
+  while (keyQueueHead_ != keyQueueTail_) {
+    port60_ = keyQueue_[keyQueueHead_++];
+    if (!interruptsEnabled_) {
+      continue;  // only the data port shows the byte
+    }
+    const InterruptVector vector = vectors_[kKeyboardInterrupt];
+    if (vector.Handler != nullptr) {
+      vector.Handler(*this, vector.Context);
+    }
+  }
+}
+
+// --- Mouse driver -----------------------------------------------------------------------------
+
+void Pc::MouseMoved(int x, int y) {
+  mouse_.X = static_cast<std::uint16_t>(std::clamp(x, 0, 639));
+  mouse_.Y = static_cast<std::uint16_t>(std::clamp(y, 0, 199));
+}
+
+void Pc::MouseButtonsChanged(std::uint8_t buttons) {
+  mouseButtons_ = buttons & 0x03;
+}
+
+void Pc::StickChanged(const StickState& stick) {
+  stick_ = stick;
+  stick_.X = std::clamp(stick.X, -100, 100);
+  stick_.Y = std::clamp(stick.Y, -100, 100);
+}
+
+void Pc::MouseReset() {
+  mouse_ = MouseReading{};
+  MouseMoved(320, 100);
+}
+
+void Pc::MoveMenuPointer(std::int64_t elapsed) {
+  // A pad's stick drives the pointer at a speed proportional to its deflection.
+  constexpr int kDeadZone = 20;
+  const int sx = std::abs(stick_.X) > kDeadZone ? stick_.X : 0;
+  const int sy = std::abs(stick_.Y) > kDeadZone ? stick_.Y : 0;
+  stickPointerX_ += sx * elapsed * kPadPointerUnitsPerSecond / 100;
+  stickPointerY_ += sy * elapsed * kPadPointerUnitsPerSecond / 2 / 100;
+  const std::int64_t dx = stickPointerX_ / kNanosecondsPerSecond;
+  const std::int64_t dy = stickPointerY_ / kNanosecondsPerSecond;
+  stickPointerX_ -= dx * kNanosecondsPerSecond;
+  stickPointerY_ -= dy * kNanosecondsPerSecond;
+  if (dx != 0 || dy != 0) {
+    MouseMoved(mouse_.X + static_cast<int>(dx), mouse_.Y + static_cast<int>(dy));
+  }
+}
+
+MouseReading Pc::ReadMouse() {
+  backend_.Poll(*this);
+  CatchUp();
+  if (menuActive_) {
+    MoveMenuPointer(now_ - lastMousePoll_);
+  }
+  lastMousePoll_ = now_;
+  MouseReading reading = mouse_;
+  reading.Buttons = mouseButtons_;
+  if (menuActive_ && (menuClickHeld_ || stick_.Button1)) {
+    reading.Buttons |= kMouseLeft;
+  }
+  return reading;
+}
+
+// --- Ports ------------------------------------------------------------------------------------
+
+void Pc::Out(std::uint16_t port, std::uint8_t value) {
+  switch (port) {
+    case kPortPic:
+      break;  // end of interrupt: nothing is held pending in this model
+    case kPortPitControl: {
+      const int channel = value >> 6;
+      if (channel == 0) {
+        channel0WriteState_ = 0;
+      } else if (channel == 2) {
+        channel2WriteState_ = 0;
+      }
+      pitControl_ = value;
+      break;
+    }
+    case kPortPit0:
+      if (channel0WriteState_ == 0) {
+        channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0xFF00) | value);
+      } else {
+        channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0x00FF) | (value << 8));
+      }
+      channel0WriteState_ ^= 1;
+      break;
+    case kPortPit2:
+      if (channel2WriteState_ == 0) {
+        channel2Divisor_ = static_cast<std::uint16_t>((channel2Divisor_ & 0xFF00) | value);
+      } else {
+        channel2Divisor_ = static_cast<std::uint16_t>((channel2Divisor_ & 0x00FF) | (value << 8));
+        SpeakerMaybeChanged();
+      }
+      channel2WriteState_ ^= 1;
+      break;
+    case kPortSystemControl:
+      port61_ = value;
+      SpeakerMaybeChanged();
+      break;
+    case kPortGame:
+      gamePortStart_ = port61Reads_ / 2;
+      break;
+    case kPortSequencerIndex:
+      sequencerIndex_ = value & 0x07;
+      break;
+    case kPortSequencerData:
+      sequencer_[sequencerIndex_] = value;
+      break;
+    case kPortGraphicsIndex:
+      graphicsIndex_ = value & 0x0F;
+      break;
+    case kPortGraphicsData:
+      graphics_[graphicsIndex_] = value;
+      break;
+    case kPortCrtcIndex:
+      crtcIndex_ = value & 0x1F;
+      break;
+    case kPortCrtcData:
+      crtc_[crtcIndex_] = value;
+      break;
+    case kPortDacWriteIndex:
+      // The DAC has one address: reads after this start one entry below it.
+      dacWriteIndex_ = value;
+      dacReadIndex_ = static_cast<std::uint8_t>(value - 1);
+      dacWriteComponent_ = 0;
+      dacReadComponent_ = 0;
+      break;
+    case kPortDacReadIndex:
+      dacReadIndex_ = value;
+      dacReadComponent_ = 0;
+      break;
+    case kPortDacData:
+      WriteDacComponent(value);
+      break;
+    default:
+      break;
+  }
+}
+
+std::uint8_t Pc::In(std::uint16_t port) {
+  switch (port) {
+    case kPortKeyboardData:
+      return port60_;
+    case kPortSystemControl: {
+      // Bit 5 follows timer 2's output; each read sees it toggle, which paces the game port's
+      // samples: one sample every two reads.
+      ++port61Reads_;
+      return static_cast<std::uint8_t>((port61_ & 0x0F) | ((port61Reads_ & 1) ? 0x20 : 0x00));
+    }
+    case kPortGame: {
+      const std::uint32_t samples = port61Reads_ / 2 - gamePortStart_;
+      const auto oneShot = [](int axis) {
+        return static_cast<std::uint32_t>(kGamePortCentreSamples * (100 + axis) / 100);
+      };
+      std::uint8_t value = 0xC0;  // joystick B absent: its buttons read released
+      if (samples < oneShot(stick_.X))
+        value |= 0x01;
+      if (samples < oneShot(stick_.Y))
+        value |= 0x02;
+      if (!stick_.Button1)
+        value |= 0x10;
+      if (!stick_.Button2)
+        value |= 0x20;
+      return value;
+    }
+    case kPortSequencerData:
+      return sequencer_[sequencerIndex_];
+    case kPortGraphicsData:
+      return graphics_[graphicsIndex_];
+    case kPortCrtcData:
+      return crtc_[crtcIndex_];
+    case kPortDacData:
+      return ReadDacComponent();
+    case kPortInputStatus:
+      return ReadInputStatus();
+    default:
+      return 0xFF;
+  }
+}
+
+std::uint8_t Pc::ReadInputStatus() {
+  // A read of the status port waits for its next change: the game only reads it in loops
+  // that wait for the retrace, and this keeps those loops asleep rather than spinning.
+  WaitFor(NextRetraceEdge());
+  return InRetrace(now_) ? 0x08 : 0x00;
+}
+
+void Pc::WriteDacComponent(std::uint8_t value) {
+  dac_[dacWriteIndex_][dacWriteComponent_] = value & 0x3F;
+  if (++dacWriteComponent_ == 3) {
+    dacWriteComponent_ = 0;
+    ++dacWriteIndex_;
+  }
+}
+
+std::uint8_t Pc::ReadDacComponent() {
+  const std::uint8_t value = dac_[dacReadIndex_][dacReadComponent_];
+  if (++dacReadComponent_ == 3) {
+    dacReadComponent_ = 0;
+    ++dacReadIndex_;
+  }
+  return value;
+}
+
+void Pc::SpeakerMaybeChanged() {
+  const bool on = SpeakerSounding();
+  if (on != lastSpeakerOn_ || channel2Divisor_ != lastSpeakerDivisor_) {
+    lastSpeakerOn_ = on;
+    lastSpeakerDivisor_ = channel2Divisor_;
+    backend_.SpeakerChanged(on, channel2Divisor_);
+  }
+}
+
+// --- VGA --------------------------------------------------------------------------------------
+
+void Pc::SetVideoMode(std::uint8_t mode) {
+  videoMode_ = mode;
+  if (mode == 0x13) {
+    screen_.fill(0);
+    for (auto& plane : planes_) {
+      plane.fill(0);
+    }
+    sequencer_ = {0x03, 0x01, 0x0F, 0x00, 0x0E, 0, 0, 0};
+    graphics_ = {};
+    graphics_[0x05] = 0x40;
+    graphics_[0x06] = 0x05;
+    graphics_[0x07] = 0x0F;
+    graphics_[0x08] = 0xFF;
+    crtc_ = {};
+    crtc_[0x13] = 0x28;
+    crtc_[0x14] = 0x40;
+    crtc_[0x17] = 0xA3;
+    return;
+  }
+  for (std::size_t cell = 0; cell < text_.size(); cell += 2) {
+    text_[cell] = ' ';
+    text_[cell + 1] = 0x07;
+  }
+  romFont8x16_ = false;
+}
+
+void Pc::WriteVga(std::uint16_t address, std::uint8_t value) {
+  const std::uint8_t mask = sequencer_[0x02] & 0x0F;
+  const bool latchWrite = (graphics_[0x05] & 0x03) == 0x01;
+  for (int plane = 0; plane < 4; ++plane) {
+    if (mask & (1 << plane)) {
+      planes_[plane][address] = latchWrite ? latches_[plane] : value;
+    }
+  }
+}
+
+std::uint8_t Pc::ReadVga(std::uint16_t address) {
+  for (int plane = 0; plane < 4; ++plane) {
+    latches_[plane] = planes_[plane][address];
+  }
+  return planes_[graphics_[0x04] & 0x03][address];
+}
+
+void Pc::ComposeFrame(Frame& frame) const {
+  frame.TextMode = videoMode_ != 0x13;
+  if (frame.TextMode) {
+    frame.Text = text_;
+    return;
+  }
+  for (int i = 0; i < 256; ++i) {
+    frame.Colours[i] = {Expand6To8(dac_[i][0]), Expand6To8(dac_[i][1]), Expand6To8(dac_[i][2])};
+  }
+  const bool chained = (sequencer_[0x04] & 0x08) != 0;
+  if (chained) {
+    frame.Pixels = screen_;
+    return;
+  }
+  // Unchained: the CRTC scans the planes from its start address, `offset` words a row.
+  const unsigned start = (static_cast<unsigned>(crtc_[0x0C]) << 8) | crtc_[0x0D];
+  const unsigned pitch = static_cast<unsigned>(crtc_[0x13]) * 2;
+  for (int y = 0; y < kImageHeight; ++y) {
+    for (int x = 0; x < kImageWidth; ++x) {
+      const unsigned address = (start + static_cast<unsigned>(y) * pitch + x / 4) & 0xFFFF;
+      frame.Pixels[PixelOffset(x, y)] = planes_[x & 3][address];
+    }
+  }
+}
+
+// --- Process ----------------------------------------------------------------------------------
+
+void Pc::DumpState(std::ostream& out, std::int64_t ms) const {
+  if (probe_ != nullptr) {
+    probe_->DumpState(out, ms);
+  } else {
+    out << "{\"ms\": " << ms << "}\n";
+  }
+}
+
+int Pc::ExitProcess(std::uint8_t code) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < 25; ++row) {
+    std::string line;
+    for (int column = 0; column < 80; ++column) {
+      line += static_cast<char>(text_[static_cast<std::size_t>(row * 160 + column * 2)]);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) {
+      rows.push_back(line);
+    }
+  }
+  backend_.Finish(rows, code);
+  return code;
+}
+
+}  // namespace platform

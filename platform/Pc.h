@@ -14,8 +14,9 @@
 namespace platform {
 
 // An interrupt vector: the handler the interrupt runs, with the context it was installed with.
+class Pc;
 struct InterruptVector {
-  void (*Handler)(void* context) = nullptr;
+  void (*Handler)(Pc& pc, void* context) = nullptr;
   void* Context = nullptr;
 };
 
@@ -110,7 +111,9 @@ class Pc final : public MachineInputs {
   bool MenuActive() const override { return menuActive_; }
 
  private:
-  void CatchUp();                      // delivers what fell due up to the back end's clock
+  void CatchUp();                       // delivers what fell due up to the back end's clock
+  void WaitFor(std::int64_t deadline);  // lets time pass up to `deadline`
+  void MoveMenuPointer(std::int64_t elapsed);
   void RunTimerInterrupts(std::int64_t pitTicksDue);
   void DeliverKeyboardBytes();
   void RefreshIfDue();
@@ -121,11 +124,14 @@ class Pc final : public MachineInputs {
   std::uint8_t ReadInputStatus();
   void WriteDacComponent(std::uint8_t value);
   std::uint8_t ReadDacComponent();
-  std::uint32_t PitDivisor(std::uint16_t programmed) const { return programmed ? programmed : 65536u; }
+  std::uint32_t PitDivisor(std::uint16_t programmed) const {
+    return programmed ? programmed : 65536u;
+  }
 
   Backend& backend_;
   std::int64_t now_ = 0;
   bool closeRequested_ = false;
+  bool closeDelivered_ = false;
   bool autopilot_ = false;
   bool menuActive_ = false;
   const Probe* probe_ = nullptr;
@@ -134,12 +140,12 @@ class Pc final : public MachineInputs {
   std::array<InterruptVector, 256> vectors_{};
   bool interruptsEnabled_ = true;
   std::uint32_t biosTimerTicks_ = 0;
-  std::int64_t pitTicksDone_ = 0;       // PIT input clocks accounted for
+  std::int64_t pitTicksDone_ = 0;        // PIT input clocks accounted for
   std::int64_t pitTicksIntoPeriod_ = 0;  // clocks since the last channel 0 interrupt
   std::uint32_t deliveredSinceVectorSet_ = 0;
-  std::uint16_t channel0Divisor_ = 0;   // 0 means 65536
+  std::uint16_t channel0Divisor_ = 0;  // 0 means 65536
   std::uint16_t channel2Divisor_ = 0;
-  int channel0WriteState_ = 0;          // 0 low byte next, 1 high byte next
+  int channel0WriteState_ = 0;  // 0 low byte next, 1 high byte next
   int channel2WriteState_ = 0;
   std::uint8_t pitControl_ = 0;
   bool lastSpeakerOn_ = false;
@@ -156,6 +162,11 @@ class Pc final : public MachineInputs {
   std::uint32_t port61Reads_ = 0;
   std::uint32_t gamePortStart_ = 0;
   StickState stick_{};
+  std::int64_t stickPointerX_ = 0;  // driver units x 1e9/640, pad-driven pointer remainder
+  std::int64_t stickPointerY_ = 0;
+  std::int64_t lastMousePoll_ = 0;
+  std::uint8_t mouseButtons_ = 0;  // as the back end reports them
+  bool menuClickHeld_ = false;     // Enter held while the options screen runs
 
   // Mouse driver.
   MouseReading mouse_{};
@@ -176,7 +187,7 @@ class Pc final : public MachineInputs {
   std::uint8_t dacReadIndex_ = 0;
   int dacWriteComponent_ = 0;
   int dacReadComponent_ = 0;
-  std::int64_t lastRefresh_ = -1;
+  std::int64_t lastRefreshRetrace_ = -1;
   std::array<std::uint8_t, 4000> text_{};
   bool romFont8x16_ = false;
 };

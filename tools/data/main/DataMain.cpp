@@ -1,7 +1,107 @@
 // ringroad-data: builds, checks, unpacks and packs the game's Data.Dat.
-#include <cstdio>
+#include <CLI/CLI.hpp>
 
-int main() {
-  std::fputs("ringroad-data: not built yet\n", stderr);
-  return 1;
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "tools/data/ArchiveWriter.h"
+#include "tools/data/FileBytes.h"
+#include "tools/data/MemberSet.h"
+#include "tools/data/Unpack.h"
+#include "tools/data/Validate.h"
+
+namespace {
+
+namespace data = tools::data;
+
+constexpr int kUsageError = 2;
+
+// Builds the archive from the sources; members not made yet are reported and left out, so that
+// the build goes on while the art and the circuits are being written.
+int Build(const std::filesystem::path& out, const std::filesystem::path& sources) {
+  const data::MemberSet set = data::MakeMembers(sources);
+  for (const tools::data::RawMember& member : set.Members) {
+    std::cout << member.Name << " " << member.Bytes.size() << " bytes\n";
+  }
+  for (const std::string& name : set.Missing) {
+    std::cerr << out.filename().string() << ": member " << name << ": not made yet\n";
+  }
+  data::WriteFileBytes(out, data::WriteArchive(set.Members));
+  return 0;
+}
+
+int Check(const std::filesystem::path& file) {
+  const data::Validation validation = data::ValidateArchive(file);
+  for (const std::string& line : validation.Members) {
+    std::cout << line << "\n";
+  }
+  for (const std::string& line : validation.Problems) {
+    std::cerr << line << "\n";
+  }
+  if (!validation.Problems.empty()) {
+    return 1;
+  }
+  std::cout << file.string() << ": fit to play\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"ringroad-data: builds, checks, unpacks and packs the game's Data.Dat"};
+  app.require_subcommand(1);
+
+  std::filesystem::path buildOut;
+  std::filesystem::path sources = "data";
+  CLI::App* build = app.add_subcommand("build", "build Data.Dat from the project's sources");
+  build->add_option("OUT", buildOut, "the archive to write")->required();
+  build->add_option("--sources", sources, "the folder of the sources (circuits, ...)");
+
+  std::filesystem::path checkFile;
+  CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
+  check->add_option("FILE", checkFile, "the archive")->required();
+
+  std::filesystem::path unpackFile;
+  std::filesystem::path unpackFolder;
+  CLI::App* unpack = app.add_subcommand("unpack", "write every member as a PNG or raw file");
+  unpack->add_option("FILE", unpackFile, "the archive")->required();
+  unpack->add_option("DIR", unpackFolder, "the folder to write")->required();
+
+  std::filesystem::path packFolder;
+  std::filesystem::path packOut;
+  CLI::App* pack = app.add_subcommand("pack", "build an archive from an unpacked folder");
+  pack->add_option("DIR", packFolder, "the unpacked folder")->required();
+  pack->add_option("OUT", packOut, "the archive to write")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "ringroad-data: " << error.what() << " (see ringroad-data --help)\n";
+    return kUsageError;
+  }
+
+  try {
+    if (build->parsed()) {
+      return Build(buildOut, sources);
+    }
+    if (check->parsed()) {
+      return Check(checkFile);
+    }
+    if (unpack->parsed()) {
+      for (const std::string& name : data::UnpackArchive(unpackFile, unpackFolder)) {
+        std::cout << name << "\n";
+      }
+      return 0;
+    }
+    data::PackArchive(packFolder, packOut);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "ringroad-data: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -1,0 +1,14 @@
+// The start sequence in the mirror window: a zoom in on the mirror image, three start lights
+// that change colour one by one, and the zoom back out.
+#pragma once
+
+#include "app/GameState.h"
+#include "platform/Image.h"
+#include "platform/Pc.h"
+
+namespace app {
+
+// Lasts at least 22 + 54 + 22 FrameTicks; the cars do not move meanwhile.
+void StartSequence(GameState& state, platform::Pc& pc, const platform::Image& backBuffer);
+
+}  // namespace app

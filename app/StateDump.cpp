@@ -1,0 +1,45 @@
+// Writing the state dump with nlohmann-json.
+#include "app/StateDump.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace app {
+
+void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
+  const GameState& state = game_.State;
+  nlohmann::ordered_json dump;
+  dump["ms"] = ms;
+  dump["frameTick"] = state.FrameTick;
+  dump["stage"] = std::string(StageName(game_.CurrentStage));
+  dump["settings"] = {
+      {"CarSlicesOption", state.CarSlicesOption},
+      {"RoadTextureOption", state.RoadTextureOption},
+      {"SceneryPicturesOption", state.SceneryPicturesOption},
+      {"MirrorOption", state.MirrorOption},
+      {"SoundOption", state.SoundOption},
+      {"CircuitNumber", state.CircuitNumber},
+      {"KeyboardControl", state.KeyboardControl},
+      {"JoystickControl", state.JoystickControl},
+      {"OpponentLevel", state.OpponentLevel},
+      {"PacingOption", state.PacingOption},
+      {"InfoPageShown", state.InfoPageShown},
+      {"QuitRequested", state.QuitRequested},
+  };
+  dump["cameraCar"] = state.CameraCar;
+  nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+  for (const sim::CarRecord& car : game_.Cars) {
+    cars.push_back({{"TrackPos", car.TrackPos},
+                    {"Lateral", car.Lateral},
+                    {"Speed", car.Speed},
+                    {"Gear", car.Gear},
+                    {"Lap", car.Lap},
+                    {"Rank", car.Rank},
+                    {"Height", car.Height}});
+  }
+  dump["cars"] = cars;
+  dump["speaker"] = {{"on", game_.Pc.SpeakerSounding()}, {"divisor", game_.Pc.SpeakerDivisor()}};
+  out << dump.dump(1) << '\n';
+}
+
+}  // namespace app

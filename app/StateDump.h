@@ -1,0 +1,19 @@
+// The game's answer to a back end's state dump: settings, viewed car, cars and speaker as JSON.
+#pragma once
+
+#include <iosfwd>
+
+#include "app/Game.h"
+
+namespace app {
+
+class StateDump final : public platform::Pc::Probe {
+ public:
+  explicit StateDump(const Game& game) : game_(game) {}
+  void DumpState(std::ostream& out, std::int64_t ms) const override;
+
+ private:
+  const Game& game_;
+};
+
+}  // namespace app

@@ -1,0 +1,179 @@
+// The options screen: the opening zoom, the pointer, and what each box does.
+#include "frontend/OptionsScreen.h"
+
+#include "frontend/MenuPointer.h"
+#include "frontend/OptionsBoxes.h"
+#include "platform/Display.h"
+#include "platform/Palette.h"
+#include "platform/Scale.h"
+#include "resources/PictureLoad.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr int kZoomSteps = 100;
+// Palette entries whose colour shows a choice: lit red, or dark.
+constexpr std::uint8_t kPacingEntry = 242;
+constexpr std::uint8_t kLevelEntryBase = 242;    // + level 1..3
+constexpr std::uint8_t kCircuitEntryBase = 246;  // + circuit 1..6
+constexpr std::uint8_t kKeyboardEntry = 253;
+constexpr std::uint8_t kJoystickEntry = 254;
+constexpr std::uint8_t kCircuitLitRed = 0xFF;  // the DAC keeps 63 of it
+constexpr std::uint8_t kLitRed = 0x3F;
+// FrameTicks the screen rests after a page change and after a pacing toggle.
+constexpr std::uint16_t kPageChangeRest = 3;
+constexpr std::uint16_t kPacingRest = 5;
+
+struct OptionsSession {
+  app::Game& Game;
+  resources::Archive& Archive;
+  PointerPosition Pointer{};
+
+  platform::Pc& Pc() { return Game.Pc; }
+  app::GameState& State() { return Game.State; }
+  platform::Image& Store() { return Game.Pages.SpritePage; }
+
+  void Rest(std::uint16_t frameTicks) {
+    State().FrameTick = 0;
+    while (State().FrameTick < frameTicks) {
+      Pc().Idle();
+    }
+  }
+
+  void Light(std::uint8_t entry, std::uint8_t red = kLitRed) {
+    platform::SetDacEntrySynced(Pc(), entry, red, 0, 0);
+  }
+  void Darken(std::uint8_t entry) { platform::SetDacEntrySynced(Pc(), entry, 0, 0, 0); }
+
+  void SetPointer(PointerPosition pointer) {
+    Pointer = pointer;
+    State().MenuPointerX = pointer.X;
+    State().MenuPointerY = pointer.Y;
+  }
+
+  void ShowPointerAt(PointerPosition pointer) {
+    SetPointer(pointer);
+    SavePointerBackground(Pc().Screen(), Pointer, Store());
+    DrawMenuPointer(Pc().Screen(), Pointer);
+  }
+
+  // The other page, decoded straight onto the screen in the colours shown now.
+  void FlipPage() {
+    app::GameState& state = State();
+    state.InfoPageShown ^= 1;
+    RestorePointerBackground(Store(), Pointer, Pc().Screen());
+    platform::SavePalette(Pc(), state);
+    resources::LoadPicture(Archive, Pc(), state.InfoPageShown ? "INFOS.PCX" : "OPTIONS.PCX",
+                           Game.Pages.PcxScratch, Pc().Screen());
+    platform::RestorePalette(Pc(), state);
+    SavePointerBackground(Pc().Screen(), Pointer, Store());
+    Rest(kPageChangeRest);
+  }
+
+  void ChooseCircuit(std::uint8_t circuit) {
+    if (circuit != State().CircuitNumber) {
+      Darken(static_cast<std::uint8_t>(kCircuitEntryBase + State().CircuitNumber));
+    }
+    State().CircuitNumber = circuit;
+    Light(static_cast<std::uint8_t>(kCircuitEntryBase + circuit), kCircuitLitRed);
+  }
+
+  void TogglePacing() {
+    State().PacingOption ^= 1;
+    if (State().PacingOption) {
+      Light(kPacingEntry);
+    } else {
+      Darken(kPacingEntry);
+    }
+    Rest(kPacingRest);
+  }
+
+  void ChooseOpponentLevel(std::uint8_t level) {
+    if (level == State().OpponentLevel) {
+      return;
+    }
+    Darken(static_cast<std::uint8_t>(kLevelEntryBase + State().OpponentLevel));
+    State().OpponentLevel = level;
+    Light(static_cast<std::uint8_t>(kLevelEntryBase + level));
+  }
+
+  void ChooseKeyboard(bool keyboard) {
+    Light(keyboard ? kKeyboardEntry : kJoystickEntry);
+    Darken(keyboard ? kJoystickEntry : kKeyboardEntry);
+    State().KeyboardControl = keyboard ? 1 : 0;
+    State().JoystickControl = keyboard ? 0 : 1;
+  }
+
+  // The click's action; true when the screen is left.
+  bool Click(PointerPosition hit) {
+    switch (FindOptionsBox(hit, State().InfoPageShown != 0)) {
+      case OptionsBox::None:
+        return false;
+      case OptionsBox::Information:
+        FlipPage();
+        return false;
+      case OptionsBox::CircuitGrid:
+        ChooseCircuit(CircuitAt(hit));
+        return false;
+      case OptionsBox::Pacing:
+        TogglePacing();
+        return false;
+      case OptionsBox::OpponentLevel:
+        ChooseOpponentLevel(OpponentLevelAt(hit));
+        return false;
+      case OptionsBox::Start:
+        State().QuitRequested = 0;
+        return true;
+      case OptionsBox::Quit:
+        State().QuitRequested = 1;
+        return true;
+      case OptionsBox::KeyboardControl:
+        ChooseKeyboard(true);
+        return false;
+      case OptionsBox::JoystickControl:
+        ChooseKeyboard(false);
+        return false;
+    }
+    return false;
+  }
+
+  void Run() {
+    platform::Pc& pc = Pc();
+    app::GameState& state = State();
+    platform::SetGraphicsMode(pc);
+    resources::LoadPicture(Archive, pc, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
+    for (int k = 0; k < kZoomSteps; ++k) {
+      platform::ScaleRect(Store(), 0, 0, static_cast<std::uint16_t>(122 + 2 * k),
+                          static_cast<std::uint16_t>(2 + 2 * k), pc.Screen(), 0, 0,
+                          platform::kImageWidth, platform::kImageHeight);
+    }
+    state.CircuitNumber = 1;
+    state.KeyboardControl = 1;
+    state.JoystickControl = 0;
+    state.OpponentLevel = 1;
+    state.PacingOption = 0;
+
+    ShowPointerAt(PointerFromMouse(pc.ReadMouse()));
+    for (;;) {
+      const platform::MouseReading mouse = pc.ReadMouse();
+      const PointerPosition pointer = PointerFromMouse(mouse);
+      if (mouse.Buttons != 0 && Click(HitPoint(pointer))) {
+        return;
+      }
+      if (pointer != Pointer) {
+        RestorePointerBackground(Store(), Pointer, pc.Screen());
+        ShowPointerAt(pointer);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void OptionsScreen(app::Game& game, resources::Archive& archive) {
+  OptionsSession session{game, archive};
+  session.Run();
+}
+
+}  // namespace frontend

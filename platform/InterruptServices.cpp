@@ -1,0 +1,75 @@
+// The timer and keyboard interrupt services and their installation.
+#include "platform/InterruptServices.h"
+
+namespace platform {
+
+namespace {
+constexpr std::uint16_t kPortPic = 0x20;
+constexpr std::uint16_t kPortPit0 = 0x40;
+constexpr std::uint16_t kPortPitControl = 0x43;
+constexpr std::uint16_t kPortKeyboardData = 0x60;
+constexpr std::uint8_t kEndOfInterrupt = 0x20;
+constexpr std::uint8_t kChannel0Mode3 = 0x36;
+}  // namespace
+
+void TimerService(Pc& pc, void* context) {
+  auto& fields = *static_cast<ServiceFields*>(context);
+  ++fields.SubTick;
+  if (fields.SubTick != 0) {
+    pc.Out(kPortPic, kEndOfInterrupt);
+    return;
+  }
+  ++fields.FrameTick;
+  ++fields.ChainCounter;
+  if (fields.ChainCounter % 4 == 0 && fields.SavedTimerVector.Handler != nullptr) {
+    // The old handler acknowledges the interrupt itself.
+    fields.SavedTimerVector.Handler(pc, fields.SavedTimerVector.Context);
+    return;
+  }
+  pc.Out(kPortPic, kEndOfInterrupt);
+}
+
+void KeyboardService(Pc& pc, void* context) {
+  auto& fields = *static_cast<ServiceFields*>(context);
+  const std::uint8_t byte = pc.In(kPortKeyboardData);
+  if (byte >= 0x01 && byte <= 0x7F) {
+    fields.KeyTable[byte] = 1;
+  } else if (byte >= 0x81) {
+    fields.KeyTable[byte - 0x80] = 0;
+  }
+  pc.Out(kPortPic, kEndOfInterrupt);
+}
+
+void InstallKeyboardService(Pc& pc, ServiceFields& fields) {
+  pc.DisableInterrupts();
+  fields.SavedKeyboardVector = pc.GetVector(kKeyboardInterrupt);
+  pc.SetVector(kKeyboardInterrupt, {&KeyboardService, &fields});
+  pc.EnableInterrupts();
+}
+
+void InstallTimerService(Pc& pc, ServiceFields& fields) {
+  pc.DisableInterrupts();
+  fields.SavedTimerVector = pc.GetVector(kTimerInterrupt);
+  pc.SetVector(kTimerInterrupt, {&TimerService, &fields});
+  pc.Out(kPortPitControl, kChannel0Mode3);
+  pc.Out(kPortPit0, kFastTimerDivisor & 0xFF);
+  pc.Out(kPortPit0, kFastTimerDivisor >> 8);
+  pc.EnableInterrupts();
+}
+
+void RemoveTimerService(Pc& pc, const ServiceFields& fields) {
+  pc.DisableInterrupts();
+  pc.Out(kPortPitControl, kChannel0Mode3);
+  pc.Out(kPortPit0, 0xFF);
+  pc.Out(kPortPit0, 0xFF);
+  pc.SetVector(kTimerInterrupt, fields.SavedTimerVector);
+  pc.EnableInterrupts();
+}
+
+void RemoveKeyboardService(Pc& pc, const ServiceFields& fields) {
+  pc.DisableInterrupts();
+  pc.SetVector(kKeyboardInterrupt, fields.SavedKeyboardVector);
+  pc.EnableInterrupts();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The headless back end: a virtual clock that jumps straight to the next thing the game can
+// wait for, scripted input, screenshots and state dumps. For tests, benchmarks and recordings.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/headless/Script.h"
+
+namespace platform::headless {
+
+inline constexpr std::int64_t kDefaultMaxMs = 3'600'000;
+
+// Thrown when the virtual clock passes the run's time limit.
+struct TimeLimitExceeded : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend(std::vector<ScriptEvent> script, std::int64_t maxMs = kDefaultMaxMs);
+
+  std::int64_t Now() override { return now_; }
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override;
+  void Poll(MachineInputs& machine) override;
+  void Refresh(const MachineInputs&) override {}
+  void SpeakerChanged(bool, std::uint16_t) override {}
+  void Finish(const std::vector<std::string>& textRows, int exitCode) override;
+
+ private:
+  void AdvanceTo(std::int64_t t);
+  bool RunEventsDue(MachineInputs& machine);  // true when any input was handed on
+  void Run(const ScriptEvent& event, MachineInputs& machine);
+
+  std::vector<ScriptEvent> script_;
+  std::size_t next_ = 0;
+  std::int64_t now_ = 0;
+  std::int64_t maxNs_;
+  StickState stick_{};
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,132 @@
+// Measuring the dashboard, drawing the cockpit and instruments, presenting the race view.
+#include "render/Cockpit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Draw.h"
+#include "resources/Font.h"
+
+namespace render {
+
+namespace {
+
+constexpr std::int32_t kAirborneHeight = 8 * 65536;  // 16.16: above this the car is in the air
+constexpr int kLowestBob = -21;                      // keeps the pictures' rows within row 199
+constexpr int kLapCounterPitch = 640;
+
+void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
+                     const sim::CarRecord& viewed) {
+  const auto put = [&](int x, int y, int value) {
+    resources::DrawGlyph(font, screen, x, y, static_cast<std::uint8_t>('0' + value));
+  };
+  put(92, 190, viewed.Speed / 100);
+  put(103, 190, viewed.Speed / 10 % 10);
+  put(114, 190, viewed.Speed % 10);
+  put(103, 180, viewed.Gear + 1);
+  put(213, 191, viewed.Rank / 10 % 10);
+  put(223, 191, viewed.Rank % 10);
+}
+
+void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& font,
+                    const sim::CarRecord& viewed) {
+  if (viewed.TrackPos > 1000) {
+    return;
+  }
+  constexpr int kRow = 92;
+  const auto put = [&](int column, char ch) {
+    resources::DrawGlyphPitched(font, backBuffer, column, kRow, static_cast<std::uint8_t>(ch),
+                                kLapCounterPitch);
+  };
+  put(132, 'L');
+  put(140, 'A');
+  put(148, 'P');
+  put(156, ':');
+  if (viewed.Lap <= 9) {
+    put(164, static_cast<char>('0' + viewed.Lap));
+    put(172, '/');
+    put(180, '9');
+    return;
+  }
+  constexpr char kFinish[] = "FINISH";
+  for (int i = 0; i < 6; ++i) {
+    put(172 + 8 * i, kFinish[i]);
+  }
+}
+
+}  // namespace
+
+void MeasureDashboardWindow(RenderFields& fields, const platform::Image& backBuffer) {
+  for (int row = platform::kImageHeight - 1; row >= kDashboardTopRow; --row) {
+    const std::uint8_t* pixels = backBuffer.data() + platform::PixelOffset(0, row);
+    DashboardRow& window = fields.DashboardWindow[row - kDashboardTopRow];
+    int left = 0;
+    while (left < platform::kImageWidth && pixels[left] == 0) {
+      ++left;
+    }
+    if (left == platform::kImageWidth) {
+      // No solid pixel at all: the whole row shows the road.
+      window = {static_cast<std::uint16_t>(platform::kImageWidth),
+                static_cast<std::uint16_t>(platform::kImageWidth - 1)};
+      continue;
+    }
+    int right = platform::kImageWidth - 1;
+    while (pixels[right] == 0) {
+      --right;
+    }
+    window = {static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right)};
+  }
+}
+
+int CockpitShake(app::GameState& state, const sim::CarRecord& viewed) {
+  ++state.NoiseIndex;
+  const int noise = state.NoiseTable[state.NoiseIndex] - 128;
+  int amount = noise * viewed.Speed;
+  amount >>= 8;
+  if (viewed.OffRoad != 0) {
+    amount *= 2;
+  }
+  return amount >> 5;
+}
+
+int CockpitBob(const sim::CarRecord& viewed, int shake) {
+  if (viewed.Height > kAirborneHeight) {
+    return 10;
+  }
+  return std::max(viewed.Gradient / 30 + shake, kLowestBob);
+}
+
+void DrawCockpit(app::GameState& state, const sim::CarRecord& viewed, const ViewImages& images,
+                 const resources::FontBuffer& font) {
+  const int bob = CockpitBob(viewed, CockpitShake(state, viewed));
+  const auto lastRow = static_cast<std::int16_t>(178 - bob);
+  const auto top = static_cast<std::int16_t>(155 + bob);
+  platform::CopyRectTransparent(images.SpritePage, 141, 149, 178, lastRow, images.BackBuffer, 208,
+                                top);
+  platform::CopyRectTransparent(images.SpritePage, 189, 149, 226, lastRow, images.BackBuffer, 65,
+                                top);
+  DrawInstruments(images.Screen, font, viewed);
+  DrawLapCounter(images.BackBuffer, font, viewed);
+  PresentRaceView(state, images.BackBuffer, images.Screen);
+}
+
+void PresentRaceView(const RenderFields& fields, const platform::Image& backBuffer,
+                     platform::Image& screen) {
+  constexpr std::size_t kFirst = platform::PixelOffset(0, 50);
+  std::memcpy(screen.data() + kFirst, backBuffer.data() + kFirst,
+              platform::PixelOffset(0, 150) - kFirst);
+  for (int row = 150; row <= 198; ++row) {
+    const DashboardRow& window = fields.DashboardWindow[row - kDashboardTopRow];
+    const std::size_t start = platform::PixelOffset(0, row);
+    const int leftRun = std::min<int>(window.Left, platform::kImageWidth);
+    std::memcpy(screen.data() + start, backBuffer.data() + start,
+                static_cast<std::size_t>(leftRun));
+    const int rightFirst = std::max<int>(window.Right + 1, leftRun);
+    if (rightFirst < platform::kImageWidth) {
+      std::memcpy(screen.data() + start + rightFirst, backBuffer.data() + start + rightFirst,
+                  static_cast<std::size_t>(platform::kImageWidth - rightFirst));
+    }
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,197 @@
+// The mirror's backward walk, its car blocks and the copy of its window.
+#include "render/Mirror.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/FixedPoint.h"
+#include "render/Projection.h"
+#include "render/RoadDrawing.h"
+#include "sim/TrackStep.h"
+
+namespace render {
+
+namespace {
+
+constexpr std::uint8_t kMirrorSky = 127;
+constexpr std::uint8_t kCarBodyBase = 32;  // red ramp; the wheels use the grey ramp from 0
+constexpr std::uint16_t kFirstMirrorDepth = 23;
+constexpr std::uint16_t kMirrorCoveredTop = 49;
+
+std::uint16_t MirrorFront(std::uint16_t trackPos) {
+  return static_cast<std::uint16_t>(trackPos + 4) & sim::kRingMask;
+}
+std::uint16_t MirrorBody(std::uint16_t trackPos) {
+  return static_cast<std::uint16_t>(trackPos - 2) & sim::kRingMask;
+}
+
+// Rows `first`.. of `count` rows, columns x .. x + width - 1, cut to the image.
+void FillBlock(platform::Image& image, int x, int width, int first, int count,
+               std::uint8_t colour) {
+  const int left = std::max(x, 0);
+  const int right = std::min(x + width - 1, platform::kImageWidth - 1);
+  if (left > right) {
+    return;
+  }
+  const int top = std::max(first, 0);
+  const int bottom = std::min(first + count - 1, platform::kImageHeight - 1);
+  for (int row = top; row <= bottom; ++row) {
+    std::memset(image.data() + platform::PixelOffset(left, row), colour,
+                static_cast<std::size_t>(right - left + 1));
+  }
+}
+
+void DrawMirrorCar(platform::Image& image, const MirrorSprite& car) {
+  const int shade = car.MirrorDepth / 20;
+  const int visible = car.MirrorClip - car.MirrorTop;
+  if (visible > 0) {
+    FillBlock(image, car.MirrorX, car.MirrorWidth, car.MirrorTop,
+              std::min<int>(car.MirrorHeight, visible),
+              static_cast<std::uint8_t>(kCarBodyBase + shade));
+  }
+  const int halfHeight = car.MirrorHeight / 2;
+  const int wheelTop = car.MirrorTop + halfHeight;
+  const int wheelWidth = car.MirrorWidth / 4;
+  const int wheelLeft = car.MirrorX - wheelWidth / 2;
+  const int wheelRows = std::min(halfHeight, car.MirrorClip - wheelTop);
+  if (wheelRows <= 0) {
+    return;
+  }
+  const auto colour = static_cast<std::uint8_t>(shade);
+  FillBlock(image, wheelLeft, wheelWidth, wheelTop, wheelRows, colour);
+  FillBlock(image, wheelLeft + 4 * wheelWidth, wheelWidth, wheelTop, wheelRows, colour);
+}
+
+}  // namespace
+
+std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewedCar,
+                                 std::uint16_t offset) {
+  int best = 0x4001;
+  std::uint16_t next = offset;
+  for (int j = 0; j < sim::kCarCount; ++j) {
+    if (j == viewedCar) {
+      continue;
+    }
+    for (const std::uint16_t at : {MirrorFront(cars[j].TrackPos), MirrorBody(cars[j].TrackPos)}) {
+      int distance = (offset - at) & sim::kRingMask;
+      if (distance == 0) {
+        distance = 0x4000;
+      }
+      if (distance < best) {
+        best = distance;
+        next = at;
+      }
+    }
+  }
+  return next;
+}
+
+void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uint16_t depth,
+                      std::uint16_t offset, std::int16_t row) {
+  state.MirrorNear = offset == MirrorFront(car.TrackPos) ? 1 : 0;
+  const int near = state.MirrorNear;
+  const int width = RoadWidth(depth);
+  const int sideways = width * -static_cast<int>(car.Lateral) / 1000;
+  const int centre = ProjectAt(state.RoadWalk.WalkLateral, depth, kMirrorAxisColumn) + sideways;
+  const int across = (2000 / depth) >> near;
+  if (across == 0) {
+    return;
+  }
+  const int size = (4000 / depth) >> near;
+  const int lift = size * static_cast<std::uint16_t>(platform::Hi16(car.Height)) / 1000;
+  const int tall = size / 4;
+  if (tall <= 1) {
+    return;
+  }
+  const int top = row - lift - tall;
+  if (top < 0) {
+    return;
+  }
+  int left = centre - (across + 1) / 2;
+  int blockWidth = across + 1;
+  if (left < 0) {
+    blockWidth += left;
+    left = 0;
+    if (blockWidth < 2) {
+      return;
+    }
+  }
+  if (left > kMirrorWidth || state.SpriteCount >= kSpriteListSize) {
+    return;
+  }
+  MirrorSprite& entry = state.MirrorSprites[state.SpriteCount];
+  entry.MirrorX = static_cast<std::int16_t>(left);
+  entry.MirrorWidth = static_cast<std::uint16_t>(blockWidth);
+  entry.MirrorTop = static_cast<std::uint16_t>(top + 1);
+  entry.MirrorHeight = static_cast<std::uint16_t>(tall);
+  entry.MirrorDepth = depth;
+  entry.MirrorClip = static_cast<std::uint8_t>(state.RoadWalk.CoveredTop);
+  ++state.SpriteCount;
+}
+
+void RenderMirror(app::GameState& state, const sim::CarTable& cars,
+                  const resources::TrackProfile& track, const ViewImages& images) {
+  const std::uint16_t viewedIndex = state.CameraCar < sim::kCarCount ? state.CameraCar : 0;
+  const sim::CarRecord& viewed = cars[viewedIndex];
+  const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  platform::Image& image = images.BackBuffer;
+
+  std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
+  state.SpriteCount = 0;
+  state.NextSliceOffset = offset;
+  RoadWalkValues& walk = state.RoadWalk;
+  walk.WalkLateral = platform::Make16_16(viewed.Lateral);
+  walk.WalkTurn = platform::WrapSub32(0, viewed.Drift);
+  walk.WalkHeight = platform::WrapAdd32(viewed.Height, kEyeHeight);
+  walk.WalkRise = viewed.SinkRate;
+  walk.CoveredTop = kMirrorCoveredTop;
+
+  for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
+    walk.RoadDepth = depth;
+    walk.WalkOffset = offset;
+    const std::uint16_t word = sim::TrackWord(track, offset);
+    walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
+    walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
+    walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
+    walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+    const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
+    if (offset == state.NextSliceOffset) {
+      for (int j = 0; j < sim::kCarCount; ++j) {
+        if (j != viewedIndex &&
+            (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
+          ProjectMirrorCar(state, cars[j], depth, offset, row);
+        }
+      }
+      state.NextSliceOffset = NextCarSliceBehind(cars, viewedIndex, offset);
+    }
+    if (static_cast<std::uint16_t>(row) < walk.CoveredTop) {
+      walk.CoveredTop = static_cast<std::uint16_t>(row);
+      const int left = ProjectAt(walk.WalkLateral, depth, kMirrorAxisColumn);
+      const int right = left + RoadWidth(depth);
+      DrawRoadRow(image, surface, row, left, right, depth, offset, kMirrorWidth,
+                  kMirrorRightVergeBase);
+    }
+    offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
+  }
+
+  for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {
+    std::memset(image.data() + platform::PixelOffset(kMirrorLeft, row), kMirrorSky,
+                kMirrorRight - kMirrorLeft + 1);
+  }
+  for (int i = state.SpriteCount - 1; i >= 0; --i) {
+    DrawMirrorCar(image, state.MirrorSprites[i]);
+  }
+  for (int row = kMirrorTop; row <= kMirrorBottom; ++row) {
+    const std::size_t at = platform::PixelOffset(kMirrorLeft, row);
+    std::memcpy(images.Screen.data() + at, image.data() + at, kMirrorRight - kMirrorLeft + 1);
+  }
+}
+
+void ClearMirrorWindow(platform::Image& screen) {
+  for (int row = kMirrorTop; row <= kMirrorBottom; ++row) {
+    std::memset(screen.data() + platform::PixelOffset(kMirrorLeft, row), 0,
+                kMirrorRight - kMirrorLeft + 1);
+  }
+}
+
+}  // namespace render

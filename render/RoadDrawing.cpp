@@ -1,0 +1,117 @@
+// Drawing the road from the walk: bands of rows, the start line, ground and panorama.
+#include "render/RoadDrawing.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Draw.h"
+#include "platform/Scale.h"
+#include "render/Projection.h"
+
+namespace render {
+
+namespace {
+
+// A plain run of whole pixels; callers keep it inside the row.
+void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t colour) {
+  if (row < 0 || row >= platform::kImageHeight || count <= 0) {
+    return;
+  }
+  std::memset(image.data() + platform::PixelOffset(first, row), colour,
+              static_cast<std::size_t>(count));
+}
+
+std::int16_t Narrow(int value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
+
+int FloorHalf(int value) {
+  return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+
+}  // namespace
+
+void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, int left, int right,
+                 std::uint16_t depth, std::uint16_t offset, int viewWidth,
+                 std::uint8_t rightVergeBase) {
+  const int shade = depth / 20;
+  if (left > 0) {
+    FillRun(image, row, 0, std::min(left, viewWidth),
+            static_cast<std::uint8_t>(kLeftVergeBase + shade));
+  }
+  const int gap = viewWidth - 1 - right;
+  if (gap > 0) {
+    const int count = std::min(gap, viewWidth);
+    FillRun(image, row, viewWidth - count, count,
+            static_cast<std::uint8_t>(rightVergeBase + shade));
+  }
+  const std::int16_t y = Narrow(row);
+  if (surface.Textured) {
+    const auto textureRow = static_cast<std::int16_t>((offset / 2) % 128);
+    platform::ScaleSpan(surface.TexturePage, textureRow, 0, 319, image, y, Narrow(left),
+                        Narrow(right));
+    return;
+  }
+  platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
+  const int quarter = (right - left) / 32;
+  if ((offset & 0x40) != 0) {
+    const int middle = FloorHalf(left + right);
+    platform::FillSpan(image, y, Narrow(middle - quarter), Narrow(middle + quarter), kWhite);
+  }
+  const auto kerb = static_cast<std::uint8_t>(kWhite + (offset & 8) * 4);
+  platform::FillSpan(image, y, Narrow(left), Narrow(left + quarter), kerb);
+  platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
+}
+
+void DrawRoadBand(platform::Image& image, const RoadSurface& surface, RoadWalkValues& walk,
+                  const WalkStep& step) {
+  if (!IsBandVisible(walk, step.Row)) {
+    return;
+  }
+  const int exactLeft = RoadLeftEdge(walk);
+  const int exactRight = exactLeft + RoadWidth(step.Depth);
+  const int rows = walk.CoveredTop - step.Row;
+  int left = exactLeft;
+  int right = exactRight;
+  DrawRoadRow(image, surface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
+              kViewRightVergeBase);
+  for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
+    left = (walk.PrevLeft + k * left) / (k + 1);
+    right = (walk.PrevRight + k * right) / (k + 1);
+    DrawRoadRow(image, surface, row, left, right, step.Depth, step.Offset, kViewWidth,
+                kViewRightVergeBase);
+  }
+  CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
+}
+
+void PaintStartLine(platform::Image& image, RoadWalkValues& walk, std::int16_t row) {
+  if (static_cast<std::uint16_t>(row) > walk.CoveredTop) {
+    return;
+  }
+  int y = row;
+  do {
+    platform::FillSpan(image, Narrow(y), 0, 319, kWhite);
+    ++y;
+  } while (y < walk.CoveredTop);
+  walk.CoveredTop = static_cast<std::uint16_t>(row);
+}
+
+void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage,
+                      std::uint16_t coveredTop, std::uint16_t horizonScroll) {
+  const int top = std::clamp<int>(coveredTop, 50, 200);
+  int panoramaEnd = top;
+  if (top > kViewHorizonRow) {
+    std::memset(image.data() + platform::PixelOffset(0, kViewHorizonRow), kGround,
+                static_cast<std::size_t>(top - kViewHorizonRow) * platform::kImageWidth);
+    panoramaEnd = kViewHorizonRow;
+  }
+  const int scroll = horizonScroll % platform::kImageWidth;
+  for (int row = 50; row < panoramaEnd; ++row) {
+    const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, row + 100);
+    std::uint8_t* view = image.data() + platform::PixelOffset(0, row);
+    std::memcpy(view, picture + (platform::kImageWidth - scroll), static_cast<std::size_t>(scroll));
+    std::memcpy(view + scroll, picture, static_cast<std::size_t>(platform::kImageWidth - scroll));
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,52 @@
+// Roadside objects and the tunnels' recording: the tunnel palette, the tunnel mouth, the
+// objects every 128 bytes of track, and the plain posts drawn when pictures are off.
+#pragma once
+
+#include <cstdint>
+
+#include "app/GameState.h"
+#include "platform/Image.h"
+#include "render/RenderFields.h"
+#include "render/RoadWalk.h"
+#include "sim/CarRecord.h"
+
+namespace render {
+
+// True inside the two tunnel stretches, 4000..4400 and 11000..11200, ends included.
+constexpr bool InTunnelStretch(std::uint16_t offset) {
+  return (offset >= 4000 && offset <= 4400) || (offset >= 11000 && offset <= 11200);
+}
+
+enum class PaletteChange : std::uint8_t { None, Dim, Restore };
+
+// Sets the viewed car's InTunnel flag and says whether the DAC must be dimmed or restored: dark
+// while the car is in a tunnel on the road, normal otherwise, written only on a change.
+PaletteChange UpdateTunnelPalette(RenderFields& fields, sim::CarRecord& viewed);
+
+// The mouth used while the eye is already inside a tunnel: the flat road one step behind it.
+void ResetTunnelMouth(RenderFields& fields, const sim::CarRecord& viewed);
+
+// At every walk step: whether the step is in a tunnel, the mouth at 4000 and 11000, and the
+// tunnel's entry at its exit, 4400 and 11200.
+void RecordTunnel(RenderFields& fields, const WalkStep& step);
+
+// A picture of the sprite sheet.
+struct SheetPlace {
+  std::uint16_t X = 0;
+  std::uint8_t Y = 0;
+};
+
+enum class RoadSide : std::uint8_t { Left, Right };
+
+// The picture a roadside object shows, from what the road does at its step; the animated
+// pictures change every two simulation steps.
+SheetPlace RoadsidePicture(RoadSide side, std::uint16_t word, std::uint16_t offset,
+                           std::uint8_t stepCounter);
+
+// Outside the tunnels, at every multiple of 128 bytes: an object left and right of the road.
+void RecordRoadsideObjects(RenderFields& fields, const WalkStep& step, std::uint8_t stepCounter);
+
+// A roadside object as plain vertical lines in colour 255.
+void DrawPostSprite(platform::Image& backBuffer, const SpriteEntry& entry);
+
+}  // namespace render

@@ -1,0 +1,167 @@
+// Recording the opponent cars' slices and drawing the sprite list far to near.
+#include "render/SpriteList.h"
+
+#include "platform/FixedPoint.h"
+#include "platform/Scale.h"
+#include "render/Projection.h"
+#include "render/Scenery.h"
+#include "render/Tunnel.h"
+
+namespace render {
+
+namespace {
+
+constexpr std::uint8_t kCarPictureWidth = 64;
+constexpr std::uint8_t kCarPictureHeight = 39;
+
+struct PicturePlace {
+  std::uint16_t X = 0;
+  std::uint8_t Y = 0;
+};
+
+PicturePlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
+  switch (slice) {
+    case CarSlice::Rear:
+      return {static_cast<std::uint16_t>(70 * (stepCounter & 3)), 0};
+    case CarSlice::RearMiddle:
+    case CarSlice::Middle:
+      return {142, 99};
+    case CarSlice::Front:
+      break;
+  }
+  return {209, 99};
+}
+
+}  // namespace
+
+void AppendSprite(RenderFields& fields, const SpriteEntry& entry) {
+  if (fields.SpriteCount >= kSpriteListSize) {
+    return;
+  }
+  fields.SpriteList[fields.SpriteCount] = entry;
+  ++fields.SpriteCount;
+}
+
+std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedCar,
+                                std::uint16_t offset) {
+  int best = 0x4001;
+  std::uint16_t next = offset;
+  for (int j = 0; j < sim::kCarCount; ++j) {
+    if (j == viewedCar) {
+      continue;
+    }
+    for (int slice = 0; slice < 4; ++slice) {
+      const std::uint16_t at = CarSliceOffset(cars[j].TrackPos, static_cast<CarSlice>(slice));
+      int distance = (at - offset) & sim::kRingMask;
+      if (distance == 0) {
+        distance = 0x4000;
+      }
+      if (distance < best) {
+        best = distance;
+        next = at;
+      }
+    }
+  }
+  return next;
+}
+
+void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice slice,
+                     const WalkStep& step, std::uint8_t stepCounter) {
+  if (state.CarSlicesOption == 0 && slice != CarSlice::Rear) {
+    return;
+  }
+  const int width = RoadWidth(step.Depth);
+  const int sideways = width * -static_cast<int>(car.Lateral) / 1000;
+  const int centre = RoadLeftEdge(state.RoadWalk) + sideways;
+  const int across = 6000 / (3 * step.Depth);
+  if (across == 0) {
+    return;
+  }
+  const auto height = static_cast<std::uint16_t>(platform::Hi16(car.Height));
+  const int lift = width * height / 1000;
+  int tall = width / 8;
+  if (tall == 0) {
+    tall = 1;
+  }
+  const int top = step.Row - lift - tall;
+  if (top < 0) {
+    return;
+  }
+  if (top + 1 + tall < 50) {
+    return;
+  }
+  const PicturePlace picture = CarPicture(slice, stepCounter);
+  SpriteEntry entry;
+  entry.DrawX = static_cast<std::int16_t>(static_cast<std::uint16_t>(centre - (across + 1) / 2));
+  entry.DrawWidth = static_cast<std::uint16_t>(across + 1);
+  entry.DrawTop = static_cast<std::uint16_t>(top + 1);
+  entry.DrawHeight = static_cast<std::uint16_t>(tall);
+  entry.ClipRow = static_cast<std::uint8_t>(state.RoadWalk.CoveredTop);
+  entry.SrcX = picture.X;
+  entry.SrcY = picture.Y;
+  entry.SrcWidth = kCarPictureWidth;
+  entry.SrcHeight = kCarPictureHeight;
+  entry.Kind = SpriteKind::CarSlice;
+  AppendSprite(state, entry);
+}
+
+void FindCarSlices(app::GameState& state, const sim::CarTable& cars, std::uint16_t viewedCar,
+                   const WalkStep& step, std::uint8_t stepCounter) {
+  for (int j = 0; j < sim::kCarCount; ++j) {
+    if (j == viewedCar) {
+      continue;
+    }
+    for (int slice = 0; slice < 4; ++slice) {
+      const auto which = static_cast<CarSlice>(slice);
+      if (step.Offset == CarSliceOffset(cars[j].TrackPos, which)) {
+        ProjectCarSlice(state, cars[j], which, step, stepCounter);
+        break;
+      }
+    }
+  }
+  state.NextSliceOffset = NextCarSliceAhead(cars, viewedCar, step.Offset);
+}
+
+void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,
+                       const SpriteEntry& entry) {
+  const int visible = entry.ClipRow - entry.DrawTop;
+  if (visible <= 0) {
+    return;
+  }
+  int sourceHeight = entry.SrcHeight;
+  int drawHeight = entry.DrawHeight;
+  if (drawHeight > visible) {
+    sourceHeight -= (drawHeight - visible) * entry.SrcHeight / drawHeight;
+    drawHeight = visible;
+  }
+  platform::ScaleRectTransparent(spritePage, static_cast<std::int16_t>(entry.SrcX), entry.SrcY,
+                                 entry.SrcWidth, static_cast<std::uint16_t>(sourceHeight),
+                                 backBuffer, entry.DrawX, static_cast<std::int16_t>(entry.DrawTop),
+                                 entry.DrawWidth, static_cast<std::uint16_t>(drawHeight));
+}
+
+void DrawSpriteList(const app::GameState& state, platform::Image& backBuffer,
+                    const platform::Image& spritePage) {
+  for (int i = state.SpriteCount - 1; i >= 0; --i) {
+    const SpriteEntry& entry = state.SpriteList[i];
+    switch (entry.Kind) {
+      case SpriteKind::CarSlice:
+        DrawPictureSprite(backBuffer, spritePage, entry);
+        break;
+      case SpriteKind::TunnelSprite:
+        DrawTunnel(backBuffer, entry);
+        break;
+      case SpriteKind::RoadsideObject:
+        if (state.SceneryPicturesOption != 0) {
+          DrawPictureSprite(backBuffer, spritePage, entry);
+        } else {
+          DrawPostSprite(backBuffer, entry);
+        }
+        break;
+      case SpriteKind::None:
+        break;
+    }
+  }
+}
+
+}  // namespace render

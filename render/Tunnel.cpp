@@ -1,0 +1,129 @@
+// The tunnel's portal pillars, roof spans and wall columns, interpolated from mouth to exit.
+#include "render/Tunnel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace render {
+
+namespace {
+
+constexpr std::uint8_t kTunnelColour = 31;
+
+// One end of the tunnel as the walk saw it.
+struct TunnelEnd {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Clip = 0;
+  int Right() const { return Left + Width; }
+};
+
+// Columns x1..x2 of rows y1..y2, whatever lies outside the image dropped.
+void FillBlock(platform::Image& image, int x1, int x2, int y1, int y2) {
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, platform::kImageWidth - 1);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, platform::kImageHeight - 1);
+  if (x1 > x2) {
+    return;
+  }
+  for (int y = y1; y <= y2; ++y) {
+    std::memset(image.data() + platform::PixelOffset(x1, y), kTunnelColour,
+                static_cast<std::size_t>(x2 - x1 + 1));
+  }
+}
+
+int Interpolate(int from, int to, std::int64_t j, std::int64_t span) {
+  return from + static_cast<int>((static_cast<std::int64_t>(to - from) * j) / span);
+}
+
+void DrawPillars(platform::Image& image, const TunnelEnd& mouth) {
+  if (mouth.Top < 0 || mouth.Top > mouth.Clip) {
+    return;
+  }
+  const int thickness = mouth.Width / 4;
+  if (thickness == 0) {
+    return;
+  }
+  const int rightStart = mouth.Right();
+  if (rightStart >= 0 && rightStart <= 319) {
+    const int width = std::min(thickness, 320 - rightStart);
+    FillBlock(image, rightStart, rightStart + width - 1, mouth.Top, mouth.Clip);
+  }
+  int leftStart = mouth.Left + 1 - thickness;
+  int width = thickness;
+  if (leftStart < 0) {
+    width += leftStart;
+    leftStart = 0;
+  }
+  if (width > 0) {
+    FillBlock(image, leftStart, leftStart + width - 1, mouth.Top, mouth.Clip);
+  }
+}
+
+void DrawRoof(platform::Image& image, const TunnelEnd& mouth, const TunnelEnd& exit) {
+  if (exit.Top == mouth.Top) {
+    return;
+  }
+  const TunnelEnd& a = exit.Top < mouth.Top ? exit : mouth;
+  const TunnelEnd& b = exit.Top < mouth.Top ? mouth : exit;
+  const int span = b.Top - a.Top;
+  // Rows above the screen or below the far end's clip row are skipped, so only the rows in
+  // 0..min(clip, 199) are walked.
+  const int first = std::max(0, -a.Top);
+  const int last = std::min(span, std::min(b.Clip, platform::kImageHeight - 1) - a.Top);
+  for (int j = last; j >= first; --j) {
+    const int row = a.Top + j;
+    const int x = Interpolate(a.Left, b.Left, j, span);
+    const int width = Interpolate(a.Width, b.Width, j, span) + 1;
+    const int start = x - width / 4 + 1;
+    const int length = width + 2 * (width / 4) - 2;
+    if (start > 319 || length <= 0) {
+      continue;
+    }
+    FillBlock(image, start, start + length - 1, row, row);
+  }
+}
+
+// A wall standing on the road edge that moves from `near` (the smaller edge column) to `far`.
+void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, int pEdge,
+              int qEdge) {
+  const int span = qEdge - pEdge;
+  if (span <= 1) {
+    return;
+  }
+  const int first = std::max(1, -pEdge);
+  const int last = std::min(span, 319 - pEdge);
+  for (int j = last; j >= first; --j) {
+    const int column = pEdge + j;
+    const int top = Interpolate(p.Top, q.Top, j - 1, span - 1);
+    const int bottom = Interpolate(p.Clip, q.Clip, j - 1, span - 1);
+    if (top < 0 || top > 199 || bottom < top) {
+      continue;
+    }
+    FillBlock(image, column, column, top, bottom);
+  }
+}
+
+}  // namespace
+
+void DrawTunnel(platform::Image& backBuffer, const SpriteEntry& entry) {
+  const TunnelEnd mouth{entry.MouthX, entry.MouthTop, entry.MouthWidth, entry.MouthClip};
+  const TunnelEnd exit{entry.ExitX, entry.ExitTop, entry.ExitWidth, entry.ExitClip};
+  DrawPillars(backBuffer, mouth);
+  DrawRoof(backBuffer, mouth, exit);
+  if (exit.Right() < mouth.Right()) {
+    DrawWall(backBuffer, exit, mouth, exit.Right(), mouth.Right());
+  } else {
+    DrawWall(backBuffer, mouth, exit, mouth.Right(), exit.Right());
+  }
+  if (mouth.Left < exit.Left) {
+    DrawWall(backBuffer, mouth, exit, mouth.Left, exit.Left);
+  } else {
+    DrawWall(backBuffer, exit, mouth, exit.Left, mouth.Left);
+  }
+}
+
+}  // namespace render

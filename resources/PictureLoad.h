@@ -1,0 +1,31 @@
+// Loading pictures onto the emulated PC: the member into the scratch page, its palette into the
+// DAC, its pixels into a linear image or into the planes of unchained VGA memory.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/Image.h"
+#include "platform/Pc.h"
+#include "resources/Archive.h"
+#include "resources/Pcx.h"
+
+namespace resources {
+
+// Writes all 256 DAC entries from the picture's palette, each 8-bit component shifted right by
+// two. Entries whose three bytes lie beyond the member are left as they were.
+void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member);
+
+// Decodes into unchained VGA memory: pixel k goes to plane k mod 4 at byte address + k div 4,
+// through write mode 0 and the sequencer's map mask. Cut as the linear decoder is.
+void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member, std::uint16_t address);
+
+// LoadMember of the name into `scratch`, then the palette to the DAC, then the pixels into the
+// target, in this order.
+void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
+                 platform::Image& scratch, platform::Image& target);
+void LoadPicturePlanar(Archive& archive, platform::Pc& pc, std::string_view name,
+                       platform::Image& scratch, std::uint16_t address);
+
+}  // namespace resources

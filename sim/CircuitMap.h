@@ -1,0 +1,25 @@
+// The circuit map: every car as a one-pixel dot on the screen at its track step's map point,
+// the viewed car flickering and its neighbours in the places in their own colours.
+#pragma once
+
+#include "app/GameState.h"
+#include "platform/Image.h"
+#include "resources/Buffers.h"
+#include "sim/CarRecord.h"
+
+namespace sim {
+
+inline constexpr std::uint8_t kMapDotColour = 63;
+inline constexpr std::uint8_t kMapDotAhead = 63 + 64;   // one place ahead of the viewed car
+inline constexpr std::uint8_t kMapDotBehind = 63 + 96;  // one place behind
+
+// Saves the screen under every car's map point, then draws the dots. A map point that falls off
+// the screen is neither saved nor drawn.
+void DrawMapDots(app::GameState& state, const CarTable& cars, const resources::MinimapPath& map,
+                 platform::Image& screen);
+
+// Puts back the screen under the dots last drawn; called before any car has moved.
+void EraseMapDots(const app::GameState& state, const CarTable& cars,
+                  const resources::MinimapPath& map, platform::Image& screen);
+
+}  // namespace sim

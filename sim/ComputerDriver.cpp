@@ -1,0 +1,151 @@
+// The computer drivers: each step a driver measures the coming bend, picks a line away from
+// the car ahead and works the same wheel, pedal and gear requests as the player.
+#include "sim/ComputerDriver.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/FixedPoint.h"
+#include "sim/Dynamics.h"
+#include "sim/PlayerControls.h"
+#include "sim/Ramps.h"
+#include "sim/TrackStep.h"
+
+namespace sim {
+namespace {
+
+using platform::AsSigned16;
+using platform::Hi16;
+using platform::WrapAdd16;
+using platform::WrapAdd32;
+
+constexpr int kLookAheadSteps = 128;
+constexpr int kCloseSideways = 600;  // lateral units within which the car ahead is in the way
+constexpr std::uint16_t kCloseAhead = 256;  // bytes of track, 128 steps
+constexpr std::int16_t kPassRight = -800;
+constexpr std::int16_t kPassLeft = -200;
+constexpr std::int16_t kBandLeft = -250;
+constexpr std::int16_t kBandRight = -750;
+
+// Drives the steering amount toward the one that would give the wished sideways motion, and
+// centres the wheel once it has got there.
+void SteerToward(CarRecord& self, std::int32_t wish) {
+  const std::int32_t target = WrapAdd32(wish, self.Drift);
+  const std::int32_t angle = AsSigned16(static_cast<std::uint16_t>(self.Steer - 100));
+  const std::int32_t amount = angle * 16 * std::min<std::int32_t>(self.Speed, 64);
+  if (amount > 0 && target < 0) {
+    SteerLeftRamp(self);
+  } else if (amount < 0 && target > 0) {
+    SteerRightRamp(self);
+  } else if (amount >= 0 && target >= 0) {
+    if (amount >= target) {
+      SteerToCentre(self);
+    } else {
+      SteerRightRamp(self);
+    }
+  } else if (amount == 0) {
+    SteerRightRamp(self);
+  } else if (target < 0) {
+    if (amount <= target) {
+      SteerToCentre(self);
+    } else {
+      SteerLeftRamp(self);
+    }
+  } else {
+    SteerLeftRamp(self);
+  }
+}
+
+// Below its threshold a car always accelerates; above it, in a bend, it eases off and then
+// brakes. The cars from further back on the grid have the higher thresholds.
+void WorkPedal(const app::GameState& state, CarRecord& self, std::int16_t bendOffset) {
+  const auto threshold = static_cast<std::uint8_t>(60 + 2 * (11 - self.CarNumber) +
+                                                   3 * state.OpponentLevel + state.CircuitNumber);
+  if (self.Speed < threshold || bendOffset == 0 || self.AtLaneEdge == 1) {
+    PedalThrottleRamp(self);
+  } else if (self.Speed < threshold + 15) {
+    PedalToRest(self);
+  } else {
+    PedalBrakeRamp(self);
+  }
+  ChooseGear(self);
+}
+
+}  // namespace
+
+std::int16_t MeasureBendOffset(const CarRecord& self, const resources::TrackProfile& track) {
+  std::int32_t bendRate = 0;
+  std::int16_t bendOffset = 0;
+  for (int m = 0; m < kLookAheadSteps; ++m) {
+    const std::uint16_t word = TrackWord(track, self.TrackPos + 2u * static_cast<unsigned>(m));
+    bendRate = WrapAdd32(bendRate, TurnStep(word) * 4096);
+    bendOffset = WrapAdd16(bendOffset, Hi16(bendRate));
+  }
+  return bendOffset;
+}
+
+int FindCarAhead(const CarTable& cars, int index) {
+  const CarRecord& self = cars[index];
+  int ahead = 0;
+  std::uint16_t nearest = 0xFFFF;
+  for (int x = 0; x < kCarCount; ++x) {
+    const auto gap = static_cast<std::uint16_t>(cars[x].TrackPos - 1 - self.TrackPos);
+    if (gap <= nearest) {
+      nearest = gap;
+      ahead = x;
+    }
+  }
+  return ahead;
+}
+
+std::int16_t ChooseAvoidLine(const CarRecord& self, const CarRecord& ahead) {
+  std::int16_t avoidLine = ahead.Lateral;
+  if (std::abs(self.Lateral - ahead.Lateral) <= kCloseSideways) {
+    avoidLine = ahead.Lateral < kCentreLine ? kPassRight : kPassLeft;
+  }
+  if (((ahead.TrackPos - self.TrackPos) & kRingMask) >= kCloseAhead) {
+    avoidLine = kCentreLine;
+  }
+  return avoidLine;
+}
+
+void DriveComputerCar(const app::GameState& state, CarTable& cars, int index,
+                      const resources::TrackProfile& track) {
+  CarRecord& self = cars[index];
+  const std::int16_t bendOffset = MeasureBendOffset(self, track);
+  const std::int16_t avoidLine = ChooseAvoidLine(self, cars[FindCarAhead(cars, index)]);
+  std::int32_t wish = 512 * static_cast<std::int32_t>(AsSigned16(
+                                static_cast<std::uint16_t>(bendOffset + avoidLine - self.Lateral)));
+  self.AtLaneEdge = 0;
+  if ((self.Lateral >= kBandLeft && wish < 0) || (self.Lateral < kBandRight && wish >= 0)) {
+    wish = 0;
+    self.AtLaneEdge = 1;
+  }
+  SteerToward(self, wish);
+  WorkPedal(state, self, bendOffset);
+}
+
+void ChooseGear(CarRecord& car) {
+  car.GearRequest = 0;
+  const int perGear = car.Speed / (car.Gear + 1);
+  if (perGear > 45 && car.Gear != 4) {
+    car.GearRequest = 1;
+  } else if (perGear < 23 && car.Gear != 0) {
+    car.GearRequest = 2;
+  }
+}
+
+void UpdateControls(const app::GameState& state, CarTable& cars,
+                    const resources::TrackProfile& track, platform::Pc& pc,
+                    PlayerCarDriver playerCarDriver) {
+  if (playerCarDriver == PlayerCarDriver::Computer) {
+    DriveComputerCar(state, cars, 0, track);
+  } else {
+    ReadPlayerControls(state, cars[0], pc);
+  }
+  for (int i = 1; i < kCarCount; ++i) {
+    DriveComputerCar(state, cars, i, track);
+  }
+}
+
+}  // namespace sim

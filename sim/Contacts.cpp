@@ -1,0 +1,106 @@
+// Contacts between cars and the race places.
+#include "sim/Contacts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/FixedPoint.h"
+
+namespace sim {
+namespace {
+
+constexpr std::uint16_t kTouchGap = 14;  // bytes of track, 7 steps
+constexpr int kTouchSideways = 270;      // lateral units
+constexpr std::uint16_t kDropBack = 16;  // bytes behind the car in front
+constexpr std::uint8_t kTopSpeed = 250;
+constexpr int kRideUpExcess = 30;
+constexpr std::int32_t kRideUpKick = 8 * 65536;  // 16.16
+constexpr std::uint8_t kFinishedRank = 100;
+
+bool Airborne(const CarRecord& car) {
+  return car.Height != 0;
+}
+
+bool Touching(const CarRecord& front, const CarRecord& rear) {
+  // The gap is taken without regard to the ring: cars either side of the line never touch.
+  const auto gap = static_cast<std::uint16_t>(front.TrackPos - rear.TrackPos);
+  return gap <= kTouchGap && std::abs(front.Lateral - rear.Lateral) <= kTouchSideways;
+}
+
+void DropBehind(CarRecord& rear, const CarRecord& front) {
+  rear.TrackPos = static_cast<std::uint16_t>(front.TrackPos - kDropBack);
+}
+
+// The faster rear car hits the front car: the front car is stunned, takes on part of the rear
+// car's sideways motion, and both share one speed; a much faster rear car rides up.
+void Collide(CarRecord& front, CarRecord& rear) {
+  front.RevsStale = 1;
+  const int difference = rear.Speed - front.Speed;
+  front.StunFrames = static_cast<std::uint8_t>(difference >> 3);
+  const std::int64_t driftGap = platform::WrapSub32(rear.Drift, front.Drift);
+  front.Drift = platform::WrapAdd32(front.Drift,
+                                    static_cast<std::int32_t>(driftGap * difference / kTopSpeed));
+  front.Speed = static_cast<std::uint8_t>((front.Speed + rear.Speed) / 2);
+  rear.RevsStale = 1;
+  const int excess = rear.Speed - front.Speed;
+  rear.Speed = front.Speed;
+  if (excess <= kRideUpExcess) {
+    DropBehind(rear, front);
+    return;
+  }
+  rear.SinkRate = platform::WrapSub32(rear.SinkRate, kRideUpKick);
+  rear.Speed = static_cast<std::uint8_t>(std::min(int{kTopSpeed}, rear.Speed + rear.Speed / 2));
+}
+
+// A car moved back across the line lies below 0 for a moment: it goes back on the ring,
+// one lap less.
+void RepairLine(CarRecord& car) {
+  if (car.TrackPos >= 32768) {
+    car.TrackPos = static_cast<std::uint16_t>(car.TrackPos + kRingBytes);
+    car.Lap = static_cast<std::uint8_t>(car.Lap - 1);
+  }
+}
+
+void ResolvePair(CarRecord& front, CarRecord& rear) {
+  if (&front == &rear || Airborne(rear) || Airborne(front) || !Touching(front, rear)) {
+    return;
+  }
+  if (rear.Speed <= front.Speed) {
+    DropBehind(rear, front);
+  } else {
+    Collide(front, rear);
+  }
+}
+
+}  // namespace
+
+void ResolveContacts(CarTable& cars) {
+  for (int j = kCarCount - 1; j >= 0; --j) {
+    for (int i = kCarCount - 1; i >= 0; --i) {
+      ResolvePair(cars[j], cars[i]);
+      RepairLine(cars[i]);
+      RepairLine(cars[j]);
+    }
+  }
+}
+
+void RankCars(CarTable& cars) {
+  for (CarRecord& car : cars) {
+    if (car.Rank > kFinishedRank) {
+      continue;
+    }
+    int place = kCarCount + 1;
+    for (const CarRecord& other : cars) {
+      if (other.Rank > kFinishedRank) {
+        continue;
+      }
+      if (car.Lap > other.Lap || (car.Lap == other.Lap && car.TrackPos >= other.TrackPos)) {
+        --place;
+      }
+    }
+    car.Rank = static_cast<std::uint8_t>(place);
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,17 @@
+// Contacts between cars and the race places.
+#pragma once
+
+#include "sim/CarRecord.h"
+
+namespace sim {
+
+// Keeps cars from passing through each other: a car that runs into the back of another either
+// drops back behind it or, when faster, shares its speed with it and may ride up over it.
+// Every ordered pair is tested once, the car ahead from 10 down to 0, and within it the car
+// behind from 10 down to 0.
+void ResolveContacts(CarTable& cars);
+
+// Gives every car still racing its place from laps, then position. Finished cars keep theirs.
+void RankCars(CarTable& cars);
+
+}  // namespace sim

@@ -1,0 +1,24 @@
+// The engine note on the PC speaker: a square wave from timer channel 2 whose pitch follows the
+// viewed car's speed within its gear, heard while the speaker gate is open.
+#pragma once
+
+#include <cstdint>
+
+#include "app/GameState.h"
+#include "platform/Pc.h"
+#include "sim/CarRecord.h"
+
+namespace sim {
+
+// The timer divisor of the note for a car's speed and gear: 5 Hz per unit of speed per gear
+// step above 20 Hz.
+std::uint16_t EngineNoteDivisor(std::uint8_t speed, std::uint8_t gear);
+
+// Retunes the note to the viewed car; done every step, whether the speaker is on or off.
+void EngineSound(const app::GameState& state, const CarTable& cars, platform::Pc& pc);
+
+// Connect and disconnect the speaker from timer channel 2.
+void SpeakerOn(platform::Pc& pc);
+void SpeakerOff(platform::Pc& pc);
+
+}  // namespace sim

@@ -1,0 +1,13 @@
+// The starting grid: the eleven cars in two staggered rows just before the line.
+#pragma once
+
+#include "app/GameState.h"
+#include "sim/CarRecord.h"
+
+namespace sim {
+
+// Puts the eleven cars on the grid, the player's car last, and views the player's car. Called
+// by the race set-up after the circuit is loaded, before the first view and map are drawn.
+void InitGrid(app::GameState& state, CarTable& cars);
+
+}  // namespace sim

@@ -1,0 +1,18 @@
+// The ramps that move a car's wheel and pedal a little each step, shared by the player's
+// keyboard and the computer drivers.
+#pragma once
+
+#include "sim/CarRecord.h"
+
+namespace sim {
+
+inline constexpr std::uint16_t kNeutralControl = 100;  // wheel straight, pedal released
+
+void SteerLeftRamp(CarRecord& car);
+void SteerRightRamp(CarRecord& car);
+void SteerToCentre(CarRecord& car);
+void PedalThrottleRamp(CarRecord& car);
+void PedalBrakeRamp(CarRecord& car);
+void PedalToRest(CarRecord& car);
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+// The whole program, headless: start-up, the stages, and the closing notice at shutdown.
+#include <gtest/gtest.h>
+
+#include "tests/game/RunGame.h"
+
+namespace {
+
+// Space skips the introduction; the quit box is at screen (9..88, 81..114), mouse x twice that.
+constexpr const char* kQuitAtOnce =
+    "at 500 key space down\n"
+    "at 600 key space up\n"
+    "at 5000 mouse 100 100 left\n"
+    "at 5200 mouse 100 100 none\n";
+
+TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
+  const gametest::GameRun run = gametest::RunGame(kQuitAtOnce, gametest::DataArgument());
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  const auto lines = gametest::Lines(run.Output);
+  ASSERT_EQ(lines.size(), 7u) << run.Output;
+  EXPECT_EQ(lines.front(), std::string(40 - 33 / 2, ' ') + "Thank you for racing on Ringroad.");
+}
+
+TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
+  const std::vector<std::string> cases = {"--no-such-option", "--max-ms 0"};
+  for (const std::string& arguments : cases) {
+    const gametest::GameRun run = gametest::RunGame("", arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+  }
+}
+
+TEST(CommandLine, AScriptErrorNamesItsLine) {
+  const gametest::GameRun run =
+      gametest::RunGame("at 0 key nosuchkey down\n", gametest::DataArgument());
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_NE(run.Output.find(".txt:1: unknown key 'nosuchkey'"), std::string::npos) << run.Output;
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The scaled copies: the shrinking fraction and its carry, exact enlarging, the clips that
+// recompute the step, and the rectangle's vertical fixed-point rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/Scale.h"
+
+namespace platform {
+namespace {
+
+// A source whose row sy holds the value 100 + column (wrapping), so every pixel tells where it
+// came from.
+std::unique_ptr<Image> NumberedSource() {
+  auto image = std::make_unique<Image>();
+  for (int y = 0; y < kImageHeight; ++y) {
+    for (int x = 0; x < kImageWidth; ++x) {
+      (*image)[PixelOffset(x, y)] = static_cast<std::uint8_t>((x + 3 * y) % 250 + 1);
+    }
+  }
+  return image;
+}
+
+int SourceColumnOf(std::uint8_t pixel, int row) {
+  return (pixel - 1 - 3 * row + 750) % 250;
+}
+
+struct SpanCase {
+  const char* Name;
+  int S1, S2, X1, X2;
+  std::vector<int> Expected;  // source offsets from s1 of destination pixels X1.. (clipped)
+  int FirstDrawn;             // the first destination column written
+};
+
+TEST(ScaleSpan, StepsBySourceAndDestinationWidths) {
+  const std::vector<SpanCase> cases = {
+      {"equal widths copy pixel for pixel", 10, 14, 50, 54, {0, 1, 2, 3, 4}, 50},
+      {"shrinks six onto four with a half fraction", 10, 15, 50, 53, {0, 1, 3, 4}, 50},
+      {"truncated fraction does not carry on the whole pixel",
+       10,
+       23,
+       50,
+       55,
+       {0, 2, 4, 6, 9, 11},
+       50},
+      {"enlarges two onto five", 10, 11, 50, 54, {0, 0, 0, 1, 1}, 50},
+      {"left clip of twenty pixels", 0, 19, -10, 9, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 0},
+  };
+  auto source = NumberedSource();
+  for (const SpanCase& c : cases) {
+    auto target = std::make_unique<Image>();
+    ScaleSpan(*source, 7, static_cast<std::int16_t>(c.S1), static_cast<std::int16_t>(c.S2), *target,
+              30, static_cast<std::int16_t>(c.X1), static_cast<std::int16_t>(c.X2));
+    std::vector<int> got;
+    for (int x = 0; x < kImageWidth; ++x) {
+      const std::uint8_t pixel = (*target)[PixelOffset(x, 30)];
+      if (pixel != 0) {
+        got.push_back(SourceColumnOf(pixel, 7) - c.S1);
+      }
+    }
+    EXPECT_EQ(got, c.Expected) << c.Name;
+    EXPECT_NE((*target)[PixelOffset(c.FirstDrawn, 30)], 0) << c.Name;
+  }
+}
+
+TEST(ScaleSpan, RightClipRecomputesTheStep) {
+  auto source = NumberedSource();
+  auto target = std::make_unique<Image>();
+  // 100 source pixels onto columns 300..339: 20 columns are cut, so 50 source pixels are dropped
+  // and the rest (50) shrink onto the 20 columns left.
+  ScaleSpan(*source, 0, 0, 99, *target, 0, 300, 339);
+  for (int j = 0; j < 20; ++j) {
+    const int column = SourceColumnOf((*target)[PixelOffset(300 + j, 0)], 0);
+    const int expected = j * 2 + (j * 32768 >> 16);  // Ws 50 onto Wd 20: q 2, f 32768
+    EXPECT_EQ(column, expected) << j;
+  }
+}
+
+TEST(ScaleSpan, DrawsNothingOffScreen) {
+  struct Case {
+    int Y, X1, X2;
+  };
+  const std::vector<Case> cases = {{10, 320, 400}, {10, 500, 600}, {10, -50, -1},
+                                   {200, 0, 10},   {-1, 0, 10},    {10, -30000, -20000}};
+  auto source = NumberedSource();
+  for (const Case& c : cases) {
+    auto target = std::make_unique<Image>();
+    ScaleSpan(*source, 0, 0, 319, *target, static_cast<std::int16_t>(c.Y),
+              static_cast<std::int16_t>(c.X1), static_cast<std::int16_t>(c.X2));
+    EXPECT_EQ(std::count(target->begin(), target->end(), 0), static_cast<long>(kImageBytes))
+        << c.Y << ": " << c.X1 << ".." << c.X2;
+  }
+}
+
+TEST(ScaleSpan, WideSpanAcrossBothEdgesFillsTheRow) {
+  auto source = NumberedSource();
+  auto target = std::make_unique<Image>();
+  ScaleSpan(*source, 0, 0, 319, *target, 5, -268, 589);
+  for (int x = 0; x < kImageWidth; ++x) {
+    EXPECT_NE((*target)[PixelOffset(x, 5)], 0) << x;
+  }
+  EXPECT_EQ((*target)[PixelOffset(0, 4)], 0);
+  EXPECT_EQ((*target)[PixelOffset(0, 6)], 0);
+}
+
+TEST(ScaleSpanTransparent, ColourZeroLeavesTheDestination) {
+  auto source = std::make_unique<Image>();
+  (*source)[PixelOffset(1, 0)] = 9;
+  auto target = std::make_unique<Image>();
+  target->fill(4);
+  // Two source pixels, the first transparent, enlarged onto six: three pixels each.
+  ScaleSpanTransparent(*source, 0, 0, 1, *target, 0, 10, 15);
+  const std::vector<int> expected = {4, 4, 4, 9, 9, 9};
+  for (int j = 0; j < 6; ++j) {
+    EXPECT_EQ((*target)[PixelOffset(10 + j, 0)], expected[j]) << j;
+  }
+}
+
+struct RectCase {
+  const char* Name;
+  int Sh, Dh;
+  std::vector<int> SourceRows;
+};
+
+TEST(ScaleRect, RowsFollowTheFixedPointFraction) {
+  const std::vector<RectCase> cases = {
+      {"one row onto four repeats it", 1, 4, {0, 0, 0, 0}},
+      {"four rows onto two take rows 0 and 2", 4, 2, {0, 2}},
+      {"two rows onto three", 2, 3, {0, 0, 1}},
+      // 3 onto 9: the fraction 21845 needs three additions to reach 65535 and never carries
+      // there, so the exact row 1 of destination row 3 comes one row late.
+      {"truncated fraction enlarges late", 3, 9, {0, 0, 0, 0, 1, 1, 1, 2, 2}},
+  };
+  auto source = NumberedSource();
+  for (const RectCase& c : cases) {
+    auto target = std::make_unique<Image>();
+    ScaleRect(*source, 0, 20, 4, static_cast<std::uint16_t>(c.Sh), *target, 40, 60, 4,
+              static_cast<std::uint16_t>(c.Dh));
+    std::vector<int> rows;
+    for (int i = 0; i < c.Dh; ++i) {
+      const std::uint8_t pixel = (*target)[PixelOffset(40, 60 + i)];
+      rows.push_back((pixel - 1 + 250 * 3) % 250 / 3 - 20);
+    }
+    EXPECT_EQ(rows, c.SourceRows) << c.Name;
+  }
+}
+
+TEST(ScaleRect, RowsOutsideTheImageAreSkipped) {
+  auto source = NumberedSource();
+  auto target = std::make_unique<Image>();
+  ScaleRect(*source, 0, 0, 10, 10, *target, 0, 200, 10, 10);
+  ScaleRect(*source, 0, 0, 10, 10, *target, 0, -30, 10, 10);
+  EXPECT_EQ(std::count(target->begin(), target->end(), 0), static_cast<long>(kImageBytes));
+  ScaleRect(*source, 0, 0, 10, 10, *target, 0, 195, 10, 10);
+  EXPECT_NE((*target)[PixelOffset(0, 199)], 0);
+  EXPECT_NE((*target)[PixelOffset(0, 195)], 0);
+}
+
+TEST(ScaleRectTransparent, EnlargedTransparentPixelLeavesItsBlock) {
+  auto source = std::make_unique<Image>();
+  (*source)[PixelOffset(1, 0)] = 9;
+  auto target = std::make_unique<Image>();
+  target->fill(4);
+  ScaleRectTransparent(*source, 0, 0, 2, 1, *target, 10, 10, 6, 3);
+  for (int row = 10; row < 13; ++row) {
+    for (int j = 0; j < 6; ++j) {
+      EXPECT_EQ((*target)[PixelOffset(10 + j, row)], j < 3 ? 4 : 9) << row << "," << j;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,75 @@
+// The headless script: its lines, its key names and its errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/Script.h"
+
+namespace {
+
+using platform::headless::ParseScript;
+using platform::headless::ScriptAction;
+using platform::headless::ScriptError;
+
+std::vector<platform::headless::ScriptEvent> Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in, "test.script");
+}
+
+TEST(Script, ReadsEveryActionInTimeOrder) {
+  const auto events = Parse(
+      "# a comment\n\n"
+      "at 500 key up down\n"
+      "at 100 mouse 639 199 both\n"
+      "at 100 joy -100 50 b2\n"
+      "at 700 shot /tmp/a.png  # trailing comment\n"
+      "at 800 dump /tmp/a.json\n"
+      "at 900 autopilot on\n"
+      "at 1000 close\n");
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[0].Action, ScriptAction::Mouse);
+  EXPECT_EQ(events[0].Buttons, 3);
+  EXPECT_EQ(events[1].Action, ScriptAction::Joy);
+  EXPECT_EQ(events[1].X, -100);
+  EXPECT_EQ(events[1].Buttons, 2);
+  EXPECT_EQ(events[2].Action, ScriptAction::Key);
+  EXPECT_EQ(events[2].KeyPressed.MakeCode, 0x48);
+  EXPECT_TRUE(events[2].KeyPressed.Extended);
+  EXPECT_EQ(events[3].Path, "/tmp/a.png");
+  EXPECT_TRUE(events[5].Down);
+  EXPECT_EQ(events[6].Ms, 1000);
+}
+
+TEST(Script, NamesKeysByTheirMakeCodes) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"esc", 0x01},       {"q", 0x10},       {"w", 0x11},        {"r", 0x13},   {"s", 0x1F},
+      {"semicolon", 0x27}, {"a", 0x1E},       {"z", 0x2C},        {"m", 0x32},   {"f1", 0x3B},
+      {"f10", 0x44},       {"kp_plus", 0x4E}, {"kp_minus", 0x4A}, {"kp8", 0x48}, {"0x39", 0x39}};
+  for (const auto& [name, code] : cases) {
+    platform::Key key;
+    ASSERT_TRUE(platform::headless::KeyByName(name, key)) << name;
+    EXPECT_EQ(key.MakeCode, code) << name;
+    EXPECT_FALSE(key.Extended) << name;
+  }
+}
+
+TEST(Script, RefusesABadLineNamingItsNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"at x key esc down", "test.script:1: expected 'at T ACTION"},
+      {"at 5 key foo down", "test.script:1: unknown key 'foo'"},
+      {"\nat 5 key esc sideways", "test.script:2: expected 'key NAME down|up'"},
+      {"at 5 mouse 640 0 none", "test.script:1: mouse X must be 0..639"},
+      {"at 5 joy 0 101", "test.script:1: joy Y must be -100..100"},
+      {"at 5 fly", "test.script:1: unknown action 'fly'"},
+      {"at 5 key f11 down", "test.script:1: unknown key 'f11'"}};
+  for (const auto& [text, message] : cases) {
+    try {
+      Parse(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+    }
+  }
+}
+
+}  // namespace

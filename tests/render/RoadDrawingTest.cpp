@@ -1,0 +1,204 @@
+// The road bands, their markings and texture, the start line, the ground and the panorama.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RenderWorld.h"
+#include "render/RoadDrawing.h"
+
+namespace render {
+namespace {
+
+using testing::MakeWorld;
+
+std::uint8_t At(const platform::Image& image, int x, int y) {
+  return image[platform::PixelOffset(x, y)];
+}
+
+// A texture whose rows 0..127 hold their row number + 1 at every column, except that each
+// pixel of row 22 tells its own column (column % 250 + 1).
+void NumberTexture(platform::Image& texture) {
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      texture[platform::PixelOffset(x, y)] =
+          static_cast<std::uint8_t>(y == 22 ? x % 250 + 1 : (y % 250) + 1);
+    }
+  }
+}
+
+TEST(DrawRoadBand, NearestBandOfAFlatRoadFillsItsRowsWithRoad) {
+  auto world = MakeWorld();
+  RoadWalkValues& walk = world->State.RoadWalk;
+  BeginRoadWalk(walk, world->Cars[0]);
+  WalkStep step;
+  ASSERT_TRUE(StepRoadWalk(walk, world->Track, step));
+  DrawRoadBand(world->BackBuffer, RoadSurface{world->TexturePage, false}, walk, step);
+  for (int y = 184; y <= 199; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      ASSERT_EQ(At(world->BackBuffer, x, y), kRoadGrey) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(At(world->BackBuffer, 160, 183), 0);
+}
+
+TEST(DrawRoadBand, FurtherRowsJoinTheEdgesTruncatingTowardZero) {
+  auto world = MakeWorld();
+  NumberTexture(world->TexturePage);
+  world->Cars[0].TrackPos = 44 - 2;  // the depth-8 step lies at offset 44: texture row 22
+  RoadWalkValues& walk = world->State.RoadWalk;
+  BeginRoadWalk(walk, world->Cars[0]);
+  const RoadSurface surface{world->TexturePage, true};
+  WalkStep step;
+  ASSERT_TRUE(StepRoadWalk(walk, world->Track, step));
+  DrawRoadBand(world->BackBuffer, surface, walk, step);
+  ASSERT_TRUE(StepRoadWalk(walk, world->Track, step));
+  ASSERT_EQ(step.Offset, 44);
+  DrawRoadBand(world->BackBuffer, surface, walk, step);
+  // Row 174 spans -215..535 and row 175 -220..540 (-220.3 truncated, not floored to -221):
+  // the clipped texture starts at source column 91 and 92 there, and both end at 227.
+  EXPECT_EQ(At(world->BackBuffer, 0, 174), 91 + 1);
+  EXPECT_EQ(At(world->BackBuffer, 319, 174), 227 + 1);
+  EXPECT_EQ(At(world->BackBuffer, 0, 175), 92 + 1);
+  EXPECT_EQ(At(world->BackBuffer, 319, 175), 227 + 1);
+  EXPECT_EQ(walk.CoveredTop, 174);
+  EXPECT_EQ(walk.PrevLeft, -215);
+  EXPECT_EQ(walk.PrevRight, 535);
+}
+
+TEST(DrawRoadRow, TextureRowIsHalfTheOffsetModulo128) {
+  for (const std::uint16_t offset : {std::uint16_t{300}, std::uint16_t{44}, std::uint16_t{256}}) {
+    auto world = MakeWorld();
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        world->TexturePage[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(y + 1);
+      }
+    }
+    DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, true}, 120, 40, 200, 30, offset,
+                kViewWidth, kViewRightVergeBase);
+    EXPECT_EQ(At(world->BackBuffer, 100, 120), (offset / 2) % 128 + 1) << offset;
+  }
+}
+
+struct MarkingCase {
+  std::uint16_t Offset;
+  bool Dash;
+  std::uint8_t Kerb;
+};
+
+TEST(DrawRoadRow, FlatRoadDashesAndKerbsFollowTheOffsetBits) {
+  const std::vector<MarkingCase> cases = {
+      {0, false, kWhite},   {62, false, kKerbRed},  {64, true, kWhite},   {126, true, kKerbRed},
+      {128, false, kWhite}, {190, false, kKerbRed}, {8, false, kKerbRed}, {14, false, kKerbRed},
+      {16, false, kWhite},  {22, false, kWhite},
+  };
+  for (const MarkingCase& c : cases) {
+    auto world = MakeWorld();
+    // Road 100..259: kerbs four pixels wide past each edge, the middle at 179.
+    DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, false}, 120, 100, 259, 47,
+                c.Offset, kViewWidth, kViewRightVergeBase);
+    const platform::Image& image = world->BackBuffer;
+    EXPECT_EQ(At(image, 100, 120), c.Kerb) << c.Offset;
+    EXPECT_EQ(At(image, 104, 120), c.Kerb) << c.Offset;
+    EXPECT_EQ(At(image, 105, 120), kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 255, 120), c.Kerb) << c.Offset;
+    EXPECT_EQ(At(image, 254, 120), kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 179, 120), c.Dash ? kWhite : kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 175, 120), c.Dash ? kWhite : kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 174, 120), kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 183, 120), c.Dash ? kWhite : kRoadGrey) << c.Offset;
+    EXPECT_EQ(At(image, 184, 120), kRoadGrey) << c.Offset;
+    // Verges in the ramps of depth 47.
+    EXPECT_EQ(At(image, 0, 120), kLeftVergeBase + 2) << c.Offset;
+    EXPECT_EQ(At(image, 99, 120), kLeftVergeBase + 2) << c.Offset;
+    EXPECT_EQ(At(image, 260, 120), kViewRightVergeBase + 2) << c.Offset;
+    EXPECT_EQ(At(image, 319, 120), kViewRightVergeBase + 2) << c.Offset;
+  }
+}
+
+TEST(DrawRoadRow, RoadBeyondTheRightEdgeLeavesOnlyTheVerge) {
+  auto world = MakeWorld();
+  DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, false}, 120, 400, 450, 100, 0,
+              kViewWidth, kViewRightVergeBase);
+  for (int x = 0; x < 320; ++x) {
+    EXPECT_EQ(At(world->BackBuffer, x, 120), kLeftVergeBase + 5) << x;
+  }
+}
+
+TEST(DrawRoadRow, MirrorVergesStayInItsHalf) {
+  auto world = MakeWorld();
+  DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, false}, 30, 50, 60, 100, 0,
+              kMirrorWidth, kMirrorRightVergeBase);
+  EXPECT_EQ(At(world->BackBuffer, 49, 30), kLeftVergeBase + 5);
+  EXPECT_EQ(At(world->BackBuffer, 61, 30), kMirrorRightVergeBase + 5);
+  EXPECT_EQ(At(world->BackBuffer, 159, 30), kMirrorRightVergeBase + 5);
+  EXPECT_EQ(At(world->BackBuffer, 160, 30), 0);
+}
+
+TEST(PaintStartLine, FillsDownToTheCoveredRowsAndKeepsTheEdges) {
+  auto world = MakeWorld();
+  RoadWalkValues& walk = world->State.RoadWalk;
+  walk.CoveredTop = 150;
+  walk.PrevLeft = 3;
+  walk.PrevRight = 4;
+  PaintStartLine(world->BackBuffer, walk, 140);
+  EXPECT_EQ(walk.CoveredTop, 140);
+  EXPECT_EQ(walk.PrevLeft, 3);
+  EXPECT_EQ(walk.PrevRight, 4);
+  for (int y = 140; y < 150; ++y) {
+    EXPECT_EQ(At(world->BackBuffer, 0, y), kWhite);
+    EXPECT_EQ(At(world->BackBuffer, 319, y), kWhite);
+  }
+  EXPECT_EQ(At(world->BackBuffer, 0, 150), 0);
+  // A row on the covered top is still painted; one below it is not.
+  PaintStartLine(world->BackBuffer, walk, 140);
+  PaintStartLine(world->BackBuffer, walk, 141);
+  EXPECT_EQ(walk.CoveredTop, 140);
+  PaintStartLine(world->BackBuffer, walk, -3);
+  EXPECT_EQ(walk.CoveredTop, 140);
+}
+
+TEST(FillGroundAndSky, GroundBelowTheHorizonAndThePanoramaAbove) {
+  struct Case {
+    int CoveredTop;
+    int PanoramaEnd;
+    int GroundEnd;
+  };
+  for (const Case c :
+       {Case{120, 100, 120}, Case{80, 80, 80}, Case{50, 50, 50}, Case{200, 100, 200}}) {
+    auto world = MakeWorld();
+    for (int y = 150; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        world->TexturePage[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(y - 149);
+      }
+    }
+    FillGroundAndSky(world->BackBuffer, world->TexturePage,
+                     static_cast<std::uint16_t>(c.CoveredTop), 0);
+    for (int y = 0; y < 200; ++y) {
+      std::uint8_t expected = 0;
+      if (y >= 50 && y < c.PanoramaEnd) {
+        expected = static_cast<std::uint8_t>(y + 100 - 149);
+      } else if (y >= 100 && y < c.GroundEnd) {
+        expected = kGround;
+      }
+      ASSERT_EQ(At(world->BackBuffer, 17, y), expected) << c.CoveredTop << " row " << y;
+    }
+  }
+}
+
+TEST(FillGroundAndSky, PanoramaTurnsRightByTheHorizonScroll) {
+  auto world = MakeWorld();
+  for (int x = 0; x < 320; ++x) {
+    world->TexturePage[platform::PixelOffset(x, 150)] = static_cast<std::uint8_t>(x % 250 + 1);
+  }
+  FillGroundAndSky(world->BackBuffer, world->TexturePage, 100, 100);
+  for (int x = 0; x < 320; ++x) {
+    const int picture = (x - 100 + 320) % 320;
+    ASSERT_EQ(At(world->BackBuffer, x, 50), picture % 250 + 1) << x;
+  }
+  FillGroundAndSky(world->BackBuffer, world->TexturePage, 100, 0);
+  EXPECT_EQ(At(world->BackBuffer, 0, 50), 1);
+  EXPECT_EQ(At(world->BackBuffer, 319, 50), 319 % 250 + 1);
+}
+
+}  // namespace
+}  // namespace render

@@ -1,0 +1,180 @@
+// The opponent cars' slices and the sprite list's drawing from far to near.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "RenderWorld.h"
+#include "render/RenderView.h"
+#include "render/SpriteList.h"
+
+namespace render {
+namespace {
+
+using testing::MakeWorld;
+using testing::RenderWorld;
+
+std::vector<SpriteEntry> CarSlices(const RenderWorld& world) {
+  std::vector<SpriteEntry> slices;
+  for (int i = 0; i < world.State.SpriteCount; ++i) {
+    if (world.State.SpriteList[i].Kind == SpriteKind::CarSlice) {
+      slices.push_back(world.State.SpriteList[i]);
+    }
+  }
+  return slices;
+}
+
+void Render(RenderWorld& world, std::uint8_t stepCounter = 0) {
+  ComposeRaceView(world.State, world.Cars, world.Track, world.Images(), world.Font, stepCounter);
+}
+
+TEST(CarSliceOffset, WrapsAroundTheRing) {
+  const std::vector<std::uint16_t> expected = {16374, 16378, 16382, 2};
+  for (int slice = 0; slice < 4; ++slice) {
+    EXPECT_EQ(CarSliceOffset(16382, static_cast<CarSlice>(slice)), expected[slice]);
+  }
+  EXPECT_EQ(CarSliceOffset(2, CarSlice::Rear), 16378);
+}
+
+TEST(NextCarSliceAhead, NearestSliceStrictlyAheadAcrossTheLine) {
+  auto world = MakeWorld();
+  world->Cars[0].TrackPos = 16300;
+  world->ParkOtherCars(0);
+  world->Cars[3].TrackPos = 2;
+  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16300), 16378);
+  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16378), 16382);
+  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16382), 2);
+  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 2), 6);
+  // Past the last slice the nearest one ahead is the parked cars' rear.
+  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 6), (16300 + 8192 - 8) & 0x3FFF);
+}
+
+TEST(FindCarSlices, CarAtTheViewedCarsOffsetShowsItsMiddleAndFront) {
+  auto world = MakeWorld();
+  world->Cars[4].TrackPos = world->Cars[0].TrackPos;
+  Render(*world);
+  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  ASSERT_EQ(slices.size(), 2u);
+  // Depth 7 on the flat road, row 184, centred on the road.
+  EXPECT_EQ(slices[0].DrawWidth, 286);
+  EXPECT_EQ(slices[0].DrawHeight, 107);
+  EXPECT_EQ(slices[0].DrawTop, 78);
+  EXPECT_EQ(slices[0].DrawX, 17);  // centre 160, half of 286 to its left
+  EXPECT_EQ(slices[0].ClipRow, 200);
+  EXPECT_EQ(slices[0].SrcX, 142);
+  EXPECT_EQ(slices[0].SrcY, 99);
+  EXPECT_EQ(slices[0].SrcWidth, 64);
+  EXPECT_EQ(slices[0].SrcHeight, 39);
+  // The front at depth 9, seen over the road already drawn at depths 7 and 8.
+  EXPECT_EQ(slices[1].SrcX, 209);
+  EXPECT_EQ(slices[1].DrawWidth, 6000 / 27 + 1);
+  EXPECT_EQ(slices[1].ClipRow, 174);
+
+  world->State.CarSlicesOption = 0;
+  Render(*world);
+  EXPECT_TRUE(CarSlices(*world).empty());
+}
+
+TEST(FindCarSlices, SlicesAcrossTheLineAreMetInOrder) {
+  auto world = MakeWorld();
+  world->Cars[0].TrackPos = 16300;
+  world->ParkOtherCars(0);
+  world->Cars[3].TrackPos = 2;
+  Render(*world, 2);
+  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  ASSERT_EQ(slices.size(), 4u);
+  const std::vector<int> sourceX = {140, 142, 142, 209};  // rear frame 2, middle twice, front
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(slices[i].SrcX, sourceX[i]) << i;
+    // Depths 46, 48, 50 and 52: each farther slice is narrower.
+    EXPECT_EQ(slices[i].DrawWidth, 6000 / (3 * (46 + 2 * i)) + 1) << i;
+  }
+
+  world->State.CarSlicesOption = 0;
+  Render(*world, 1);
+  const std::vector<SpriteEntry> rearOnly = CarSlices(*world);
+  ASSERT_EQ(rearOnly.size(), 1u);
+  EXPECT_EQ(rearOnly[0].SrcX, 70);
+  EXPECT_EQ(rearOnly[0].SrcY, 0);
+}
+
+TEST(ProjectCarSlice, LiftedCarRisesAndTooHighACarIsDropped) {
+  auto world = MakeWorld();
+  world->Cars[5].TrackPos = static_cast<std::uint16_t>(world->Cars[0].TrackPos + 60);
+  world->Cars[5].Height = 10 * 65536;
+  Render(*world);
+  std::vector<SpriteEntry> slices = CarSlices(*world);
+  ASSERT_EQ(slices.size(), 4u);
+  // The rear slice at depth 33: road width 181, lift 181 x 10 / 1000 = 1 row.
+  const int row = 100 + 99 * 6 / 33;
+  EXPECT_EQ(slices[0].DrawTop, row - 1 - 181 / 8 + 1);
+
+  world->Cars[5].Height = 600 * 65536;  // lifted above the top of the screen at every slice
+  Render(*world);
+  EXPECT_TRUE(CarSlices(*world).empty());
+}
+
+// A sprite sheet whose row r holds r + 1 across the whole sheet.
+void NumberRows(platform::Image& sheet) {
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      sheet[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(y + 1);
+    }
+  }
+}
+
+TEST(DrawPictureSprite, RowsBehindNearerRoadAreCutFromTheSource) {
+  auto world = MakeWorld();
+  NumberRows(world->SpritePage);
+  SpriteEntry entry;
+  entry.Kind = SpriteKind::CarSlice;
+  entry.DrawX = 10;
+  entry.DrawWidth = 64;
+  entry.DrawTop = 100;
+  entry.DrawHeight = 50;
+  entry.ClipRow = 120;
+  entry.SrcX = 0;
+  entry.SrcY = 0;
+  entry.SrcWidth = 64;
+  entry.SrcHeight = 39;
+  DrawPictureSprite(world->BackBuffer, world->SpritePage, entry);
+  // 30 x 39 / 50 = 23 source rows dropped: the top 16 rows stretched onto rows 100..119.
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(10, 99)], 0);
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(10, 100)], 1);
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(10, 119)], 16);
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(10, 120)], 0);
+
+  auto hidden = MakeWorld();
+  NumberRows(hidden->SpritePage);
+  for (const int clip : {100, 90}) {
+    entry.ClipRow = static_cast<std::uint8_t>(clip);
+    DrawPictureSprite(hidden->BackBuffer, hidden->SpritePage, entry);
+  }
+  EXPECT_EQ(std::count(hidden->BackBuffer.begin(), hidden->BackBuffer.end(), 0),
+            static_cast<long>(platform::kImageBytes));
+}
+
+TEST(DrawSpriteList, NearerEntriesArePaintedOverFartherOnes) {
+  auto world = MakeWorld();
+  NumberRows(world->SpritePage);
+  SpriteEntry entry;
+  entry.Kind = SpriteKind::CarSlice;
+  entry.DrawX = 10;
+  entry.DrawWidth = 20;
+  entry.DrawTop = 60;
+  entry.DrawHeight = 20;
+  entry.ClipRow = 200;
+  entry.SrcWidth = 20;
+  entry.SrcHeight = 20;
+  entry.SrcY = 0;  // near: rows 1..
+  AppendSprite(world->State, entry);
+  entry.SrcY = 100;  // far: rows 101..
+  entry.DrawX = 20;
+  AppendSprite(world->State, entry);
+  DrawSpriteList(world->State, world->BackBuffer, world->SpritePage);
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(25, 60)], 1);
+  EXPECT_EQ(world->BackBuffer[platform::PixelOffset(35, 60)], 101);
+}
+
+}  // namespace
+}  // namespace render

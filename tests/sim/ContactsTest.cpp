@@ -1,0 +1,201 @@
+// Contacts between cars, the line repair and the race places.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "SimTestSupport.h"
+#include "sim/Contacts.h"
+
+namespace sim {
+namespace {
+
+using testing::kOneUnit;
+using testing::StandingCar;
+
+// Eleven cars out of each other's way: all in the air, so nobody touches them.
+CarTable CarsInTheAir() {
+  CarTable cars{};
+  for (int i = 0; i < kCarCount; ++i) {
+    cars[i] = StandingCar(static_cast<std::uint16_t>(5000 + 500 * i));
+    cars[i].Height = kOneUnit;
+  }
+  return cars;
+}
+
+// Puts car `rear` behind car `front` on the ground.
+void Place(CarTable& cars, int index, std::uint16_t trackPos, std::int16_t lateral,
+           std::uint8_t speed) {
+  cars[index].Height = 0;
+  cars[index].TrackPos = trackPos;
+  cars[index].Lateral = lateral;
+  cars[index].Speed = speed;
+}
+
+TEST(ResolveContacts, ANotFasterCarDropsBack16BytesAndNothingElseChanges) {
+  CarTable cars = CarsInTheAir();
+  Place(cars, 1, 1000, -500, 100);
+  Place(cars, 2, 1010, -500, 100);
+  CarTable expected = cars;
+  expected[1].TrackPos = 994;
+  ResolveContacts(cars);
+  for (int i = 0; i < kCarCount; ++i) {
+    EXPECT_EQ(cars[i].TrackPos, expected[i].TrackPos) << i;
+    EXPECT_EQ(cars[i].Speed, expected[i].Speed) << i;
+    EXPECT_EQ(cars[i].RevsStale, 0) << i;
+    EXPECT_EQ(cars[i].StunFrames, 0) << i;
+    EXPECT_EQ(cars[i].Lap, 0) << i;
+  }
+}
+
+TEST(ResolveContacts, AFasterCarSharesItsSpeedStunsAndMayRideUp) {
+  struct Case {
+    std::uint8_t rearSpeed;
+    std::uint8_t frontSpeed;
+    std::uint8_t sharedSpeed;
+    std::uint8_t stun;
+    std::uint8_t rearSpeedAfter;
+    bool ridesUp;
+  };
+  for (const Case c : {Case{120, 100, 110, 2, 110, false}, Case{240, 170, 205, 8, 250, true},
+                       Case{100, 30, 65, 8, 97, true}, Case{160, 100, 130, 7, 130, false},
+                       Case{162, 100, 131, 7, 196, true}}) {
+    CarTable cars = CarsInTheAir();
+    Place(cars, 3, 2000, -500, c.rearSpeed);
+    Place(cars, 6, 2008, -600, c.frontSpeed);
+    ResolveContacts(cars);
+    const CarRecord& rear = cars[3];
+    const CarRecord& front = cars[6];
+    EXPECT_EQ(front.Speed, c.sharedSpeed) << int{c.rearSpeed} << "/" << int{c.frontSpeed};
+    EXPECT_EQ(front.StunFrames, c.stun) << int{c.rearSpeed};
+    EXPECT_EQ(front.RevsStale, 1);
+    EXPECT_EQ(front.TrackPos, 2008);
+    EXPECT_EQ(rear.Speed, c.rearSpeedAfter) << int{c.rearSpeed};
+    EXPECT_EQ(rear.RevsStale, 1);
+    EXPECT_EQ(rear.TrackPos, c.ridesUp ? 2000 : 1992) << int{c.rearSpeed};
+    EXPECT_EQ(rear.SinkRate, c.ridesUp ? -8 * kOneUnit : 0) << int{c.rearSpeed};
+  }
+}
+
+TEST(ResolveContacts, TheFrontCarTakesOnPartOfTheRearCarsDriftTruncated) {
+  struct Case {
+    std::int32_t rearDrift;
+    std::int32_t frontDrift;
+    std::int32_t frontDriftAfter;
+  };
+  // Speeds 120 and 100: the front car takes 20 / 250 of the difference.
+  for (const Case c :
+       {Case{1000000, 0, 80000}, Case{-1001, 0, -80}, Case{1001, 0, 80}, Case{0, 5000, 5000 - 400},
+        // The difference wraps in 32 bits; the product needs 64.
+        Case{0x40000000, -0x40000000, -0x40000000 - 171798691},
+        Case{0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF}}) {
+    CarTable cars = CarsInTheAir();
+    Place(cars, 0, 3000, -500, 120);
+    Place(cars, 1, 3002, -500, 100);
+    cars[0].Drift = c.rearDrift;
+    cars[1].Drift = c.frontDrift;
+    ResolveContacts(cars);
+    EXPECT_EQ(cars[1].Drift, c.frontDriftAfter) << c.rearDrift << " " << c.frontDrift;
+    EXPECT_EQ(cars[0].Drift, c.rearDrift);
+  }
+}
+
+TEST(ResolveContacts, TouchesWithin14BytesAnd270UnitsOnTheGroundOnly) {
+  struct Case {
+    std::uint16_t rearPos;
+    std::int16_t rearLateral;
+    std::uint16_t frontPos;
+    std::int16_t frontLateral;
+    bool rearInTheAir;
+    bool touches;
+  };
+  for (const Case c :
+       {Case{1000, -500, 1014, -500, false, true}, Case{1000, -500, 1016, -500, false, false},
+        Case{1000, -500, 1000, -500, false, true}, Case{1000, -500, 1010, -770, false, true},
+        Case{1000, -500, 1010, -230, false, true}, Case{1000, -500, 1010, -771, false, false},
+        Case{1000, -500, 1010, -229, false, false}, Case{1000, -500, 1010, -500, true, false},
+        Case{16380, -500, 4, -500, false, false}, Case{4, -500, 16380, -500, false, false}}) {
+    CarTable cars = CarsInTheAir();
+    Place(cars, 4, c.rearPos, c.rearLateral, 100);
+    Place(cars, 9, c.frontPos, c.frontLateral, 100);
+    if (c.rearInTheAir) {
+      cars[4].Height = 1;
+    }
+    ResolveContacts(cars);
+    const bool moved = cars[4].TrackPos != c.rearPos || cars[9].TrackPos != c.frontPos;
+    EXPECT_EQ(moved, c.touches) << c.rearPos << "," << c.rearLateral << " behind " << c.frontPos
+                                << "," << c.frontLateral;
+  }
+}
+
+TEST(ResolveContacts, OfTwoCarsAtOnePositionTheLowerIndexDropsBack) {
+  CarTable cars = CarsInTheAir();
+  Place(cars, 3, 2000, -500, 100);
+  Place(cars, 5, 2000, -450, 100);
+  ResolveContacts(cars);
+  EXPECT_EQ(cars[3].TrackPos, 1984);
+  EXPECT_EQ(cars[5].TrackPos, 2000);
+}
+
+TEST(ResolveContacts, ACarSetBackAcrossTheLineLosesALap) {
+  struct Case {
+    std::uint16_t frontPos;
+    std::uint16_t rearPos;
+    std::uint16_t rearPosAfter;
+    std::uint8_t rearLapAfter;
+  };
+  for (const Case c :
+       {Case{8, 4, 16376, 2}, Case{20, 10, 4, 3}, Case{0, 0, 16368, 2}, Case{15, 2, 16383, 2}}) {
+    CarTable cars = CarsInTheAir();
+    Place(cars, 2, c.rearPos, -500, 90);
+    Place(cars, 7, c.frontPos, -500, 90);
+    cars[2].Lap = 3;
+    cars[7].Lap = 3;
+    ResolveContacts(cars);
+    EXPECT_EQ(cars[2].TrackPos, c.rearPosAfter) << c.frontPos;
+    EXPECT_EQ(cars[2].Lap, c.rearLapAfter) << c.frontPos;
+    EXPECT_EQ(cars[7].TrackPos, c.frontPos);
+    EXPECT_EQ(cars[7].Lap, 3);
+  }
+}
+
+TEST(RankCars, PlacesByLapThenPositionAndTiesShareTheBetterPlace) {
+  CarTable cars{};
+  for (int i = 0; i < kCarCount; ++i) {
+    cars[i].Lap = 2;
+    cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
+    cars[i].Rank = 1;
+  }
+  cars[0].TrackPos = 9000;
+  cars[1].TrackPos = 9000;
+  cars[2].Lap = 3;
+  cars[2].TrackPos = 10;
+  RankCars(cars);
+  EXPECT_EQ(cars[2].Rank, 1);
+  EXPECT_EQ(cars[0].Rank, 2);
+  EXPECT_EQ(cars[1].Rank, 2);
+  EXPECT_EQ(cars[10].Rank, 4);
+  EXPECT_EQ(cars[3].Rank, 11);
+}
+
+TEST(RankCars, FinishedCarsKeepTheirPlacesAndTheRestFollowThem) {
+  CarTable cars{};
+  for (int i = 0; i < kCarCount; ++i) {
+    cars[i].Lap = 9;
+    cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
+    cars[i].Rank = 5;
+  }
+  cars[4].Rank = 101;
+  cars[8].Rank = 102;
+  cars[1].Rank = 103;
+  cars[1].Lap = 10;
+  RankCars(cars);
+  EXPECT_EQ(cars[4].Rank, 101);
+  EXPECT_EQ(cars[8].Rank, 102);
+  EXPECT_EQ(cars[1].Rank, 103);
+  EXPECT_EQ(cars[10].Rank, 4);
+  EXPECT_EQ(cars[9].Rank, 5);
+  EXPECT_EQ(cars[0].Rank, 11);
+}
+
+}  // namespace
+}  // namespace sim

@@ -1,0 +1,47 @@
+// Helpers for the race simulation tests: hand-made track profiles, cars in known states and a
+// PC whose back end does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "resources/Buffers.h"
+#include "sim/CarRecord.h"
+
+namespace sim::testing {
+
+// Sets the step word at a byte offset of the profile.
+inline void SetStep(resources::TrackProfile& track, std::size_t offset, int turn, int rise = 0) {
+  track[offset] = static_cast<std::uint8_t>(turn);
+  track[offset + 1] = static_cast<std::uint8_t>(rise);
+}
+
+// A car standing on the road's centre line with its controls neutral.
+inline CarRecord StandingCar(std::uint16_t trackPos = 1000) {
+  CarRecord car{};
+  car.TrackPos = trackPos;
+  car.Lateral = -500;
+  car.Steer = 100;
+  car.Pedal = 100;
+  car.CarNumber = 1;
+  car.Rank = 1;
+  return car;
+}
+
+inline constexpr std::int32_t kOneUnit = 65536;  // 1.0 in 16.16
+
+// A back end with a clock that stands still and no input: enough for the ports the simulation
+// uses.
+class QuietBackend final : public platform::Backend {
+ public:
+  std::int64_t Now() override { return 0; }
+  void WaitUntil(std::int64_t, platform::MachineInputs&) override {}
+  void Poll(platform::MachineInputs&) override {}
+  void Refresh(const platform::MachineInputs&) override {}
+  void SpeakerChanged(bool, std::uint16_t) override {}
+  void Finish(const std::vector<std::string>&, int) override {}
+};
+
+}  // namespace sim::testing

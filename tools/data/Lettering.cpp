@@ -1,0 +1,282 @@
+// Our own bitmap letters for the front-end pictures, in two sizes, and how they are painted.
+#include "tools/data/Lettering.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace tools::data {
+
+namespace {
+
+// A glyph is drawn from rows of '#' (ink) and '.' (paper); its width is that of its rows.
+struct GlyphSource {
+  char Character;
+  std::array<std::string_view, 7> Rows;
+};
+
+constexpr std::array<GlyphSource, 60> kLargeGlyphs = {{
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {' ', {"..", "..", "..", "..", "..", "..", ".."}},
+    {'.', {"..", "..", "..", "..", "..", "##", "##"}},
+    {',', {"..", "..", "..", "..", "##", ".#", "#."}},
+    {':', {"..", "##", "##", "..", "##", "##", ".."}},
+    {';', {"..", "##", "##", "..", "##", ".#", "#."}},
+    {'!', {"#", "#", "#", "#", "#", ".", "#"}},
+    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {'-', {"....", "....", "....", "####", "....", "....", "...."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+    {'\'', {"#", "#", ".", ".", ".", ".", "."}},
+    {'"', {"#.#", "#.#", "...", "...", "...", "...", "..."}},
+    {'(', {"..#", ".#.", "#..", "#..", "#..", ".#.", "..#"}},
+    {')', {"#..", ".#.", "..#", "..#", "..#", ".#.", "#.."}},
+    {'=', {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
+    {'>', {"#...", ".#..", "..#.", "...#", "..#.", ".#..", "#..."}},
+    {'<', {"...#", "..#.", ".#..", "#...", ".#..", "..#.", "...#"}},
+    {'&', {".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"}},
+    {'*', {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."}},
+    {'{', {".....", "..#..", ".#...", "#####", ".#...", "..#..", "....."}},
+    {'}', {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."}},
+    {'^', {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "....."}},
+    {'~', {".....", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}},
+    {'#', {".#.#.", "#####", ".#.#.", ".#.#.", ".#.#.", "#####", ".#.#."}},
+}};
+
+struct SmallGlyphSource {
+  char Character;
+  std::array<std::string_view, 5> Rows;
+};
+
+constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},   {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}},   {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'E', {"###", "#..", "##.", "#..", "###"}},   {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}},   {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", "###"}},   {'J', {"..#", "..#", "..#", "#.#", ".#."}},
+    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},   {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
+    {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},   {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},   {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'S', {".##", "#..", ".#.", "..#", "##."}},   {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},   {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+    {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
+    {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},   {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
+    {'Z', {"###", "..#", ".#.", "#..", "###"}},   {'0', {"###", "#.#", "#.#", "#.#", "###"}},
+    {'1', {".#.", "##.", ".#.", ".#.", "###"}},   {'2', {"##.", "..#", ".#.", "#..", "###"}},
+    {'3', {"##.", "..#", ".#.", "..#", "##."}},   {'4', {"#.#", "#.#", "###", "..#", "..#"}},
+    {'5', {"###", "#..", "##.", "..#", "##."}},   {'6', {".##", "#..", "###", "#.#", "###"}},
+    {'7', {"###", "..#", ".#.", ".#.", ".#."}},   {'8', {"###", "#.#", "###", "#.#", "###"}},
+    {'9', {"###", "#.#", "###", "..#", "##."}},   {' ', {"..", "..", "..", "..", ".."}},
+    {'.', {".", ".", ".", ".", "#"}},             {',', {"..", "..", "..", ".#", "#."}},
+    {':', {".", "#", ".", "#", "."}},             {'!', {"#", "#", "#", ".", "#"}},
+    {'-', {"...", "...", "###", "...", "..."}},   {'+', {"...", ".#.", "###", ".#.", "..."}},
+    {'/', {"..#", "..#", ".#.", "#..", "#.."}},   {'\'', {"#", "#", ".", ".", "."}},
+    {'?', {"##.", "..#", ".#.", "...", ".#."}},   {'(', {".#", "#.", "#.", "#.", ".#"}},
+    {')', {"#.", ".#", ".#", ".#", "#."}},        {'{', {"....", ".#..", "####", ".#..", "...."}},
+    {'}', {"....", "..#.", "####", "..#.", "...."}},
+    {'^', {".#.", "###", ".#.", ".#.", ".#."}},   {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    {';', {"..", ".#", "..", ".#", "#."}},
+}};
+
+// A glyph's rows as views, whatever its source table.
+struct Glyph {
+  const std::string_view* Rows = nullptr;
+  int Height = 0;
+  int Width() const { return Rows == nullptr ? 0 : static_cast<int>(Rows[0].size()); }
+};
+
+Glyph FindGlyph(char character, FontSize size) {
+  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  if (size == FontSize::Large) {
+    for (const GlyphSource& glyph : kLargeGlyphs) {
+      if (glyph.Character == wanted) {
+        return {glyph.Rows.data(), 7};
+      }
+    }
+    return FindGlyph(' ', size);
+  }
+  for (const SmallGlyphSource& glyph : kSmallGlyphs) {
+    if (glyph.Character == wanted) {
+      return {glyph.Rows.data(), 5};
+    }
+  }
+  return FindGlyph(' ', size);
+}
+
+}  // namespace
+
+Mask BlankMask() { return Mask(platform::kImageBytes, 0); }
+
+int TextHeight(FontSize size, int scale) { return (size == FontSize::Large ? 7 : 5) * scale; }
+
+int TextWidth(std::string_view text, FontSize size, int scale) {
+  int width = 0;
+  for (char character : text) {
+    width += (FindGlyph(character, size).Width() + 1) * scale;
+  }
+  return text.empty() ? 0 : width - scale;
+}
+
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale,
+               int slant) {
+  const int height = TextHeight(size, scale);
+  int penX = x;
+  for (char character : text) {
+    const Glyph glyph = FindGlyph(character, size);
+    for (int row = 0; row < glyph.Height; ++row) {
+      for (int column = 0; column < glyph.Width(); ++column) {
+        if (glyph.Rows[row][static_cast<std::size_t>(column)] != '#') {
+          continue;
+        }
+        for (int dy = 0; dy < scale; ++dy) {
+          const int py = y + row * scale + dy;
+          const int lean = slant > 0 ? (height - 1 - (py - y)) / slant : 0;
+          for (int dx = 0; dx < scale; ++dx) {
+            const int px = penX + column * scale + dx + lean;
+            if (platform::InsideImage(px, py)) {
+              mask[platform::PixelOffset(px, py)] = 1;
+            }
+          }
+        }
+      }
+    }
+    penX += (glyph.Width() + 1) * scale;
+  }
+}
+
+void PaintLettering(platform::Image& image, const Mask& mask, const LetteringStyle& style) {
+  const auto covered = [&mask](int x, int y) {
+    return platform::InsideImage(x, y) && mask[platform::PixelOffset(x, y)] != 0;
+  };
+  if (style.Shadow >= 0) {
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        const int sx = x - style.ShadowOffset;
+        const int sy = y - style.ShadowOffset;
+        bool near = covered(sx, sy);
+        if (style.Outline >= 0) {
+          for (int d = 0; d < 9 && !near; ++d) {
+            near = covered(sx + d % 3 - 1, sy + d / 3 - 1);
+          }
+        }
+        if (near) {
+          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(style.Shadow);
+        }
+      }
+    }
+  }
+  if (style.Outline >= 0) {
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        bool near = false;
+        for (int d = 0; d < 9 && !near; ++d) {
+          near = covered(x + d % 3 - 1, y + d / 3 - 1);
+        }
+        if (near) {
+          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(style.Outline);
+        }
+      }
+    }
+  }
+  for (int y = 0; y < platform::kImageHeight; ++y) {
+    for (int x = 0; x < platform::kImageWidth; ++x) {
+      if (covered(x, y)) {
+        const int colour = style.Fill(x, y);
+        if (colour >= 0) {
+          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(colour);
+        }
+      }
+    }
+  }
+}
+
+void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size,
+              int scale, const LetteringStyle& style, int slant) {
+  Mask mask = BlankMask();
+  StampText(mask, x, y, text, size, scale, slant);
+  PaintLettering(image, mask, style);
+}
+
+void DrawTextCentred(platform::Image& image, int centreX, int y, std::string_view text,
+                     FontSize size, int scale, const LetteringStyle& style, int slant) {
+  DrawText(image, centreX - TextWidth(text, size, scale) / 2, y, text, size, scale, style, slant);
+}
+
+std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) {
+      end = text.size();
+    }
+    std::string word(text.substr(start, end - start));
+    start = end + 1;
+    if (word.empty()) {
+      continue;
+    }
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (TextWidth(joined, size, scale) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.empty()) {
+      lines.push_back(line);
+      line.clear();
+    }
+    // A word wider than the line is cut where it no longer fits, with a hyphen.
+    while (TextWidth(word, size, scale) > width && word.size() > 1) {
+      std::size_t keep = word.size() - 1;
+      while (keep > 1 && TextWidth(word.substr(0, keep) + "-", size, scale) > width) {
+        --keep;
+      }
+      lines.push_back(word.substr(0, keep) + "-");
+      word = word.substr(keep);
+    }
+    line = word;
+  }
+  if (!line.empty()) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace tools::data

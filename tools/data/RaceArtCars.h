@@ -1,0 +1,24 @@
+// The opponents' racing car in its three slices (rear, middle, front) and the player's front
+// wheels seen from the driver's seat.
+#pragma once
+
+#include "tools/data/Canvas.h"
+#include "tools/data/RaceArtStyle.h"
+
+namespace tools::data {
+
+// The car's tail seen from behind, 64x39: rear wing, tyres, gearbox and lights. Frames 0..3
+// turn the tyres and flicker the exhaust and the rain light.
+void DrawCarRear(Canvas& canvas, int frame, const ThemeStyle& style);
+
+// The car's middle, 64x39: side pods, engine cover and the driver's helmet.
+void DrawCarMiddle(Canvas& canvas, const ThemeStyle& style);
+
+// The car's nose, 64x39: front tyres, nose cone and front wing.
+void DrawCarFront(Canvas& canvas, const ThemeStyle& style);
+
+// The top of the player's left front wheel with its suspension arms reaching right towards
+// the car's nose, 38x51; the right wheel is its mirror image.
+void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style);
+
+}  // namespace tools::data

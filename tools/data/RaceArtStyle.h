@@ -1,0 +1,37 @@
+// The colours each circuit's theme gives its race pictures.
+#pragma once
+
+#include "tools/data/Circuit.h"
+#include "tools/data/RacePalette.h"
+
+namespace tools::data {
+
+struct ThemeStyle {
+  Ramp CarBody;      // the opponents' cars
+  Ramp CarTrim;      // their wing stripes and helmets
+  Ramp Cockpit;      // the player's car: nose, frame and dashboard
+  Ramp CockpitTrim;  // the stripe along the nose and the gauge bezels
+  Ramp Shoulder;     // the strip of road beyond the kerbs
+  int ShoulderLevel;
+  Ramp KerbColour;  // the coloured kerb blocks (the others are white)
+};
+
+constexpr ThemeStyle StyleOf(Theme theme) {
+  switch (theme) {
+    case Theme::Countryside:
+      return {Ramp::Red, Ramp::Grey, Ramp::Red, Ramp::Yellow, Ramp::Green, 8, Ramp::Red};
+    case Theme::Desert:
+      return {Ramp::Yellow, Ramp::Blue, Ramp::Orange, Ramp::Yellow, Ramp::Orange, 16, Ramp::Red};
+    case Theme::Alpine:
+      return {Ramp::Blue, Ramp::Yellow, Ramp::Blue, Ramp::Grey, Ramp::Grey, 28, Ramp::Blue};
+    case Theme::Coast:
+      return {Ramp::Cyan, Ramp::Magenta, Ramp::Cyan, Ramp::Magenta, Ramp::Yellow, 22, Ramp::Blue};
+    case Theme::City:
+      return {Ramp::Magenta, Ramp::Grey, Ramp::Yellow, Ramp::Grey, Ramp::Grey, 14, Ramp::Red};
+    case Theme::Forest:
+      return {Ramp::Green, Ramp::Yellow, Ramp::Green, Ramp::Yellow, Ramp::Orange, 4, Ramp::Red};
+  }
+  return {Ramp::Red, Ramp::Grey, Ramp::Red, Ramp::Yellow, Ramp::Green, 8, Ramp::Red};
+}
+
+}  // namespace tools::data

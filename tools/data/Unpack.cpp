@@ -1,0 +1,119 @@
+// Unpacking an archive to files and packing it again.
+#include "tools/data/Unpack.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "resources/Archive.h"
+#include "resources/MemberList.h"
+#include "tools/data/ArchiveListing.h"
+#include "tools/data/ArchiveWriter.h"
+#include "tools/data/FileBytes.h"
+#include "tools/data/GamePalette.h"
+#include "tools/data/PcxWriter.h"
+#include "tools/data/Png.h"
+
+namespace tools::data {
+
+namespace {
+
+std::string Stem(const std::string& name) {
+  return name.substr(0, name.size() - 4);
+}
+
+// The circuits' sprite sheet, road texture and dashboard are shown in the race palette.
+bool IsRacePicture(const std::string& name) {
+  for (const resources::GameMember& member : resources::GameMembers()) {
+    if (member.Name == name) {
+      return member.Id == resources::MemberId::Sprites ||
+             member.Id == resources::MemberId::Mapping ||
+             member.Id == resources::MemberId::Dashboard;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> MemberOrder(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  const std::filesystem::path list = folder / kMemberListFile;
+  if (std::filesystem::exists(list)) {
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty()) {
+        names.push_back(line);
+      }
+    }
+    return names;
+  }
+  for (const resources::GameMember& member : resources::GameMembers()) {
+    const bool picture = IsPictureName(member.Name) &&
+                         std::filesystem::exists(folder / (Stem(member.Name) + ".png"));
+    if (picture || std::filesystem::exists(folder / member.Name)) {
+      names.push_back(member.Name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> UnpackArchive(const std::filesystem::path& file,
+                                       const std::filesystem::path& folder) {
+  resources::Archive archive;
+  if (std::string failure = resources::OpenArchive(archive, file); !failure.empty()) {
+    throw std::runtime_error(failure);
+  }
+  if (archive.DirectoryBytesRead < resources::kDirectoryBytes) {
+    throw std::runtime_error(file.string() +
+                             ": directory: " + std::to_string(archive.DirectoryBytesRead) +
+                             " bytes, a directory needs 8192");
+  }
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> written;
+  std::string list;
+  std::vector<std::uint8_t> bytes(resources::kMemberLoadLimit);
+  for (const ListedMember& member : ListMembers(archive)) {
+    list += member.Name + "\n";
+    const std::size_t length = resources::LoadExtent(archive, member.Extent, bytes);
+    const std::span<const std::uint8_t> memberBytes(bytes.data(), length);
+    std::optional<Picture> picture;
+    if (IsPictureName(member.Name)) {
+      picture = DecodePicture(memberBytes);
+    }
+    if (!picture) {
+      WriteFileBytes(folder / member.Name, memberBytes);
+      written.push_back(member.Name);
+      continue;
+    }
+    WritePng(folder / (Stem(member.Name) + ".png"), *picture);
+    written.push_back(Stem(member.Name) + ".png");
+    if (IsRacePicture(member.Name)) {
+      picture->Colours = GamePalette();
+      WritePng(folder / (Stem(member.Name) + ".game.png"), *picture);
+      written.push_back(Stem(member.Name) + ".game.png");
+    }
+  }
+  WriteFileBytes(folder / kMemberListFile,
+                 std::span(reinterpret_cast<const std::uint8_t*>(list.data()), list.size()));
+  written.push_back(kMemberListFile);
+  return written;
+}
+
+void PackArchive(const std::filesystem::path& folder, const std::filesystem::path& out) {
+  std::vector<RawMember> members;
+  for (const std::string& name : MemberOrder(folder)) {
+    const bool picture = IsPictureName(name);
+    const std::filesystem::path png = folder / (picture ? Stem(name) + ".png" : name);
+    if (picture && std::filesystem::exists(png)) {
+      members.push_back(EncodePictureMember({name, ReadPng(png, name)}));
+    } else if (std::filesystem::exists(folder / name)) {
+      members.push_back({name, ReadFileBytes(folder / name)});
+    } else {
+      throw std::runtime_error(name + ": " + png.filename().string() + " is not in " +
+                               folder.string());
+    }
+  }
+  WriteFileBytes(out, WriteArchive(members));
+}
+
+}  // namespace tools::data
