@@ -3,6 +3,8 @@
 // the picture letterboxed; the clock stands still while paused.
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/Pc.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,48 @@ TEST_F(SdlBackendTest, HandsOnKeysAsSetOneMakeCodesWithRepeatsAndReleases) {
       {0x10, false, KeyAction::Release},
   };
   EXPECT_EQ(machine_.Keys, expected);
+}
+
+// What the game's keyboard service reads from port 60h, one byte per keyboard interrupt.
+void RecordScanByte(Pc& pc, void* context) {
+  static_cast<std::vector<std::uint8_t>*>(context)->push_back(pc.In(0x60));
+}
+
+TEST_F(SdlBackendTest, KeysReachTheKeyboardServiceAsSetOneBytes) {
+  Pc pc(*backend_);
+  std::vector<std::uint8_t> bytes;
+  pc.SetVector(kKeyboardInterrupt, {&RecordScanByte, &bytes});
+  PushKey(SDL_SCANCODE_UP, true);
+  PushKey(SDL_SCANCODE_UP, true, true);
+  PushKey(SDL_SCANCODE_UP, false);
+  PushKey(SDL_SCANCODE_KP_8, true);
+  PushKey(SDL_SCANCODE_KP_8, false);
+  PushKey(SDL_SCANCODE_KP_PLUS, true);
+  PushKey(SDL_SCANCODE_KP_MINUS, true);
+  PushKey(SDL_SCANCODE_ESCAPE, true);
+  PushKey(SDL_SCANCODE_ESCAPE, false);
+  pc.Idle();
+  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0xE0, 0xC8,
+                                              0x48, 0xC8, 0x4E, 0x4A, 0x01, 0x81};
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(SdlBackendTest, MouseReachesTheDriverThroughTheLetterbox) {
+  Pc pc(*backend_);
+  pc.MouseReset();
+  SDL_SetWindowSize(window_, 800, 1000);  // borders above and below: picture 800x600 at y 200
+  PushMotion(400, 500);
+  PushButton(SDL_BUTTON_LEFT, true, 799, 799);
+  MouseReading reading = pc.ReadMouse();
+  EXPECT_EQ(reading.X, 639);
+  EXPECT_EQ(reading.Y, 199);
+  EXPECT_EQ(reading.Buttons, kMouseLeft);
+  PushMotion(400, 500);
+  PushButton(SDL_BUTTON_LEFT, false, 0, 200);
+  reading = pc.ReadMouse();
+  EXPECT_EQ(reading.X, 0);
+  EXPECT_EQ(reading.Y, 0);
+  EXPECT_EQ(reading.Buttons, 0);
 }
 
 TEST_F(SdlBackendTest, KeepsItsOwnKeysAndUnheldReleasesFromTheGame) {
