@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/Ports.h"
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
@@ -84,7 +85,7 @@ TEST(ReadPlayerControls, LeftHeld13StepsThenReleasedReturnsToCentre) {
 TEST(CalibrateJoystick, CountsTheCentredStickAndTakesTwiceTheLargerCount) {
   ControlsScene scene;
   scene.Stick(0, 0);
-  scene.pc.Out(kSystemControlPort, 0x03);  // speaker on
+  scene.pc.Out(platform::kPortSystemControl, 0x03);  // speaker on
   CalibrateJoystick(scene.state, scene.pc);
   // The axis timers of a centred stick run for the game port's one-shot, give or take the
   // sample in which they end.
