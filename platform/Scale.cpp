@@ -66,16 +66,17 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     return;
   }
 
-  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly.
-  int position = 0;
-  int remainder = 0;
+  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly. The
+  // step Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the
+  // whole span, which never moves a quotient since every fraction of j * Ws / Wd is a multiple
+  // of 1 / Wd below 1.
+  const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
+                              static_cast<std::uint64_t>(destinationWidth) - 1) /
+                             static_cast<std::uint64_t>(destinationWidth);
+  std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    Put<kTransparent>(to[j], from[position]);
-    remainder += sourceWidth;
-    if (remainder >= destinationWidth) {
-      remainder -= destinationWidth;
-      ++position;
-    }
+    Put<kTransparent>(to[j], from[position >> 32]);
+    position += step;
   }
 }
 
