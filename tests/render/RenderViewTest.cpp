@@ -10,6 +10,7 @@
 #include "RenderWorld.h"
 #include "platform/Palette.h"
 #include "platform/Pc.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "render/Mirror.h"
 #include "render/RenderView.h"
 
@@ -39,19 +40,8 @@ namespace {
 
 using testing::MakeWorld;
 
-// A machine that is never waited on: the race frame only writes the DAC.
-class StillBackend final : public platform::Backend {
- public:
-  std::int64_t Now() override { return 0; }
-  void WaitUntil(std::int64_t, platform::MachineInputs&) override {}
-  void Poll(platform::MachineInputs&) override {}
-  void Refresh(const platform::MachineInputs&) override {}
-  void SpeakerChanged(bool, std::uint16_t) override {}
-  void Finish(const std::vector<std::string>&, int) override {}
-};
-
 TEST(RenderView, TunnelDimsTheDacOnceAndLeavingRestoresIt) {
-  StillBackend backend;
+  platform::headless::HeadlessBackend backend;
   auto pc = std::make_unique<platform::Pc>(backend);
   auto world = MakeWorld();
   platform::BuildGamePalette(*pc);
@@ -76,7 +66,7 @@ TEST(RenderView, TunnelDimsTheDacOnceAndLeavingRestoresIt) {
 }
 
 TEST(RenderView, FramesAllocateNothing) {
-  StillBackend backend;
+  platform::headless::HeadlessBackend backend;
   auto pc = std::make_unique<platform::Pc>(backend);
   auto world = MakeWorld();
   for (int j = 1; j < sim::kCarCount; ++j) {

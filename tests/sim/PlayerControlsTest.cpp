@@ -3,20 +3,20 @@
 
 #include <cstdint>
 
-#include "platform/Ports.h"
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/Ports.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/PlayerControls.h"
 
 namespace sim {
 namespace {
 
-using testing::QuietBackend;
 using testing::StandingCar;
 
 struct ControlsScene {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   CarRecord player = StandingCar();
