@@ -1,6 +1,7 @@
 // The front end's pictures: introduction, options and information pages, title scroll, result.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 #include "tools/data/Picture.h"
 
 namespace tools::data {
+
+// The ten pictures of the front end, by member name.
+inline constexpr std::array<const char*, 10> kFrontEndPictureNames = {
+    "PRESFOND.PCX", "PRO1.PCX",    "PRO2.PCX",     "PRO3.PCX", "OPTIONS.PCX",
+    "INFOS.PCX",    "PRESCAR.PCX", "PRESCIEL.PCX", "WIN.PCX",  "GAMEOVER.PCX"};
 
 // The ten front-end picture members; the options page names the circuits given.
 // Circuits missing from the list are named "CIRCUIT n".

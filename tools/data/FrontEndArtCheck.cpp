@@ -14,9 +14,6 @@ namespace tools::data {
 
 namespace {
 
-constexpr std::array<const char*, 10> kMemberNames = {
-    "PRESFOND.PCX", "PRO1.PCX",    "PRO2.PCX",     "PRO3.PCX", "OPTIONS.PCX",
-    "INFOS.PCX",    "PRESCAR.PCX", "PRESCIEL.PCX", "WIN.PCX",  "GAMEOVER.PCX"};
 // Below this summed difference of 6-bit components two colours read as one.
 constexpr int kAlike = 12;
 // The pointer must differ from every colour of the pages by at least this much.
@@ -68,7 +65,7 @@ class Checker {
   }
 
   std::vector<std::string> Run() {
-    for (const char* name : kMemberNames) {
+    for (const char* name : kFrontEndPictureNames) {
       const auto found = byName_.find(name);
       if (found == byName_.end()) {
         problems_.push_back(std::string(name) + ": missing");

@@ -112,6 +112,11 @@ void SideNotes(platform::Image& image) {
   SmallText(image, 240, 193, "INTRO AND TITLE.", text);
 }
 
+void WayBack(platform::Image& image) {
+  SmallText(image, 240, 23, "CLICK EITHER BACK", kPurple.At(0.95));
+  SmallText(image, 240, 30, "BOX TO RETURN.", kPurple.At(0.95));
+}
+
 void OptionNotes(platform::Image& image) {
   const std::uint8_t text = kIce.At(0.75);
   Heading(image, 240, 82, "OPTIONS");
@@ -143,6 +148,7 @@ Picture DrawInformationPage() {
   RaceKeysSection(image);
   SideNotes(image);
   OptionNotes(image);
+  WayBack(image);
   return picture;
 }
 

@@ -134,10 +134,10 @@ void KeyboardBox(platform::Image& image) {
   DrawText(image, 90, 129, "ARROWS AND KEYPAD", FontSize::Small, 1, PlainText(kIce.At(0.6)));
   // The keyboard itself: the main block, the arrows and the keypad.
   SunkenWell(image, 5, 141, 187, 192);
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < 3; ++row) {
     const int y = 145 + row * 11;
     const int indent = row * 3;
-    for (int key = 0; key < 10 - (row == 3 ? 10 : 0); ++key) {
+    for (int key = 0; key < 10; ++key) {
       const int x = 9 + indent + key * 11;
       Key(image, x, y, x + 9, y + 9, false);
     }
@@ -162,7 +162,6 @@ void KeyboardBox(platform::Image& image) {
   Key(image, 174, 158, 184, 176, true);
   arrow(165, 148, "-");
   arrow(178, 165, "+");
-  arrow(165, 161, " ");
 }
 
 void JoystickBox(platform::Image& image) {
