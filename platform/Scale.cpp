@@ -7,6 +7,17 @@ namespace platform {
 
 namespace {
 
+// One destination pixel; the transparent form keeps the old value under colour 0, chosen
+// without a branch since sprite edges make the choice unpredictable.
+template <bool kTransparent>
+inline void Put(std::uint8_t& target, std::uint8_t pixel) {
+  if constexpr (kTransparent) {
+    target = pixel != 0 ? pixel : target;
+  } else {
+    target = pixel;
+  }
+}
+
 // Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination.
 // Coordinates come in as plain integers so that a rectangle's right column may lie beyond the
 // 16-bit range without wrapping round to the wrong side.
@@ -46,10 +57,7 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     std::uint16_t accumulator = 0;
     int position = 0;
     for (int j = 0; j < destinationWidth; ++j) {
-      const std::uint8_t pixel = from[position];
-      if (!kTransparent || pixel != 0) {
-        to[j] = pixel;
-      }
+      Put<kTransparent>(to[j], from[position]);
       position += whole;
       const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
       accumulator = static_cast<std::uint16_t>(sum);
@@ -62,10 +70,7 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
   int position = 0;
   int remainder = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    const std::uint8_t pixel = from[position];
-    if (!kTransparent || pixel != 0) {
-      to[j] = pixel;
-    }
+    Put<kTransparent>(to[j], from[position]);
     remainder += sourceWidth;
     if (remainder >= destinationWidth) {
       remainder -= destinationWidth;

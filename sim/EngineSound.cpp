@@ -1,16 +1,13 @@
-// The engine note on the PC speaker: a square wave from timer channel 2 whose pitch follows the
-// viewed car's speed within its gear, heard while the speaker gate is open.
+// The engine note on the PC speaker, following the viewed car's speed within its gear.
 #include "sim/EngineSound.h"
+
+#include "sim/Ports.h"
 
 namespace sim {
 namespace {
 
 constexpr std::uint32_t kSpeakerClockHz = 1193180;
-constexpr std::uint16_t kTimerControlPort = 0x43;
-constexpr std::uint16_t kTimerChannel2Port = 0x42;
 constexpr std::uint8_t kChannel2SquareWave = 0xB6;  // channel 2, low then high byte, mode 3
-constexpr std::uint16_t kSystemControlPort = 0x61;
-constexpr std::uint8_t kSpeakerBits = 0x03;  // timer 2 gate and speaker data
 
 }  // namespace
 

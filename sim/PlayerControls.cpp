@@ -1,5 +1,4 @@
-// The player's controls: the keyboard through the ramps, or the joystick on the game port
-// measured against a calibration taken at the start of the race.
+// The player's controls: the keyboard through the ramps, or the calibrated joystick.
 #include "sim/PlayerControls.h"
 
 #include <algorithm>
@@ -13,7 +12,6 @@ constexpr std::uint8_t kXAxisRunning = 0x01;
 constexpr std::uint8_t kYAxisRunning = 0x02;
 constexpr std::uint8_t kButton1Up = 0x10;
 constexpr std::uint8_t kButton2Up = 0x20;
-constexpr std::uint8_t kSpeakerBits = 0x03;
 constexpr std::uint8_t kSampleTick = 0x20;  // timer 2 output high, refresh toggle low
 // Reads of the system control port after which a sample is taken even if the tick never came.
 constexpr int kSampleTickPatience = 256;

@@ -1,5 +1,4 @@
-// Helpers for the race simulation tests: hand-made track profiles, cars in known states and a
-// PC whose back end does nothing.
+// Helpers for the race simulation tests: profiles, cars and a quiet PC back end.
 #pragma once
 
 #include <cstdint>

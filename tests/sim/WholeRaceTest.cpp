@@ -1,5 +1,4 @@
-// A whole race of eleven computer-driven cars on a circuit made here: gentle bends both ways,
-// a crest and the tunnel stretches, raced to the finish twice with the same result.
+// A whole race of eleven computer-driven cars on a circuit made here, raced twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>

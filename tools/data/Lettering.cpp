@@ -84,34 +84,58 @@ struct SmallGlyphSource {
 };
 
 constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},   {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}},   {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'E', {"###", "#..", "##.", "#..", "###"}},   {'F', {"###", "#..", "##.", "#..", "#.."}},
-    {'G', {".##", "#..", "#.#", "#.#", ".##"}},   {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
-    {'I', {"###", ".#.", ".#.", ".#.", "###"}},   {'J', {"..#", "..#", "..#", "#.#", ".#."}},
-    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},   {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
+    {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}},
+    {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'E', {"###", "#..", "##.", "#..", "###"}},
+    {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}},
+    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", "###"}},
+    {'J', {"..#", "..#", "..#", "#.#", ".#."}},
+    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
+    {'L', {"#..", "#..", "#..", "#..", "###"}},
     {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
     {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},   {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},   {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'S', {".##", "#..", ".#.", "..#", "##."}},   {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},   {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
+    {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},
+    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'S', {".##", "#..", ".#.", "..#", "##."}},
+    {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
     {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
-    {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},   {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
-    {'Z', {"###", "..#", ".#.", "#..", "###"}},   {'0', {"###", "#.#", "#.#", "#.#", "###"}},
-    {'1', {".#.", "##.", ".#.", ".#.", "###"}},   {'2', {"##.", "..#", ".#.", "#..", "###"}},
-    {'3', {"##.", "..#", ".#.", "..#", "##."}},   {'4', {"#.#", "#.#", "###", "..#", "..#"}},
-    {'5', {"###", "#..", "##.", "..#", "##."}},   {'6', {".##", "#..", "###", "#.#", "###"}},
-    {'7', {"###", "..#", ".#.", ".#.", ".#."}},   {'8', {"###", "#.#", "###", "#.#", "###"}},
-    {'9', {"###", "#.#", "###", "..#", "##."}},   {' ', {"..", "..", "..", "..", ".."}},
-    {'.', {".", ".", ".", ".", "#"}},             {',', {"..", "..", "..", ".#", "#."}},
-    {':', {".", "#", ".", "#", "."}},             {'!', {"#", "#", "#", ".", "#"}},
-    {'-', {"...", "...", "###", "...", "..."}},   {'+', {"...", ".#.", "###", ".#.", "..."}},
-    {'/', {"..#", "..#", ".#.", "#..", "#.."}},   {'\'', {"#", "#", ".", ".", "."}},
-    {'?', {"##.", "..#", ".#.", "...", ".#."}},   {'(', {".#", "#.", "#.", "#.", ".#"}},
-    {')', {"#.", ".#", ".#", ".#", "#."}},        {'{', {"....", ".#..", "####", ".#..", "...."}},
+    {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},
+    {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
+    {'Z', {"###", "..#", ".#.", "#..", "###"}},
+    {'0', {"###", "#.#", "#.#", "#.#", "###"}},
+    {'1', {".#.", "##.", ".#.", ".#.", "###"}},
+    {'2', {"##.", "..#", ".#.", "#..", "###"}},
+    {'3', {"##.", "..#", ".#.", "..#", "##."}},
+    {'4', {"#.#", "#.#", "###", "..#", "..#"}},
+    {'5', {"###", "#..", "##.", "..#", "##."}},
+    {'6', {".##", "#..", "###", "#.#", "###"}},
+    {'7', {"###", "..#", ".#.", ".#.", ".#."}},
+    {'8', {"###", "#.#", "###", "#.#", "###"}},
+    {'9', {"###", "#.#", "###", "..#", "##."}},
+    {' ', {"..", "..", "..", "..", ".."}},
+    {'.', {".", ".", ".", ".", "#"}},
+    {',', {"..", "..", "..", ".#", "#."}},
+    {':', {".", "#", ".", "#", "."}},
+    {'!', {"#", "#", "#", ".", "#"}},
+    {'-', {"...", "...", "###", "...", "..."}},
+    {'+', {"...", ".#.", "###", ".#.", "..."}},
+    {'/', {"..#", "..#", ".#.", "#..", "#.."}},
+    {'\'', {"#", "#", ".", ".", "."}},
+    {'?', {"##.", "..#", ".#.", "...", ".#."}},
+    {'(', {".#", "#.", "#.", "#.", ".#"}},
+    {')', {"#.", ".#", ".#", ".#", "#."}},
+    {'{', {"....", ".#..", "####", ".#..", "...."}},
     {'}', {"....", "..#.", "####", "..#.", "...."}},
-    {'^', {".#.", "###", ".#.", ".#.", ".#."}},   {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    {'^', {".#.", "###", ".#.", ".#.", ".#."}},
+    {'~', {".#.", ".#.", ".#.", "###", ".#."}},
     {';', {"..", ".#", "..", ".#", "#."}},
 }};
 
@@ -140,11 +164,41 @@ Glyph FindGlyph(char character, FontSize size) {
   return FindGlyph(' ', size);
 }
 
+bool IsVowel(char character) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  return std::string_view("AEIOUY").find(upper) != std::string_view::npos;
+}
+
+// Where to cut a word too wide for a line: the longest first part that fits with its hyphen,
+// preferably between two consonants or after a vowel before a consonant (MEADOW-LANDS,
+// PINE-WOOD), leaving two letters or more on either side.
+std::size_t HyphenationPoint(const std::string& word, FontSize size, int scale, int width) {
+  std::size_t anyFit = 1;
+  std::size_t goodFit = 0;
+  for (std::size_t keep = 1; keep < word.size(); ++keep) {
+    if (TextWidth(word.substr(0, keep) + "-", size, scale) > width) {
+      break;
+    }
+    anyFit = keep;
+    const bool breaksBeforeConsonant = !IsVowel(word[keep]);
+    if (keep >= 2 && word.size() - keep >= 2 && breaksBeforeConsonant &&
+        std::isalpha(static_cast<unsigned char>(word[keep - 1])) &&
+        std::isalpha(static_cast<unsigned char>(word[keep]))) {
+      goodFit = keep;
+    }
+  }
+  return goodFit != 0 ? goodFit : anyFit;
+}
+
 }  // namespace
 
-Mask BlankMask() { return Mask(platform::kImageBytes, 0); }
+Mask BlankMask() {
+  return Mask(platform::kImageBytes, 0);
+}
 
-int TextHeight(FontSize size, int scale) { return (size == FontSize::Large ? 7 : 5) * scale; }
+int TextHeight(FontSize size, int scale) {
+  return (size == FontSize::Large ? 7 : 5) * scale;
+}
 
 int TextWidth(std::string_view text, FontSize size, int scale) {
   int width = 0;
@@ -227,8 +281,8 @@ void PaintLettering(platform::Image& image, const Mask& mask, const LetteringSty
   }
 }
 
-void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size,
-              int scale, const LetteringStyle& style, int slant) {
+void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size, int scale,
+              const LetteringStyle& style, int slant) {
   Mask mask = BlankMask();
   StampText(mask, x, y, text, size, scale, slant);
   PaintLettering(image, mask, style);
@@ -262,12 +316,9 @@ std::vector<std::string> WrapText(std::string_view text, FontSize size, int scal
       lines.push_back(line);
       line.clear();
     }
-    // A word wider than the line is cut where it no longer fits, with a hyphen.
+    // A word wider than the line is cut with a hyphen, where it reads well if it can be.
     while (TextWidth(word, size, scale) > width && word.size() > 1) {
-      std::size_t keep = word.size() - 1;
-      while (keep > 1 && TextWidth(word.substr(0, keep) + "-", size, scale) > width) {
-        --keep;
-      }
+      const std::size_t keep = HyphenationPoint(word, size, scale, width);
       lines.push_back(word.substr(0, keep) + "-");
       word = word.substr(keep);
     }
