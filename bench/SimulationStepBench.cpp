@@ -38,7 +38,7 @@ resources::TrackProfile BenchCircuit() {
 }
 
 void SimulationStepInTraffic(benchmark::State& bench) {
-  platform::headless::HeadlessBackend backend({});
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc(backend);
   app::GameState state{};
   state.OpponentLevel = 2;

@@ -20,17 +20,19 @@ std::uint16_t EngineNoteDivisor(std::uint8_t speed, std::uint8_t gear) {
 void EngineSound(const app::GameState& state, const CarTable& cars, platform::Pc& pc) {
   const CarRecord& viewed = cars[state.CameraCar];
   const std::uint16_t divisor = EngineNoteDivisor(viewed.Speed, viewed.Gear);
-  pc.Out(kTimerControlPort, kChannel2SquareWave);
-  pc.Out(kTimerChannel2Port, static_cast<std::uint8_t>(divisor & 0xFF));
-  pc.Out(kTimerChannel2Port, static_cast<std::uint8_t>(divisor >> 8));
+  pc.Out(platform::kPortPitControl, kChannel2SquareWave);
+  pc.Out(platform::kPortPit2, static_cast<std::uint8_t>(divisor & 0xFF));
+  pc.Out(platform::kPortPit2, static_cast<std::uint8_t>(divisor >> 8));
 }
 
 void SpeakerOn(platform::Pc& pc) {
-  pc.Out(kSystemControlPort, static_cast<std::uint8_t>(pc.In(kSystemControlPort) | kSpeakerBits));
+  pc.Out(platform::kPortSystemControl,
+         static_cast<std::uint8_t>(pc.In(platform::kPortSystemControl) | kSpeakerBits));
 }
 
 void SpeakerOff(platform::Pc& pc) {
-  pc.Out(kSystemControlPort, static_cast<std::uint8_t>(pc.In(kSystemControlPort) & ~kSpeakerBits));
+  pc.Out(platform::kPortSystemControl,
+         static_cast<std::uint8_t>(pc.In(platform::kPortSystemControl) & ~kSpeakerBits));
 }
 
 }  // namespace sim

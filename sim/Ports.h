@@ -1,14 +1,12 @@
-// The PC ports the simulation works: the speaker gate, the speaker's timer channel, the game port.
+// The speaker bits of the system control port, which the simulation sets and clears.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/Ports.h"
+
 namespace sim {
 
-inline constexpr std::uint16_t kSystemControlPort = 0x61;  // speaker gate, timer 2 output
-inline constexpr std::uint8_t kSpeakerBits = 0x03;         // timer 2 gate and speaker data
-inline constexpr std::uint16_t kTimerChannel2Port = 0x42;
-inline constexpr std::uint16_t kTimerControlPort = 0x43;
-inline constexpr std::uint16_t kGamePort = 0x201;
+inline constexpr std::uint8_t kSpeakerBits = 0x03;  // timer 2 gate and speaker data
 
 }  // namespace sim

@@ -9,7 +9,7 @@
 namespace {
 
 struct Machine {
-  platform::headless::HeadlessBackend backend{{}};
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state;
 };

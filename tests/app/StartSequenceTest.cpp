@@ -8,7 +8,7 @@
 namespace {
 
 TEST(StartSequence, LastsAtLeast98FrameTicksAndLeavesThreeSinglePixelLights) {
-  platform::headless::HeadlessBackend backend{{}};
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state;
   platform::InstallTimerService(pc, state);

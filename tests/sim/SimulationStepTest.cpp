@@ -7,6 +7,7 @@
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/CircuitMap.h"
 #include "sim/EngineSound.h"
 #include "sim/Grid.h"
@@ -16,10 +17,8 @@
 namespace sim {
 namespace {
 
-using testing::QuietBackend;
-
 struct RaceScene {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   CarTable cars{};

@@ -5,6 +5,7 @@
 #include "resources/Pcx.h"
 #include "resources/StartupCheck.h"
 #include "tools/data/ArchiveListing.h"
+#include "tools/data/FrontEndArtArchiveCheck.h"
 #include "tools/data/RaceArtArchiveCheck.h"
 
 namespace tools::data {
@@ -57,6 +58,9 @@ Validation ValidateArchive(const std::filesystem::path& path) {
     }
   }
   for (std::string& problem : CheckArchiveRaceArt(archive, file)) {
+    result.Problems.push_back(std::move(problem));
+  }
+  for (std::string& problem : CheckArchiveFrontEndArt(archive, file)) {
     result.Problems.push_back(std::move(problem));
   }
   return result;

@@ -1,0 +1,187 @@
+// The window and its renderer. The picture is first enlarged by whole factors with nearest
+// sampling, then that enlargement is stretched to 4:3 with linear sampling: sharp pixels with
+// even rows, the way a VGA monitor shows 200 lines at 4:3.
+#include "platform/sdl/Display.h"
+
+#include <algorithm>
+
+#include "platform/sdl/SdlBackend.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr char kTitle[] = "Ringroad";
+constexpr char kPausedTitle[] = "Ringroad (paused)";
+
+int StartingScale(const SdlOptions& options) {
+  if (options.WindowScale > 0) {
+    return options.WindowScale;
+  }
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+      return 1;
+    }
+    usable.w = mode.w;
+    usable.h = mode.h;
+  }
+  return DefaultWindowScale(usable.w, usable.h);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  const int scale = StartingScale(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.Fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        320 * scale, 240 * scale, flags);
+  if (window == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 240);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) {
+    renderer = SDL_CreateRenderer(window, -1, 0);
+  }
+  if (renderer == nullptr) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale));
+  display->picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+  if (display->picture_ == nullptr) {
+    error = std::string("cannot make the picture's texture: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(display->picture_, SDL_ScaleModeNearest);
+  SDL_ShowCursor(SDL_DISABLE);
+  display->Redraw();
+  return display;
+}
+
+Display::Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale)
+    : window_(window), renderer_(renderer), integerScale_(integerScale) {}
+
+Display::~Display() {
+  if (upscale_ != nullptr) {
+    SDL_DestroyTexture(upscale_);
+  }
+  if (picture_ != nullptr) {
+    SDL_DestroyTexture(picture_);
+  }
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void Display::Show(const Frame& frame) {
+  if (frame.TextMode) {
+    pixels_.fill(0xFF000000u);
+  } else {
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+      const Rgb& colour = frame.Colours[frame.Pixels[i]];
+      pixels_[i] = 0xFF000000u | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
+                   std::uint32_t{colour.B};
+    }
+  }
+  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), kWidth * 4);
+  Redraw();
+}
+
+bool Display::PrepareUpscale(int width, int height) {
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) {
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  const int maxWidth = info.max_texture_width > 0 ? info.max_texture_width : 16384;
+  const int maxHeight = info.max_texture_height > 0 ? info.max_texture_height : 16384;
+  // The smallest whole enlargement at least as large as the picture on screen.
+  const int wantWidth =
+      std::min(kWidth * std::max(1, (width + kWidth - 1) / kWidth), maxWidth / kWidth * kWidth);
+  const int wantHeight = std::min(kHeight * std::max(1, (height + kHeight - 1) / kHeight),
+                                  maxHeight / kHeight * kHeight);
+  if (upscale_ != nullptr && wantWidth == upscaleWidth_ && wantHeight == upscaleHeight_) {
+    return true;
+  }
+  if (upscale_ != nullptr) {
+    SDL_DestroyTexture(upscale_);
+  }
+  upscale_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               wantWidth, wantHeight);
+  upscaleWidth_ = wantWidth;
+  upscaleHeight_ = wantHeight;
+  if (upscale_ == nullptr) {
+    return false;
+  }
+  SDL_SetTextureScaleMode(upscale_, SDL_ScaleModeLinear);
+  return true;
+}
+
+void Display::Redraw() {
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const PictureRect fit = FitPicture(outputWidth, outputHeight, integerScale_);
+  const SDL_Rect target{fit.X, fit.Y, fit.Width, fit.Height};
+  SDL_Texture* source = picture_;
+  if (PrepareUpscale(fit.Width, fit.Height)) {
+    SDL_SetRenderTarget(renderer_, upscale_);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    source = upscale_;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, source, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void Display::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Redraw();
+}
+
+void Display::SetPausedTitle(bool paused) {
+  SDL_SetWindowTitle(window_, paused ? kPausedTitle : kTitle);
+}
+
+DriverPoint Display::WindowToDriver(int x, int y) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    return {};
+  }
+  // Mouse events count window points; on a high-density display the output has more pixels.
+  const int outputX = static_cast<int>(std::int64_t{x} * outputWidth / windowWidth);
+  const int outputY = static_cast<int>(std::int64_t{y} * outputHeight / windowHeight);
+  return OutputToDriver(FitPicture(outputWidth, outputHeight, integerScale_), outputX, outputY);
+}
+
+std::int64_t Display::RefreshPeriod() const {
+  constexpr std::int64_t kDefaultPeriod = 1'000'000'000 / 60;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode mode{};
+  if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) {
+    return kDefaultPeriod;
+  }
+  return 1'000'000'000 / mode.refresh_rate;
+}
+
+}  // namespace platform::sdl

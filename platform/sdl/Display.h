@@ -1,0 +1,56 @@
+// The game's window: the VGA picture at 4:3, scaled up with sharp pixels and centred with
+// black borders, fullscreen on request, the system cursor hidden over it.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace platform::sdl {
+
+struct SdlOptions;
+
+class Display {
+ public:
+  // Opens the window and its renderer; nullptr with `error` set when no window can be made.
+  static std::unique_ptr<Display> Open(const SdlOptions& options, std::string& error);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display();
+
+  // Takes the monitor's picture (text mode shows black) and shows it; blocks for the display's
+  // vertical sync where the renderer offers it.
+  void Show(const Frame& frame);
+  // Draws the last picture again (window exposed or resized).
+  void Redraw();
+
+  void ToggleFullscreen();
+  void SetPausedTitle(bool paused);
+
+  // A position in window coordinates (as mouse events give them) to the mouse driver's.
+  DriverPoint WindowToDriver(int x, int y) const;
+
+  // Nanoseconds between two refreshes of the display the window is on.
+  std::int64_t RefreshPeriod() const;
+
+ private:
+  Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale);
+  bool PrepareUpscale(int width, int height);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool integerScale_;
+  SDL_Texture* picture_ = nullptr;  // 320x200, sampled nearest
+  SDL_Texture* upscale_ = nullptr;  // whole multiples of 320x200, sampled linear
+  int upscaleWidth_ = 0;
+  int upscaleHeight_ = 0;
+  std::array<std::uint32_t, 320 * 200> pixels_{};  // ARGB8888
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,31 @@
+// Where the 320x200 picture sits in the window: 4:3 (pixels 1.2 times as tall as wide),
+// centred with black borders, and how a window position maps to the mouse driver's coordinates.
+#pragma once
+
+namespace platform::sdl {
+
+struct PictureRect {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+struct DriverPoint {
+  int X = 0;  // 0..639
+  int Y = 0;  // 0..199
+};
+
+// The largest 4:3 rectangle that fits an output of the given size, centred; with
+// `integerScale` a whole multiple of 320x240 when one fits.
+PictureRect FitPicture(int outputWidth, int outputHeight, bool integerScale);
+
+// The window scale the game opens with: the largest whole multiple of 320x240 that fits the
+// desktop, at least 1 and at most 4.
+int DefaultWindowScale(int desktopWidth, int desktopHeight);
+
+// A position in output pixels to the mouse driver's mode-13h coordinates, clamped at the
+// picture's edges.
+DriverPoint OutputToDriver(const PictureRect& picture, int x, int y);
+
+}  // namespace platform::sdl

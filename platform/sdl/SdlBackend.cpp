@@ -1,0 +1,339 @@
+// The SDL back end: the real clock with pauses, SDL's events turned into the machine's input,
+// the monitor's picture shown at most once per display refresh, and the speaker handed to the
+// audio thread.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bitset>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/EmulatedClock.h"
+#include "platform/sdl/GamePad.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/SpeakerLine.h"
+
+namespace platform::sdl {
+
+namespace {
+
+std::int64_t RealNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+constexpr std::int64_t kMillisecond = 1'000'000;
+constexpr int kPausedWaitMs = 100;
+// A refresh this close to the display's next one still goes out now, so that the game's
+// 70 Hz retraces do not beat against a 60 Hz display.
+constexpr std::int64_t kPresentSlack = 2 * kMillisecond;
+
+// Keys held, by make code and prefix: only keys whose press reached the game send a release.
+class HeldKeys {
+ public:
+  bool Held(Key key) const { return held_.test(Index(key)); }
+  void Set(Key key, bool held) { held_.set(Index(key), held); }
+
+ private:
+  static std::size_t Index(Key key) { return key.MakeCode + (key.Extended ? 256u : 0u); }
+  std::bitset<512> held_;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
+      : display_(std::move(display)), clock_(RealNow()) {
+    if (options.Sound) {
+      std::string audioError;
+      audio_ = AudioOutput::Open(speaker_, options.Volume, audioError);
+      if (audio_ == nullptr) {
+        std::cerr << "ringroad: no sound (" << audioError << ")\n";
+      }
+    }
+    refreshPeriod_ = display_->RefreshPeriod();
+  }
+
+  ~SdlBackend() override {
+    CloseWindow();
+    SDL_Quit();
+  }
+
+  std::int64_t Now() override { return clock_.Now(RealNow()); }
+
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    for (;;) {
+      const bool handedOn = Pump(machine);
+      if (closeRequested_) {
+        return;
+      }
+      if (clock_.Paused()) {
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        continue;
+      }
+      PresentIfDue();
+      if (handedOn) {
+        return;
+      }
+      const std::int64_t real = RealNow();
+      if (clock_.Now(real) >= deadline) {
+        return;
+      }
+      std::int64_t wake = clock_.RealAt(deadline);
+      if (framePending_) {
+        wake = std::min(wake, lastPresent_ + refreshPeriod_ - kPresentSlack);
+      }
+      // Round up: a wait never ends before the deadline only to spin towards it.
+      const std::int64_t waitMs =
+          (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+    }
+  }
+
+  void Poll(MachineInputs& machine) override {
+    bool handedOn = Pump(machine);
+    while (clock_.Paused() && !closeRequested_) {
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      handedOn = Pump(machine) || handedOn;
+    }
+    PresentIfDue();
+    if (!handedOn && !closeRequested_) {
+      SDL_WaitEventTimeout(nullptr, 1);
+    }
+  }
+
+  void Refresh(const MachineInputs& machine) override {
+    if (display_ == nullptr) {
+      return;
+    }
+    machine.ComposeFrame(frame_);
+    framePending_ = true;
+    PresentIfDue();
+  }
+
+  void SpeakerChanged(bool on, std::uint16_t divisor) override { speaker_.Set({on, divisor}); }
+
+  void Finish(const std::vector<std::string>& textRows, int) override {
+    for (const std::string& row : textRows) {
+      std::fputs(row.c_str(), stdout);
+      std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+    CloseWindow();
+  }
+
+ private:
+  void CloseWindow() {
+    audio_.reset();
+    gamePad_.reset();
+    display_.reset();
+  }
+
+  void PresentIfDue() {
+    if (!framePending_ || display_ == nullptr) {
+      return;
+    }
+    const std::int64_t real = RealNow();
+    if (real - lastPresent_ < refreshPeriod_ - kPresentSlack) {
+      return;
+    }
+    display_->Show(frame_);
+    framePending_ = false;
+    lastPresent_ = RealNow();
+  }
+
+  // Takes every waiting event; true when anything was handed to the machine. SDL ends a round
+  // of polling at the mark it left when it last gathered events, and events queued behind that
+  // mark come in the next round: two rounds take everything queued by now.
+  bool Pump(MachineInputs& machine) {
+    bool handedOn = false;
+    SDL_Event event;
+    for (int round = 0; round < 2; ++round) {
+      while (SDL_PollEvent(&event) != 0) {
+        handedOn = Handle(event, machine) || handedOn;
+      }
+    }
+    return handedOn;
+  }
+
+  bool Handle(const SDL_Event& event, MachineInputs& machine) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closeRequested_ = true;
+        machine.CloseRequested();
+        return true;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        return HandleKey(event.key, machine);
+      case SDL_MOUSEMOTION:
+        return MoveMouse(event.motion.x, event.motion.y, machine);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return HandleMouseButton(event.button, machine);
+      case SDL_WINDOWEVENT:
+        HandleWindow(event.window);
+        return false;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (display_ != nullptr) {
+          display_->Redraw();
+        }
+        return false;
+      default:
+        break;
+    }
+    if (gamePad_ != nullptr) {
+      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event)) {
+        machine.StickChanged(*stick);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool HandleKey(const SDL_KeyboardEvent& event, MachineInputs& machine) {
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Scancode scancode = event.keysym.scancode;
+    // The back end's own keys never reach the game.
+    if (scancode == SDL_SCANCODE_PAUSE) {
+      if (down && event.repeat == 0) {
+        SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+      }
+      return false;
+    }
+    const bool fullscreenKey = scancode == SDL_SCANCODE_F11 ||
+                               (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT));
+    if (fullscreenKey && down) {
+      if (event.repeat == 0 && display_ != nullptr) {
+        display_->ToggleFullscreen();
+      }
+      return false;
+    }
+    const std::optional<Key> key = KeyForScancode(scancode);
+    if (!key) {
+      return false;
+    }
+    if (!down) {
+      if (!heldKeys_.Held(*key)) {
+        return false;
+      }
+      heldKeys_.Set(*key, false);
+      machine.KeyChanged(*key, KeyAction::Release);
+      return true;
+    }
+    // While paused the game stands still: presses are not handed on, releases are.
+    if (clock_.Paused()) {
+      return false;
+    }
+    const bool repeat = event.repeat != 0 && heldKeys_.Held(*key);
+    heldKeys_.Set(*key, true);
+    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    return true;
+  }
+
+  bool MoveMouse(int x, int y, MachineInputs& machine) {
+    if (display_ == nullptr) {
+      return false;
+    }
+    const DriverPoint point = display_->WindowToDriver(x, y);
+    machine.MouseMoved(point.X, point.Y);
+    return true;
+  }
+
+  bool HandleMouseButton(const SDL_MouseButtonEvent& event, MachineInputs& machine) {
+    std::uint8_t bit = 0;
+    if (event.button == SDL_BUTTON_LEFT) {
+      bit = kMouseLeft;
+    } else if (event.button == SDL_BUTTON_RIGHT) {
+      bit = kMouseRight;
+    } else {
+      return false;
+    }
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down && clock_.Paused()) {
+      return false;
+    }
+    const auto buttons =
+        static_cast<std::uint8_t>(down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit));
+    if (buttons == mouseButtons_) {
+      return false;
+    }
+    mouseButtons_ = buttons;
+    MoveMouse(event.x, event.y, machine);
+    machine.MouseButtonsChanged(mouseButtons_);
+    return true;
+  }
+
+  void HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        SetPaused(PauseReason::Unfocused, true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        SetPaused(PauseReason::Unfocused, false);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        SetPaused(PauseReason::Minimised, true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        SetPaused(PauseReason::Minimised, false);
+        [[fallthrough]];
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (display_ != nullptr) {
+          display_->Redraw();
+          refreshPeriod_ = display_->RefreshPeriod();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void SetPaused(PauseReason reason, bool on) {
+    const bool was = clock_.Paused();
+    clock_.SetPaused(reason, on, RealNow());
+    if (was != clock_.Paused() && display_ != nullptr) {
+      display_->SetPausedTitle(clock_.Paused());
+    }
+  }
+
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
+  SpeakerLine speaker_;
+  std::unique_ptr<AudioOutput> audio_;
+  EmulatedClock clock_;
+  Frame frame_{};
+  bool framePending_ = false;
+  std::int64_t lastPresent_ = 0;
+  std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
+  bool closeRequested_ = false;
+  HeldKeys heldKeys_;
+  std::uint8_t mouseButtons_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string& error) {
+  // The pad keeps its state current while the window is unfocused, so that the game goes on
+  // with the stick where it is when the focus comes back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Display> display = Display::Open(options, error);
+  if (display == nullptr) {
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::make_unique<SdlBackend>(std::move(display), options);
+}
+
+}  // namespace platform::sdl

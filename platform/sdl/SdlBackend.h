@@ -1,0 +1,25 @@
+// The players' back end: the game in a real window with keyboard, mouse, game pad and the
+// engine note, on SDL2.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace platform::sdl {
+
+struct SdlOptions {
+  bool Fullscreen = false;
+  int WindowScale = 0;  // 0: the largest multiple of 320x240 that fits the desktop, at most 4
+  bool IntegerScale = false;
+  int Volume = 50;  // 0..100
+  bool Sound = true;
+};
+
+// Starts SDL: video, the game pad, and audio unless !Sound (when audio cannot be opened the game
+// runs silent and says so once on stderr). Returns nullptr with `error` set when no window can
+// be made. The back end owns SDL until it is destroyed.
+std::unique_ptr<platform::Backend> CreateSdlBackend(const SdlOptions& options, std::string& error);
+
+}  // namespace platform::sdl

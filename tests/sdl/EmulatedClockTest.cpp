@@ -1,0 +1,46 @@
+// The emulated clock follows real time and stands still for exactly as long as it is paused.
+#include "platform/sdl/EmulatedClock.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::sdl {
+namespace {
+
+TEST(EmulatedClock, FollowsRealTimeFromItsStart) {
+  const EmulatedClock clock(1000);
+  EXPECT_EQ(clock.Now(1000), 0);
+  EXPECT_EQ(clock.Now(51000), 50000);
+  EXPECT_EQ(clock.RealAt(50000), 51000);
+}
+
+TEST(EmulatedClock, StandsStillWhilePausedAndGoesOnFromThere) {
+  EmulatedClock clock(0);
+  clock.SetPaused(PauseReason::PauseKey, true, 100);
+  EXPECT_TRUE(clock.Paused());
+  EXPECT_EQ(clock.Now(100), 100);
+  EXPECT_EQ(clock.Now(900), 100);
+  clock.SetPaused(PauseReason::PauseKey, false, 1000);
+  EXPECT_FALSE(clock.Paused());
+  EXPECT_EQ(clock.Now(1000), 100);
+  EXPECT_EQ(clock.Now(1050), 150);
+  EXPECT_EQ(clock.RealAt(200), 1100);
+}
+
+TEST(EmulatedClock, StaysPausedUntilEveryReasonHasCleared) {
+  EmulatedClock clock(0);
+  clock.SetPaused(PauseReason::Unfocused, true, 10);
+  clock.SetPaused(PauseReason::PauseKey, true, 20);
+  clock.SetPaused(PauseReason::Unfocused, false, 30);
+  EXPECT_TRUE(clock.Paused());
+  EXPECT_TRUE(clock.PausedBy(PauseReason::PauseKey));
+  EXPECT_FALSE(clock.PausedBy(PauseReason::Unfocused));
+  EXPECT_EQ(clock.Now(40), 10);
+  clock.SetPaused(PauseReason::PauseKey, false, 50);
+  EXPECT_EQ(clock.Now(60), 20);
+  // Clearing a reason that does not hold changes nothing.
+  clock.SetPaused(PauseReason::Minimised, false, 70);
+  EXPECT_EQ(clock.Now(80), 40);
+}
+
+}  // namespace
+}  // namespace platform::sdl

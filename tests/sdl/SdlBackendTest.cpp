@@ -1,0 +1,398 @@
+// The SDL back end, run on SDL's dummy video and audio drivers: events pushed into SDL's queue
+// reach the machine as set-1 keys, driver mouse coordinates and stick states; the window shows
+// the picture letterboxed; the clock stands still while paused.
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/Pc.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform::sdl {
+namespace {
+
+struct KeyCall {
+  std::uint8_t MakeCode;
+  bool Extended;
+  KeyAction Action;
+  bool operator==(const KeyCall&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyCall& call) {
+  return out << std::hex << int{call.MakeCode} << (call.Extended ? " extended " : " ")
+             << static_cast<int>(call.Action);
+}
+
+// Records what the back end hands on; shows a picture of colour 1 on every pixel.
+class FakeMachine final : public MachineInputs {
+ public:
+  void KeyChanged(Key key, KeyAction action) override {
+    Keys.push_back({key.MakeCode, key.Extended, action});
+  }
+  void MouseMoved(int x, int y) override { Mouse.push_back({x, y}); }
+  void MouseButtonsChanged(std::uint8_t buttons) override { Buttons.push_back(buttons); }
+  void StickChanged(const StickState& stick) override { Sticks.push_back(stick); }
+  void CloseRequested() override { Closes += 1; }
+  void AutopilotChanged(bool) override {}
+  void ComposeFrame(Frame& frame) const override {
+    frame.TextMode = false;
+    frame.Pixels.fill(1);
+    frame.Colours[1] = {255, 0, 0};
+    Composed += 1;
+  }
+  void DumpState(std::ostream&, std::int64_t) const override {}
+  bool MenuActive() const override { return false; }
+
+  std::vector<KeyCall> Keys;
+  std::vector<std::pair<int, int>> Mouse;
+  std::vector<std::uint8_t> Buttons;
+  std::vector<StickState> Sticks;
+  int Closes = 0;
+  mutable int Composed = 0;
+};
+
+class SdlBackendTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlOptions options;
+    options.WindowScale = 2;
+    std::string error;
+    backend_ = CreateSdlBackend(options, error);
+    ASSERT_NE(backend_, nullptr) << error;
+    window_ = SDL_GetWindowFromID(1);
+    ASSERT_NE(window_, nullptr);
+    // Let the start-up events (window shown, devices found) pass before the test's own.
+    backend_->Poll(machine_);
+    machine_ = FakeMachine{};
+  }
+
+  void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
+    EXPECT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void PushMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window_);
+    event.motion.x = x;
+    event.motion.y = y;
+    EXPECT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void PushButton(Uint8 button, bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    EXPECT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.event = static_cast<Uint8>(id);
+    EXPECT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  // Waits, on the player's thread, until the back end has taken every queued event.
+  static void WhenQueueIsEmpty() {
+    while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      SDL_Delay(1);
+    }
+  }
+
+  static constexpr int kPauseMs = 50;
+  std::unique_ptr<Backend> backend_;
+  SDL_Window* window_ = nullptr;
+  FakeMachine machine_;
+};
+
+TEST_F(SdlBackendTest, HandsOnKeysAsSetOneMakeCodesWithRepeatsAndReleases) {
+  PushKey(SDL_SCANCODE_UP, true);
+  PushKey(SDL_SCANCODE_UP, true, true);
+  PushKey(SDL_SCANCODE_UP, true, true);
+  PushKey(SDL_SCANCODE_UP, false);
+  PushKey(SDL_SCANCODE_KP_8, true);
+  PushKey(SDL_SCANCODE_KP_8, false);
+  PushKey(SDL_SCANCODE_Q, true);
+  PushKey(SDL_SCANCODE_SEMICOLON, true);
+  PushKey(SDL_SCANCODE_Q, false);
+  backend_->Poll(machine_);
+  const std::vector<KeyCall> expected = {
+      {0x48, true, KeyAction::Press},    {0x48, true, KeyAction::Repeat},
+      {0x48, true, KeyAction::Repeat},   {0x48, true, KeyAction::Release},
+      {0x48, false, KeyAction::Press},   {0x48, false, KeyAction::Release},
+      {0x10, false, KeyAction::Press},   {0x27, false, KeyAction::Press},
+      {0x10, false, KeyAction::Release},
+  };
+  EXPECT_EQ(machine_.Keys, expected);
+}
+
+// What the game's keyboard service reads from port 60h, one byte per keyboard interrupt.
+void RecordScanByte(Pc& pc, void* context) {
+  static_cast<std::vector<std::uint8_t>*>(context)->push_back(pc.In(0x60));
+}
+
+TEST_F(SdlBackendTest, KeysReachTheKeyboardServiceAsSetOneBytes) {
+  Pc pc(*backend_);
+  std::vector<std::uint8_t> bytes;
+  pc.SetVector(kKeyboardInterrupt, {&RecordScanByte, &bytes});
+  PushKey(SDL_SCANCODE_UP, true);
+  PushKey(SDL_SCANCODE_UP, true, true);
+  PushKey(SDL_SCANCODE_UP, false);
+  PushKey(SDL_SCANCODE_KP_8, true);
+  PushKey(SDL_SCANCODE_KP_8, false);
+  PushKey(SDL_SCANCODE_KP_PLUS, true);
+  PushKey(SDL_SCANCODE_KP_MINUS, true);
+  PushKey(SDL_SCANCODE_ESCAPE, true);
+  PushKey(SDL_SCANCODE_ESCAPE, false);
+  pc.Idle();
+  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0xE0, 0xC8,
+                                              0x48, 0xC8, 0x4E, 0x4A, 0x01, 0x81};
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(SdlBackendTest, MouseReachesTheDriverThroughTheLetterbox) {
+  Pc pc(*backend_);
+  pc.MouseReset();
+  SDL_SetWindowSize(window_, 800, 1000);  // borders above and below: picture 800x600 at y 200
+  PushMotion(400, 500);
+  PushButton(SDL_BUTTON_LEFT, true, 799, 799);
+  MouseReading reading = pc.ReadMouse();
+  EXPECT_EQ(reading.X, 639);
+  EXPECT_EQ(reading.Y, 199);
+  EXPECT_EQ(reading.Buttons, kMouseLeft);
+  PushMotion(400, 500);
+  PushButton(SDL_BUTTON_LEFT, false, 0, 200);
+  reading = pc.ReadMouse();
+  EXPECT_EQ(reading.X, 0);
+  EXPECT_EQ(reading.Y, 0);
+  EXPECT_EQ(reading.Buttons, 0);
+}
+
+TEST_F(SdlBackendTest, KeepsItsOwnKeysAndUnheldReleasesFromTheGame) {
+  PushKey(SDL_SCANCODE_DOWN, false);  // pressed before the game started
+  PushKey(SDL_SCANCODE_F11, true);
+  PushKey(SDL_SCANCODE_F11, false);
+  PushKey(SDL_SCANCODE_RETURN, true, false, KMOD_LALT);
+  PushKey(SDL_SCANCODE_RETURN, false);
+  PushKey(SDL_SCANCODE_F13, true);
+  PushKey(SDL_SCANCODE_RETURN, true);
+  PushKey(SDL_SCANCODE_RETURN, false);
+  backend_->Poll(machine_);
+  const std::vector<KeyCall> expected = {
+      {0x1C, false, KeyAction::Press},
+      {0x1C, false, KeyAction::Release},
+  };
+  EXPECT_EQ(machine_.Keys, expected);
+  // F11 and Alt+Enter each switched between window and fullscreen: back in the window.
+  EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST_F(SdlBackendTest, PauseKeyStopsTheClockAndHoldsPressesBack) {
+  PushKey(SDL_SCANCODE_LEFT, true);
+  PushKey(SDL_SCANCODE_PAUSE, true);
+  PushKey(SDL_SCANCODE_PAUSE, false);
+  PushKey(SDL_SCANCODE_LEFT, false);  // released while paused: still reaches the game
+  PushKey(SDL_SCANCODE_SPACE, true);  // pressed while paused: does not
+  std::string pausedTitle;
+  std::thread player([&] {
+    WhenQueueIsEmpty();
+    SDL_Delay(kPauseMs);
+    pausedTitle = SDL_GetWindowTitle(window_);
+    PushKey(SDL_SCANCODE_PAUSE, true);
+    PushKey(SDL_SCANCODE_PAUSE, false);
+  });
+  const std::int64_t emulatedBefore = backend_->Now();
+  const auto realBefore = std::chrono::steady_clock::now();
+  backend_->Poll(machine_);  // stands still until the second press of Pause
+  player.join();
+  const std::int64_t emulated = backend_->Now() - emulatedBefore;
+  const std::int64_t real = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now() - realBefore)
+                                .count();
+  EXPECT_LE(emulated, real - kPauseMs * 1'000'000);
+  EXPECT_NE(pausedTitle.find("paused"), std::string::npos);
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(window_)), "Ringroad");
+
+  PushKey(SDL_SCANCODE_SPACE, false);
+  PushKey(SDL_SCANCODE_SPACE, true);
+  backend_->Poll(machine_);
+  const std::vector<KeyCall> expected = {
+      {0x4B, true, KeyAction::Press},
+      {0x4B, true, KeyAction::Release},
+      {0x39, false, KeyAction::Press},
+  };
+  EXPECT_EQ(machine_.Keys, expected);
+}
+
+TEST_F(SdlBackendTest, UnfocusedWindowHoldsTheGameUntilFocusReturns) {
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushKey(SDL_SCANCODE_S, true);
+  PushButton(SDL_BUTTON_LEFT, true, 320, 240);  // the click that brings the window back
+  std::thread player([&] {
+    WhenQueueIsEmpty();
+    SDL_Delay(kPauseMs);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  });
+  const std::int64_t deadline = backend_->Now() + 1'000'000;
+  backend_->WaitUntil(deadline, machine_);
+  player.join();
+  EXPECT_TRUE(machine_.Keys.empty());
+  EXPECT_TRUE(machine_.Buttons.empty());
+  PushKey(SDL_SCANCODE_S, true);
+  backend_->Poll(machine_);
+  const std::vector<KeyCall> expected = {{0x1F, false, KeyAction::Press}};
+  EXPECT_EQ(machine_.Keys, expected);
+}
+
+TEST_F(SdlBackendTest, MapsTheMouseThroughTheLetterboxToDriverCoordinates) {
+  // 1000x600: the 4:3 picture is 800x600 with 100-pixel borders left and right.
+  SDL_SetWindowSize(window_, 1000, 600);
+  const struct {
+    int X;
+    int Y;
+    std::pair<int, int> Expected;
+  } cases[] = {
+      {100, 0, {0, 0}},    {899, 599, {639, 199}}, {500, 300, {320, 100}}, {20, 700, {0, 199}},
+      {990, -5, {639, 0}}, {101, 2, {0, 0}},       {102, 3, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    PushMotion(c.X, c.Y);
+  }
+  backend_->Poll(machine_);
+  ASSERT_EQ(machine_.Mouse.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(machine_.Mouse[i], cases[i].Expected) << cases[i].X << "," << cases[i].Y;
+  }
+}
+
+TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
+  PushButton(SDL_BUTTON_LEFT, true, 320, 240);
+  PushButton(SDL_BUTTON_RIGHT, true, 320, 240);
+  PushButton(SDL_BUTTON_MIDDLE, true, 320, 240);
+  PushButton(SDL_BUTTON_LEFT, false, 320, 240);
+  PushButton(SDL_BUTTON_RIGHT, false, 320, 240);
+  backend_->Poll(machine_);
+  const std::vector<std::uint8_t> expected = {kMouseLeft, kMouseLeft | kMouseRight, kMouseRight, 0};
+  EXPECT_EQ(machine_.Buttons, expected);
+  ASSERT_FALSE(machine_.Mouse.empty());
+  EXPECT_EQ(machine_.Mouse.back(), (std::pair{320, 100}));
+}
+
+TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  backend_->WaitUntil(backend_->Now() + 3'600'000'000'000, machine_);
+  EXPECT_EQ(machine_.Closes, 1);
+}
+
+TEST_F(SdlBackendTest, WaitsUntilTheDeadlineWithoutInput) {
+  const std::int64_t deadline = backend_->Now() + 20'000'000;
+  backend_->WaitUntil(deadline, machine_);
+  EXPECT_GE(backend_->Now(), deadline);
+}
+
+bool SameStick(const StickState& a, const StickState& b) {
+  return a.X == b.X && a.Y == b.Y && a.Button1 == b.Button1 && a.Button2 == b.Button2;
+}
+
+struct PadCase {
+  const char* Name;
+  SDL_JoystickType Type;
+  int Axes;
+  int Buttons;
+  int Button1;  // which of the device's buttons is the game port's button 1
+  int Button2;
+};
+
+TEST_F(SdlBackendTest, DrivesTheGamePortFromAPadPluggedInWhileRunning) {
+  const PadCase cases[] = {
+      {"game controller", SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+       SDL_CONTROLLER_BUTTON_MAX, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B},
+      {"plain joystick", SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4, 0, 1},
+  };
+  for (const PadCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    machine_.Sticks.clear();
+    const int index = SDL_JoystickAttachVirtual(c.Type, c.Axes, c.Buttons, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    backend_->Poll(machine_);  // the back end takes the new pad
+
+    const struct {
+      Sint16 X;
+      Sint16 Y;
+      bool Button1;
+      bool Button2;
+      StickState Expected;
+    } steps[] = {
+        {32767, 0, false, false, {100, 0, false, false}},
+        {-32768, 32767, false, false, {-100, 100, false, false}},
+        {900, -1200, true, false, {0, 0, true, false}},  // at rest: exactly centred
+        {0, -32768, false, true, {0, -100, false, true}},
+        {-16384, 16384, false, false, {-44, 44, false, false}},  // past the dead zone, scaled
+    };
+    for (const auto& step : steps) {
+      SDL_JoystickSetVirtualAxis(pad, 0, step.X);
+      SDL_JoystickSetVirtualAxis(pad, 1, step.Y);
+      SDL_JoystickSetVirtualButton(pad, c.Button1, step.Button1 ? 1 : 0);
+      SDL_JoystickSetVirtualButton(pad, c.Button2, step.Button2 ? 1 : 0);
+      backend_->Poll(machine_);
+      ASSERT_FALSE(machine_.Sticks.empty());
+      const StickState& got = machine_.Sticks.back();
+      EXPECT_TRUE(SameStick(got, step.Expected))
+          << step.X << "," << step.Y << " gave " << got.X << "," << got.Y << " " << got.Button1
+          << got.Button2;
+    }
+    // Pulled out: the game port reads a centred stick again.
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    backend_->Poll(machine_);
+    EXPECT_TRUE(SameStick(machine_.Sticks.back(), StickState{}));
+  }
+}
+
+TEST_F(SdlBackendTest, ShowsThePictureLetterboxedInTheWindow) {
+  SDL_SetWindowSize(window_, 1000, 600);
+  backend_->Refresh(machine_);
+  EXPECT_EQ(machine_.Composed, 1);
+  SDL_Renderer* renderer = SDL_GetRenderer(window_);
+  ASSERT_NE(renderer, nullptr);
+  auto pixelAt = [&](int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect rect{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    return pixel & 0xFFFFFFu;
+  };
+  EXPECT_EQ(pixelAt(500, 300), 0xFF0000u);
+  EXPECT_EQ(pixelAt(100, 0), 0xFF0000u);
+  EXPECT_EQ(pixelAt(899, 599), 0xFF0000u);
+  EXPECT_EQ(pixelAt(99, 300), 0u);
+  EXPECT_EQ(pixelAt(900, 300), 0u);
+}
+
+}  // namespace
+}  // namespace platform::sdl
