@@ -145,8 +145,8 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   const auto rubber = [&](int x, int y) {
     const double t = (x + 0.5 - 2) / 28.0 * 2 - 1;
     const double fade = std::min(1.0, (y + 3) / 12.0);
-    if (std::abs(t + 0.3) < 0.1 && y > 4) {
-      return Shade(Ramp::Grey, y > 9 ? 3 : 1);
+    if (std::abs(t + 0.3) < 0.12 && y > 4) {
+      return Shade(Ramp::Blue, y > 9 ? 14 : 10);
     }
     return Shade(Ramp::Blue, BandedLevel(LightAcross(t) * fade, 0, 8, 2));
   };
@@ -158,8 +158,8 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   }
   // The inner sidewall, facing the driver, with its maker's name in yellow.
   canvas.FillRect(26, 8, 29, 50, Shade(Ramp::Blue, 1));
-  for (int y = 12; y < 48; y += 7) {
-    canvas.FillRect(27, y, 28, y + 3, Shade(Ramp::Yellow, 26));
+  for (int y = 14; y < 48; y += 12) {
+    canvas.FillRect(27, y, 28, y + 5, Shade(Ramp::Yellow, 18));
   }
   // The upright and brake duct inside the wheel.
   canvas.FillPolygon(ChamferedBox(30, 9, 34, 27, 1.5), Cylinder(body, 30, 35, 6, 24, 4));
