@@ -143,7 +143,7 @@ void DrawPerson(Canvas& canvas, double x, double top, Ramp shirt, bool armsUp, b
     canvas.Line({x + 4, shoulder}, {x + 7, shoulder - 4}, 1.6, arm);
   }
   if (flag) {
-    const double hx = armsUp ? x + 7 : x + 7;
+    const double hx = x + 7;
     const double hy = armsUp ? shoulder - 7 : shoulder - 4;
     canvas.Line({hx, hy + 2}, {hx, hy - 8}, 1.0, Shade(Ramp::Grey, 20));
     const double wave = (frame & 1) == 0 ? 1.0 : -1.0;
