@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
+constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr char kTitle[] = "Ringroad";
 constexpr char kPausedTitle[] = "Ringroad (paused)";
 
@@ -66,7 +67,10 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     return nullptr;
   }
   SDL_SetTextureScaleMode(display->picture_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(display->picture_, SDL_BLENDMODE_NONE);
   SDL_ShowCursor(SDL_DISABLE);
+  display->pixels_.fill(kBlack);
+  SDL_UpdateTexture(display->picture_, nullptr, display->pixels_.data(), kWidth * 4);
   display->Redraw();
   return display;
 }
@@ -87,11 +91,11 @@ Display::~Display() {
 
 void Display::Show(const Frame& frame) {
   if (frame.TextMode) {
-    pixels_.fill(0xFF000000u);
+    pixels_.fill(kBlack);
   } else {
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
       const Rgb& colour = frame.Colours[frame.Pixels[i]];
-      pixels_[i] = 0xFF000000u | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
+      pixels_[i] = kBlack | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
                    std::uint32_t{colour.B};
     }
   }
@@ -126,6 +130,7 @@ bool Display::PrepareUpscale(int width, int height) {
     return false;
   }
   SDL_SetTextureScaleMode(upscale_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(upscale_, SDL_BLENDMODE_NONE);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "platform/sdl/AudioOutput.h"
@@ -33,6 +34,17 @@ constexpr int kPausedWaitMs = 100;
 // A refresh this close to the display's next one still goes out now, so that the game's
 // 70 Hz retraces do not beat against a 60 Hz display.
 constexpr std::int64_t kPresentSlack = 2 * kMillisecond;
+
+bool SamePicture(const Frame& a, const Frame& b) {
+  if (a.TextMode != b.TextMode) {
+    return false;
+  }
+  if (a.TextMode) {
+    return a.Text == b.Text;
+  }
+  return a.Pixels == b.Pixels &&
+         std::memcmp(a.Colours.data(), b.Colours.data(), sizeof(a.Colours)) == 0;
+}
 
 // Keys held, by make code and prefix: only keys whose press reached the game send a release.
 class HeldKeys {
@@ -64,9 +76,17 @@ class SdlBackend final : public Backend {
     SDL_Quit();
   }
 
-  std::int64_t Now() override { return clock_.Now(RealNow()); }
+  std::int64_t Now() override {
+    if (wokeAt_ >= 0) {
+      const std::int64_t deadline = wokeAt_;
+      wokeAt_ = -1;
+      return deadline;
+    }
+    return clock_.Now(RealNow());
+  }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    bool slept = false;
     for (;;) {
       const bool handedOn = Pump(machine);
       if (closeRequested_) {
@@ -82,6 +102,9 @@ class SdlBackend final : public Backend {
       }
       const std::int64_t real = RealNow();
       if (clock_.Now(real) >= deadline) {
+        if (slept) {
+          wokeAt_ = deadline;
+        }
         return;
       }
       std::int64_t wake = clock_.RealAt(deadline);
@@ -92,6 +115,7 @@ class SdlBackend final : public Backend {
       const std::int64_t waitMs =
           (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
       SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      slept = true;
     }
   }
 
@@ -112,7 +136,8 @@ class SdlBackend final : public Backend {
       return;
     }
     machine.ComposeFrame(frame_);
-    framePending_ = true;
+    // A picture the window already shows is not sent again: a still screen costs nothing.
+    framePending_ = framePending_ || !SamePicture(frame_, shown_);
     PresentIfDue();
   }
 
@@ -143,6 +168,7 @@ class SdlBackend final : public Backend {
       return;
     }
     display_->Show(frame_);
+    shown_ = frame_;
     framePending_ = false;
     lastPresent_ = RealNow();
   }
@@ -309,7 +335,12 @@ class SdlBackend final : public Backend {
   SpeakerLine speaker_;
   std::unique_ptr<AudioOutput> audio_;
   EmulatedClock clock_;
-  Frame frame_{};
+  // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
+  // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
+  // lasts 64 us: a game polling for it must see the moment it waited for.
+  std::int64_t wokeAt_ = -1;
+  Frame frame_{};  // the monitor's picture at the last retrace
+  Frame shown_{};  // the picture the window shows
   bool framePending_ = false;
   std::int64_t lastPresent_ = 0;
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;

@@ -308,10 +308,15 @@ TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
   EXPECT_EQ(machine_.Closes, 1);
 }
 
-TEST_F(SdlBackendTest, WaitsUntilTheDeadlineWithoutInput) {
-  const std::int64_t deadline = backend_->Now() + 20'000'000;
-  backend_->WaitUntil(deadline, machine_);
-  EXPECT_GE(backend_->Now(), deadline);
+TEST_F(SdlBackendTest, AWaitWithoutInputEndsExactlyAtItsDeadline) {
+  // However long the sleep overshoots, the machine wakes at the moment it asked for (the
+  // retrace it waits for lasts only 64 us), and the clock goes on from there.
+  for (const std::int64_t ahead : {std::int64_t{20'000'000}, std::int64_t{300'000}}) {
+    const std::int64_t deadline = backend_->Now() + ahead;
+    backend_->WaitUntil(deadline, machine_);
+    EXPECT_EQ(backend_->Now(), deadline);
+    EXPECT_GE(backend_->Now(), deadline);
+  }
 }
 
 bool SameStick(const StickState& a, const StickState& b) {
