@@ -78,7 +78,7 @@ class SdlBackendTest : public testing::Test {
   void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.windowID = WindowId();
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.scancode = scancode;
@@ -89,7 +89,7 @@ class SdlBackendTest : public testing::Test {
   void PushMotion(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = SDL_GetWindowID(window_);
+    event.motion.windowID = WindowId();
     event.motion.x = x;
     event.motion.y = y;
     EXPECT_EQ(SDL_PushEvent(&event), 1);
@@ -98,7 +98,7 @@ class SdlBackendTest : public testing::Test {
   void PushButton(Uint8 button, bool down, int x, int y) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.windowID = WindowId();
     event.button.button = button;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = x;
@@ -109,10 +109,12 @@ class SdlBackendTest : public testing::Test {
   void PushWindowEvent(SDL_WindowEventID id) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.windowID = WindowId();
     event.window.event = static_cast<Uint8>(id);
     EXPECT_EQ(SDL_PushEvent(&event), 1);
   }
+
+  Uint32 WindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
   // Waits, on the player's thread, until the back end has taken every queued event.
   static void WhenQueueIsEmpty() {
@@ -378,6 +380,43 @@ TEST_F(SdlBackendTest, DrivesTheGamePortFromAPadPluggedInWhileRunning) {
     backend_->Poll(machine_);
     EXPECT_TRUE(SameStick(machine_.Sticks.back(), StickState{}));
   }
+}
+
+TEST_F(SdlBackendTest, FinishPrintsTheTextRowsAndClosesTheWindow) {
+  testing::internal::CaptureStdout();
+  backend_->Finish({"Thank you for racing.", "  See you on the grid."}, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Thank you for racing.\n  See you on the grid.\n");
+  EXPECT_EQ(SDL_GetWindowFromID(1), nullptr);
+  window_ = nullptr;
+  // The machine may still poll and refresh on its way out.
+  PushKey(SDL_SCANCODE_SPACE, true);
+  backend_->Refresh(machine_);
+  backend_->Poll(machine_);
+  EXPECT_EQ(machine_.Composed, 0);
+}
+
+TEST(SdlBackend, RunsSilentWhenNoSoundCanBePlayedAndSaysSoOnce) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  std::string error;
+  std::unique_ptr<Backend> backend = CreateSdlBackend(SdlOptions{}, error);
+  ASSERT_NE(backend, nullptr) << error;
+  backend->SpeakerChanged(true, 4419);
+  FakeMachine machine;
+  backend->Poll(machine);
+  backend->SpeakerChanged(false, 4419);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no sound"), std::string::npos) << said;
+  EXPECT_EQ(said.find("no sound"), said.rfind("no sound")) << said;
+}
+
+TEST(SdlBackend, ReportsWhenNoWindowCanBeMade) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_EQ(CreateSdlBackend(SdlOptions{}, error), nullptr);
+  EXPECT_FALSE(error.empty());
 }
 
 TEST_F(SdlBackendTest, ShowsThePictureLetterboxedInTheWindow) {
