@@ -31,9 +31,6 @@ std::int64_t RealNow() {
 
 constexpr std::int64_t kMillisecond = 1'000'000;
 constexpr int kPausedWaitMs = 100;
-// A refresh this close to the display's next one still goes out now, so that the game's
-// 70 Hz retraces do not beat against a 60 Hz display.
-constexpr std::int64_t kPresentSlack = 2 * kMillisecond;
 
 bool SamePicture(const Frame& a, const Frame& b) {
   if (a.TextMode != b.TextMode) {
@@ -109,7 +106,7 @@ class SdlBackend final : public Backend {
       }
       std::int64_t wake = clock_.RealAt(deadline);
       if (framePending_) {
-        wake = std::min(wake, lastPresent_ + refreshPeriod_ - kPresentSlack);
+        wake = std::min(wake, nextPresent_);
       }
       // Round up: a wait never ends before the deadline only to spin towards it.
       const std::int64_t waitMs =
@@ -164,13 +161,16 @@ class SdlBackend final : public Backend {
       return;
     }
     const std::int64_t real = RealNow();
-    if (real - lastPresent_ < refreshPeriod_ - kPresentSlack) {
+    if (real < nextPresent_) {
       return;
     }
     display_->Show(frame_);
     shown_ = frame_;
     framePending_ = false;
-    lastPresent_ = RealNow();
+    // Presents keep to the display's own beat, one a refresh at most; after a pause in the
+    // pictures the beat starts again from now.
+    nextPresent_ = real < nextPresent_ + refreshPeriod_ ? nextPresent_ + refreshPeriod_
+                                                        : real + refreshPeriod_;
   }
 
   // Takes every waiting event; true when anything was handed to the machine. SDL ends a round
@@ -342,7 +342,7 @@ class SdlBackend final : public Backend {
   Frame frame_{};  // the monitor's picture at the last retrace
   Frame shown_{};  // the picture the window shows
   bool framePending_ = false;
-  std::int64_t lastPresent_ = 0;
+  std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
   bool closeRequested_ = false;
   HeldKeys heldKeys_;

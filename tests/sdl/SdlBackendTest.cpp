@@ -44,7 +44,7 @@ class FakeMachine final : public MachineInputs {
   void ComposeFrame(Frame& frame) const override {
     frame.TextMode = false;
     frame.Pixels.fill(1);
-    frame.Colours[1] = {255, 0, 0};
+    frame.Colours[1] = Colour;
     Composed += 1;
   }
   void DumpState(std::ostream&, std::int64_t) const override {}
@@ -55,6 +55,7 @@ class FakeMachine final : public MachineInputs {
   std::vector<std::uint8_t> Buttons;
   std::vector<StickState> Sticks;
   int Closes = 0;
+  Rgb Colour{255, 0, 0};
   mutable int Composed = 0;
 };
 
@@ -68,7 +69,9 @@ class SdlBackendTest : public testing::Test {
     std::string error;
     backend_ = CreateSdlBackend(options, error);
     ASSERT_NE(backend_, nullptr) << error;
-    window_ = SDL_GetWindowFromID(1);
+    for (Uint32 id = 1; id < 100 && window_ == nullptr; ++id) {
+      window_ = SDL_GetWindowFromID(id);
+    }
     ASSERT_NE(window_, nullptr);
     // Let the start-up events (window shown, devices found) pass before the test's own.
     backend_->Poll(machine_);
@@ -387,7 +390,7 @@ TEST_F(SdlBackendTest, FinishPrintsTheTextRowsAndClosesTheWindow) {
   backend_->Finish({"Thank you for racing.", "  See you on the grid."}, 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Thank you for racing.\n  See you on the grid.\n");
-  EXPECT_EQ(SDL_GetWindowFromID(1), nullptr);
+  EXPECT_EQ(SDL_GetWindowFromID(WindowId()), nullptr);
   window_ = nullptr;
   // The machine may still poll and refresh on its way out.
   PushKey(SDL_SCANCODE_SPACE, true);
@@ -419,23 +422,34 @@ TEST(SdlBackend, ReportsWhenNoWindowCanBeMade) {
   EXPECT_FALSE(error.empty());
 }
 
+// The colour of one window pixel as the renderer last drew it.
+std::uint32_t PixelAt(SDL_Window* window, int x, int y) {
+  Uint32 pixel = 0;
+  const SDL_Rect rect{x, y, 1, 1};
+  EXPECT_EQ(
+      SDL_RenderReadPixels(SDL_GetRenderer(window), &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  return pixel & 0xFFFFFFu;
+}
+
 TEST_F(SdlBackendTest, ShowsThePictureLetterboxedInTheWindow) {
   SDL_SetWindowSize(window_, 1000, 600);
   backend_->Refresh(machine_);
   EXPECT_EQ(machine_.Composed, 1);
-  SDL_Renderer* renderer = SDL_GetRenderer(window_);
-  ASSERT_NE(renderer, nullptr);
-  auto pixelAt = [&](int x, int y) {
-    Uint32 pixel = 0;
-    const SDL_Rect rect{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-    return pixel & 0xFFFFFFu;
-  };
-  EXPECT_EQ(pixelAt(500, 300), 0xFF0000u);
-  EXPECT_EQ(pixelAt(100, 0), 0xFF0000u);
-  EXPECT_EQ(pixelAt(899, 599), 0xFF0000u);
-  EXPECT_EQ(pixelAt(99, 300), 0u);
-  EXPECT_EQ(pixelAt(900, 300), 0u);
+  EXPECT_EQ(PixelAt(window_, 500, 300), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 100, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 899, 599), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 99, 300), 0u);
+  EXPECT_EQ(PixelAt(window_, 900, 300), 0u);
+}
+
+TEST_F(SdlBackendTest, ShowsTheLastPictureEvenWhenNoRetraceFollowsIt) {
+  // Two retraces in quick succession: the second picture may have to wait for the display's
+  // next refresh, but it goes out while the game waits, without another retrace.
+  backend_->Refresh(machine_);
+  machine_.Colour = {0, 255, 0};
+  backend_->Refresh(machine_);
+  backend_->WaitUntil(backend_->Now() + 100'000'000, machine_);
+  EXPECT_EQ(PixelAt(window_, 320, 240), 0x00FF00u);
 }
 
 }  // namespace
