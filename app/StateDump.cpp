@@ -27,6 +27,7 @@ void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
       {"QuitRequested", state.QuitRequested},
   };
   dump["cameraCar"] = state.CameraCar;
+  dump["stepCounter"] = state.StepCounter;
   nlohmann::ordered_json cars = nlohmann::ordered_json::array();
   for (const sim::CarRecord& car : game_.Cars) {
     cars.push_back({{"TrackPos", car.TrackPos},

@@ -1,5 +1,4 @@
-// The cost of one simulation step: eleven computer-driven cars in traffic on a circuit with
-// bends and a crest, the map dots and the engine note included.
+// The cost of one simulation step with eleven computer-driven cars in traffic.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +38,7 @@ resources::TrackProfile BenchCircuit() {
 }
 
 void SimulationStepInTraffic(benchmark::State& bench) {
-  platform::headless::HeadlessBackend backend({});
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc(backend);
   app::GameState state{};
   state.OpponentLevel = 2;

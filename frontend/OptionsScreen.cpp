@@ -147,6 +147,7 @@ struct OptionsSession {
       platform::ScaleRect(Store(), 0, 0, static_cast<std::uint16_t>(122 + 2 * k),
                           static_cast<std::uint16_t>(2 + 2 * k), pc.Screen(), 0, 0,
                           platform::kImageWidth, platform::kImageHeight);
+      pc.Spend(kOptionsZoomStepTime);
     }
     state.CircuitNumber = 1;
     state.KeyboardControl = 1;

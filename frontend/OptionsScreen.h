@@ -2,10 +2,17 @@
 // mouse on the options picture, an information page, start and quit.
 #pragma once
 
+#include <cstdint>
+
 #include "app/Game.h"
 #include "resources/Archive.h"
 
 namespace frontend {
+
+// What one step of the opening zoom, a full-screen scaled copy, took on the machines of its
+// day; without it the zoom would be over before its first picture reached the monitor.
+inline constexpr std::int64_t kOptionsZoomStepTime = 8'000'000;  // ns
+inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 
 // Zooms the options picture in, sets the default choices and works the boxes under the
 // pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).

@@ -1,6 +1,7 @@
 // The title scroll: the panels put side by side in display memory, then ten passes of pauses
 // and sweeps counted in retraces.
 #include "frontend/TitleScroll.h"
+#include "platform/Ports.h"
 
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
@@ -10,11 +11,6 @@ namespace frontend {
 
 namespace {
 
-constexpr std::uint16_t kPortSequencerIndex = 0x3C4;
-constexpr std::uint16_t kPortSequencerData = 0x3C5;
-constexpr std::uint16_t kPortCrtcIndex = 0x3D4;
-constexpr std::uint16_t kPortCrtcData = 0x3D5;
-constexpr std::uint16_t kPortKeyboardData = 0x60;
 constexpr std::uint8_t kSequencerMapMask = 0x02;
 constexpr std::uint8_t kAllPlanes = 0x0F;
 constexpr std::uint8_t kCrtcOffset = 0x13;
@@ -31,8 +27,8 @@ constexpr int kSweepSpan = 160;  // start values of a sweep stay below this
 constexpr int kPasses = 10;
 
 void WriteCrtc(platform::Pc& pc, std::uint8_t index, std::uint8_t value) {
-  pc.Out(kPortCrtcIndex, index);
-  pc.Out(kPortCrtcData, value);
+  pc.Out(platform::kPortCrtcIndex, index);
+  pc.Out(platform::kPortCrtcData, value);
 }
 
 // Write mode 1, read mode 0, all planes: each byte read loads four latches, each byte
@@ -40,8 +36,8 @@ void WriteCrtc(platform::Pc& pc, std::uint8_t index, std::uint8_t value) {
 void PrepareLatchCopy(platform::Pc& pc) {
   platform::SetWriteMode1(pc);
   platform::SetReadMode0(pc);
-  pc.Out(kPortSequencerIndex, kSequencerMapMask);
-  pc.Out(kPortSequencerData, kAllPlanes);
+  pc.Out(platform::kPortSequencerIndex, kSequencerMapMask);
+  pc.Out(platform::kPortSequencerData, kAllPlanes);
 }
 
 // The picture in the staging area copied into the panel whose lines start at `panel`.
@@ -66,7 +62,7 @@ bool RunPass(platform::Pc& pc, int k) {
   for (int j = 0; j < steps; ++j) {
     WriteCrtc(pc, kCrtcStartLow, static_cast<std::uint8_t>(j << shift));
     platform::WaitRetrace(pc);
-    if (pc.In(kPortKeyboardData) == kScanSpace) {
+    if (pc.In(platform::kPortKeyboardData) == kScanSpace) {
       return false;
     }
   }

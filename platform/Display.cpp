@@ -1,13 +1,10 @@
 // The VGA display operations, by the registers a VGA has.
 #include "platform/Display.h"
+#include "platform/Ports.h"
 
 namespace platform {
 
 namespace {
-constexpr std::uint16_t kSequencerIndex = 0x3C4;
-constexpr std::uint16_t kGraphicsIndex = 0x3CE;
-constexpr std::uint16_t kCrtcIndex = 0x3D4;
-constexpr std::uint16_t kInputStatus = 0x3DA;
 constexpr std::uint8_t kRetraceBit = 0x08;
 
 // Read-modify-write of an indexed register: clear `clear`, then set `set`.
@@ -27,33 +24,33 @@ void SetGraphicsMode(Pc& pc) {
 
 void SetUnchainedMode(Pc& pc) {
   pc.SetVideoMode(0x13);
-  ChangeRegister(pc, kGraphicsIndex, 0x05, 0x10, 0x00);   // host odd/even off
-  ChangeRegister(pc, kGraphicsIndex, 0x06, 0x02, 0x00);   // chain odd/even off
-  ChangeRegister(pc, kSequencerIndex, 0x04, 0x08, 0x04);  // chain 4 off, odd/even writes off
-  ChangeRegister(pc, kCrtcIndex, 0x14, 0x40, 0x00);       // double-word addressing off
-  ChangeRegister(pc, kCrtcIndex, 0x17, 0x00, 0x40);       // byte addressing
+  ChangeRegister(pc, kPortGraphicsIndex, 0x05, 0x10, 0x00);   // host odd/even off
+  ChangeRegister(pc, kPortGraphicsIndex, 0x06, 0x02, 0x00);   // chain odd/even off
+  ChangeRegister(pc, kPortSequencerIndex, 0x04, 0x08, 0x04);  // chain 4 off, odd/even writes off
+  ChangeRegister(pc, kPortCrtcIndex, 0x14, 0x40, 0x00);       // double-word addressing off
+  ChangeRegister(pc, kPortCrtcIndex, 0x17, 0x00, 0x40);       // byte addressing
   SetWriteMode0(pc);
-  pc.Out(kSequencerIndex, 0x02);
-  pc.Out(kSequencerIndex + 1, 0x0F);
+  pc.Out(kPortSequencerIndex, 0x02);
+  pc.Out(kPortSequencerIndex + 1, 0x0F);
   for (std::uint32_t address = 0; address < kImageBytes; ++address) {
     pc.WriteVga(static_cast<std::uint16_t>(address), 0);
   }
 }
 
 void SetReadMode0(Pc& pc) {
-  ChangeRegister(pc, kGraphicsIndex, 0x05, 0x08, 0x00);
+  ChangeRegister(pc, kPortGraphicsIndex, 0x05, 0x08, 0x00);
 }
 void SetWriteMode0(Pc& pc) {
-  ChangeRegister(pc, kGraphicsIndex, 0x05, 0x03, 0x00);
+  ChangeRegister(pc, kPortGraphicsIndex, 0x05, 0x03, 0x00);
 }
 void SetWriteMode1(Pc& pc) {
-  ChangeRegister(pc, kGraphicsIndex, 0x05, 0x03, 0x01);
+  ChangeRegister(pc, kPortGraphicsIndex, 0x05, 0x03, 0x01);
 }
 
 void WaitRetrace(Pc& pc) {
-  while ((pc.In(kInputStatus) & kRetraceBit) != 0) {
+  while ((pc.In(kPortInputStatus) & kRetraceBit) != 0) {
   }
-  while ((pc.In(kInputStatus) & kRetraceBit) == 0) {
+  while ((pc.In(kPortInputStatus) & kRetraceBit) == 0) {
   }
 }
 

@@ -1,14 +1,10 @@
 // The timer and keyboard interrupt services and their installation.
 #include "platform/InterruptServices.h"
+#include "platform/Ports.h"
 
 namespace platform {
 
 namespace {
-constexpr std::uint16_t kPortPic = 0x20;
-constexpr std::uint16_t kPortPit0 = 0x40;
-constexpr std::uint16_t kPortPitControl = 0x43;
-constexpr std::uint16_t kPortKeyboardData = 0x60;
-constexpr std::uint8_t kEndOfInterrupt = 0x20;
 constexpr std::uint8_t kChannel0Mode3 = 0x36;
 }  // namespace
 

@@ -1,30 +1,29 @@
 // The DAC palette operations, by the DAC's ports.
 #include "platform/Palette.h"
+#include "platform/Ports.h"
 
 #include "platform/Display.h"
 
 namespace platform {
 
 namespace {
-constexpr std::uint16_t kDacWriteIndex = 0x3C8;
-constexpr std::uint16_t kDacData = 0x3C9;
 
 // The saved table starts with entry 255: the DAC reads one entry below the address written,
 // and the dim and restore writes start at entry 255 to match.
 void WriteSavedPalette(Pc& pc, const DisplayFields& fields, int shift) {
-  pc.Out(kDacWriteIndex, 0xFF);
+  pc.Out(kPortDacWriteIndex, 0xFF);
   for (const std::uint8_t component : fields.SavedPalette) {
-    pc.Out(kDacData, static_cast<std::uint8_t>(component >> shift));
+    pc.Out(kPortDacData, static_cast<std::uint8_t>(component >> shift));
   }
 }
 }  // namespace
 
 void SetDacEntry(Pc& pc, std::uint8_t index, std::uint8_t red, std::uint8_t green,
                  std::uint8_t blue) {
-  pc.Out(kDacWriteIndex, index);
-  pc.Out(kDacData, red);
-  pc.Out(kDacData, green);
-  pc.Out(kDacData, blue);
+  pc.Out(kPortDacWriteIndex, index);
+  pc.Out(kPortDacData, red);
+  pc.Out(kPortDacData, green);
+  pc.Out(kPortDacData, blue);
 }
 
 void SetDacEntrySynced(Pc& pc, std::uint8_t index, std::uint8_t red, std::uint8_t green,
@@ -41,9 +40,9 @@ void BuildGamePalette(Pc& pc) {
 }
 
 void SavePalette(Pc& pc, DisplayFields& fields) {
-  pc.Out(kDacWriteIndex, 0x00);
+  pc.Out(kPortDacWriteIndex, 0x00);
   for (std::uint8_t& component : fields.SavedPalette) {
-    component = pc.In(kDacData);
+    component = pc.In(kPortDacData);
   }
 }
 

@@ -1,5 +1,6 @@
 // The emulated PC: interrupts and timer, keyboard controller, speaker, game port, mouse, VGA.
 #include "platform/Pc.h"
+#include "platform/Ports.h"
 
 #include <algorithm>
 #include <ostream>
@@ -12,24 +13,6 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The VGA's vertical refresh in mode 13h: 70.086 Hz, kept as an exact ratio.
 constexpr std::int64_t kRetraceRateMilliHz = 70086;
 constexpr std::int64_t kRetraceLength = 64'000;  // ns during which input status bit 3 is high
-
-constexpr std::uint16_t kPortPic = 0x20;
-constexpr std::uint16_t kPortPit0 = 0x40;
-constexpr std::uint16_t kPortPit2 = 0x42;
-constexpr std::uint16_t kPortPitControl = 0x43;
-constexpr std::uint16_t kPortKeyboardData = 0x60;
-constexpr std::uint16_t kPortSystemControl = 0x61;
-constexpr std::uint16_t kPortGame = 0x201;
-constexpr std::uint16_t kPortSequencerIndex = 0x3C4;
-constexpr std::uint16_t kPortSequencerData = 0x3C5;
-constexpr std::uint16_t kPortDacReadIndex = 0x3C7;
-constexpr std::uint16_t kPortDacWriteIndex = 0x3C8;
-constexpr std::uint16_t kPortDacData = 0x3C9;
-constexpr std::uint16_t kPortGraphicsIndex = 0x3CE;
-constexpr std::uint16_t kPortGraphicsData = 0x3CF;
-constexpr std::uint16_t kPortCrtcIndex = 0x3D4;
-constexpr std::uint16_t kPortCrtcData = 0x3D5;
-constexpr std::uint16_t kPortInputStatus = 0x3DA;
 
 constexpr std::uint8_t kScanEnter = 0x1C;
 constexpr std::uint8_t kScanUp = 0x48;

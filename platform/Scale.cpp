@@ -7,6 +7,17 @@ namespace platform {
 
 namespace {
 
+// One destination pixel; the transparent form keeps the old value under colour 0, chosen
+// without a branch since sprite edges make the choice unpredictable.
+template <bool kTransparent>
+inline void Put(std::uint8_t& target, std::uint8_t pixel) {
+  if constexpr (kTransparent) {
+    target = pixel != 0 ? pixel : target;
+  } else {
+    target = pixel;
+  }
+}
+
 // Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination.
 // Coordinates come in as plain integers so that a rectangle's right column may lie beyond the
 // 16-bit range without wrapping round to the wrong side.
@@ -46,10 +57,7 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     std::uint16_t accumulator = 0;
     int position = 0;
     for (int j = 0; j < destinationWidth; ++j) {
-      const std::uint8_t pixel = from[position];
-      if (!kTransparent || pixel != 0) {
-        to[j] = pixel;
-      }
+      Put<kTransparent>(to[j], from[position]);
       position += whole;
       const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
       accumulator = static_cast<std::uint16_t>(sum);
@@ -58,19 +66,17 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     return;
   }
 
-  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly.
-  int position = 0;
-  int remainder = 0;
+  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly. The
+  // step Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the
+  // whole span, which never moves a quotient since every fraction of j * Ws / Wd is a multiple
+  // of 1 / Wd below 1.
+  const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
+                              static_cast<std::uint64_t>(destinationWidth) - 1) /
+                             static_cast<std::uint64_t>(destinationWidth);
+  std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    const std::uint8_t pixel = from[position];
-    if (!kTransparent || pixel != 0) {
-      to[j] = pixel;
-    }
-    remainder += sourceWidth;
-    if (remainder >= destinationWidth) {
-      remainder -= destinationWidth;
-      ++position;
-    }
+    Put<kTransparent>(to[j], from[position >> 32]);
+    position += step;
   }
 }
 

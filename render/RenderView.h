@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/Game.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
 #include "render/ViewImages.h"
@@ -11,6 +12,11 @@
 #include "sim/CarRecord.h"
 
 namespace render {
+
+// The race's pictures and the screen, as a frame draws them.
+inline ViewImages RaceViewImages(app::PicturePages& pages, platform::Image& screen) {
+  return {pages.BackBuffer, pages.TexturePage, pages.SpritePage, screen};
+}
 
 // Steps 2 to 7 of the frame, everything but the palette: composes the view of the viewed car in
 // the back buffer and presents it, instruments included. `stepCounter` is the simulation's step

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "render/RenderFields.h"
 #include "render/RoadWalk.h"
+#include "render/SpriteList.h"
 #include "sim/CarRecord.h"
 
 namespace render {
@@ -29,12 +30,6 @@ void ResetTunnelMouth(RenderFields& fields, const sim::CarRecord& viewed);
 // At every walk step: whether the step is in a tunnel, the mouth at 4000 and 11000, and the
 // tunnel's entry at its exit, 4400 and 11200.
 void RecordTunnel(RenderFields& fields, const WalkStep& step);
-
-// A picture of the sprite sheet.
-struct SheetPlace {
-  std::uint16_t X = 0;
-  std::uint8_t Y = 0;
-};
 
 enum class RoadSide : std::uint8_t { Left, Right };
 

@@ -14,12 +14,7 @@ namespace {
 constexpr std::uint8_t kCarPictureWidth = 64;
 constexpr std::uint8_t kCarPictureHeight = 39;
 
-struct PicturePlace {
-  std::uint16_t X = 0;
-  std::uint8_t Y = 0;
-};
-
-PicturePlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
+SheetPlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
   switch (slice) {
     case CarSlice::Rear:
       return {static_cast<std::uint16_t>(70 * (stepCounter & 3)), 0};
@@ -90,7 +85,7 @@ void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice 
   if (top + 1 + tall < 50) {
     return;
   }
-  const PicturePlace picture = CarPicture(slice, stepCounter);
+  const SheetPlace picture = CarPicture(slice, stepCounter);
   SpriteEntry entry;
   entry.DrawX = static_cast<std::int16_t>(static_cast<std::uint16_t>(centre - (across + 1) / 2));
   entry.DrawWidth = static_cast<std::uint16_t>(across + 1);

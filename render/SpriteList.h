@@ -2,6 +2,8 @@
 // to near; and the opponent cars, each recorded as up to four slices.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "app/GameState.h"
@@ -14,6 +16,12 @@
 
 namespace render {
 
+// The top-left corner of a picture in the sprite sheet.
+struct SheetPlace {
+  std::uint16_t X = 0;
+  std::uint8_t Y = 0;
+};
+
 // Appends an entry; a full list drops it.
 void AppendSprite(RenderFields& fields, const SpriteEntry& entry);
 
@@ -22,9 +30,9 @@ enum class CarSlice : std::uint8_t { Rear, RearMiddle, Middle, Front };
 
 // The four slice offsets of a car at `trackPos`: trackPos - 8, - 4, + 0 and + 4, on the ring.
 constexpr std::uint16_t CarSliceOffset(std::uint16_t trackPos, CarSlice slice) {
-  constexpr std::uint16_t kShift[4] = {static_cast<std::uint16_t>(-8),
-                                       static_cast<std::uint16_t>(-4), 0, 4};
-  return static_cast<std::uint16_t>(trackPos + kShift[static_cast<int>(slice)]) & sim::kRingMask;
+  constexpr std::array<int, 4> kShift = {-8, -4, 0, 4};
+  return static_cast<std::uint16_t>(trackPos + kShift[static_cast<std::size_t>(slice)]) &
+         sim::kRingMask;
 }
 
 // The next offset strictly ahead of `offset` (wrapping past the line) at which a slice of any

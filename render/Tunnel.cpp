@@ -87,7 +87,8 @@ void DrawRoof(platform::Image& image, const TunnelEnd& mouth, const TunnelEnd& e
   }
 }
 
-// A wall standing on the road edge that moves from `near` (the smaller edge column) to `far`.
+// A wall standing on one road edge, in the columns from end p's edge column (the smaller) to end
+// q's, its top following the roof line and its foot the clip rows from p to q.
 void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, int pEdge,
               int qEdge) {
   const int span = qEdge - pEdge;

@@ -11,11 +11,11 @@ namespace resources {
 
 // Every member the game asks for, in the order the archive holds them.
 enum class MemberId : std::uint8_t {
-  Font,      // POLICE1.POL
-  PresFond,  // introduction background
-  Pro1,      // introduction pictures
-  Pro2,
-  Pro3,
+  Font,          // the 8x8 font
+  PresFond,      // introduction background
+  Pro1,          // introduction picture
+  Pro2,          // introduction picture
+  Pro3,          // introduction picture
   Options,       // options screen
   Infos,         // information page
   PresCar,       // title scroll, car

@@ -1,5 +1,6 @@
 // Pictures onto the emulated PC: palette to the DAC, planar decoding through the sequencer.
 #include "resources/PictureLoad.h"
+#include "platform/Ports.h"
 
 #include "platform/Display.h"
 #include "resources/PcxCodes.h"
@@ -8,10 +9,6 @@ namespace resources {
 
 namespace {
 
-constexpr std::uint16_t kDacWriteIndexPort = 0x3C8;
-constexpr std::uint16_t kDacDataPort = 0x3C9;
-constexpr std::uint16_t kSequencerIndexPort = 0x3C4;
-constexpr std::uint16_t kSequencerDataPort = 0x3C5;
 constexpr std::uint8_t kMapMaskIndex = 0x02;
 
 }  // namespace
@@ -23,9 +20,9 @@ void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
     if (at + 3 > member.size()) {
       return;
     }
-    pc.Out(kDacWriteIndexPort, static_cast<std::uint8_t>(entry));
+    pc.Out(platform::kPortDacWriteIndex, static_cast<std::uint8_t>(entry));
     for (std::size_t c = 0; c < 3; ++c) {
-      pc.Out(kDacDataPort, static_cast<std::uint8_t>(member[at + c] >> 2));
+      pc.Out(platform::kPortDacData, static_cast<std::uint8_t>(member[at + c] >> 2));
     }
   }
 }
@@ -33,14 +30,14 @@ void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
 void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
                      std::uint16_t address) {
   platform::SetWriteMode0(pc);
-  WalkPcxCodes(member,
-               [&pc, address](std::uint32_t first, std::uint8_t colour, std::uint32_t count) {
-                 for (std::uint32_t pixel = first; pixel < first + count; ++pixel) {
-                   pc.Out(kSequencerIndexPort, kMapMaskIndex);
-                   pc.Out(kSequencerDataPort, static_cast<std::uint8_t>(1u << (pixel & 3u)));
-                   pc.WriteVga(static_cast<std::uint16_t>(address + pixel / 4), colour);
-                 }
-               });
+  WalkPcxCodes(
+      member, [&pc, address](std::uint32_t first, std::uint8_t colour, std::uint32_t count) {
+        for (std::uint32_t pixel = first; pixel < first + count; ++pixel) {
+          pc.Out(platform::kPortSequencerIndex, kMapMaskIndex);
+          pc.Out(platform::kPortSequencerData, static_cast<std::uint8_t>(1u << (pixel & 3u)));
+          pc.WriteVga(static_cast<std::uint16_t>(address + pixel / 4), colour);
+        }
+      });
 }
 
 void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,

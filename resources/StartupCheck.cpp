@@ -1,6 +1,7 @@
 // The start-up check of the archive's members.
 #include "resources/StartupCheck.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "resources/Pcx.h"
@@ -64,7 +65,8 @@ std::optional<std::string> CheckGameMember(Archive& archive, const GameMember& m
     case MemberKind::Picture:
       break;
   }
-  const std::size_t length = LoadMember(archive, member.Name, scratch.first(kMemberLoadLimit));
+  const std::size_t length = LoadMember(
+      archive, member.Name, scratch.first(std::min<std::size_t>(scratch.size(), kMemberLoadLimit)));
   return CheckPicture(scratch.first(length), prefix);
 }
 

@@ -1,5 +1,4 @@
-// The circuit map: every car as a one-pixel dot on the screen at its track step's map point,
-// the viewed car flickering and its neighbours in the places in their own colours.
+// The circuit map: one dot per car on the screen, the viewed car's flickering.
 #include "sim/CircuitMap.h"
 
 #include <cstddef>

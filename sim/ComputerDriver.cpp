@@ -1,8 +1,6 @@
-// The computer drivers: each step a driver measures the coming bend, picks a line away from
-// the car ahead and works the same wheel, pedal and gear requests as the player.
+// The computer drivers: line, wheel, pedal and gears from the road and the cars ahead.
 #include "sim/ComputerDriver.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/FixedPoint.h"
@@ -31,8 +29,7 @@ constexpr std::int16_t kBandRight = -750;
 // centres the wheel once it has got there.
 void SteerToward(CarRecord& self, std::int32_t wish) {
   const std::int32_t target = WrapAdd32(wish, self.Drift);
-  const std::int32_t angle = AsSigned16(static_cast<std::uint16_t>(self.Steer - 100));
-  const std::int32_t amount = angle * 16 * std::min<std::int32_t>(self.Speed, 64);
+  const std::int32_t amount = SteeringAmount(self);
   if (amount > 0 && target < 0) {
     SteerLeftRamp(self);
   } else if (amount < 0 && target > 0) {

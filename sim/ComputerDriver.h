@@ -1,5 +1,4 @@
-// The computer drivers: each step a driver measures the coming bend, picks a line away from
-// the car ahead and works the same wheel, pedal and gear requests as the player.
+// The computer drivers: line, wheel, pedal and gears from the road and the cars ahead.
 #pragma once
 
 #include <cstdint>

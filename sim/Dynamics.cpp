@@ -1,5 +1,4 @@
-// One simulation step of one car: controls, engine and gearbox, motion along the track, jumps,
-// rough ground, crashes with their recovery, laps and the finish.
+// One simulation step of one car: controls, engine, motion, jumps, crashes, laps, finish.
 #include "sim/Dynamics.h"
 
 #include <algorithm>
@@ -49,13 +48,6 @@ std::uint16_t TurnHorizon(std::uint16_t scroll, std::int32_t amount) {
     value += kPanoramaWidth;
   }
   return static_cast<std::uint16_t>(value);
-}
-
-// What the steering takes off the drift in this step: the wheel's angle times the speed, the
-// speed counting up to 64.
-std::int32_t SteeringAmount(const CarRecord& car) {
-  const std::int32_t angle = AsSigned16(static_cast<std::uint16_t>(car.Steer - 100));
-  return angle * 16 * std::min<std::int32_t>(car.Speed, 64);
 }
 
 void Steer(CarRecord& car) {
@@ -184,6 +176,11 @@ void GroundEffects(CarRecord& car) {
 }
 
 }  // namespace
+
+std::int32_t SteeringAmount(const CarRecord& car) {
+  const std::int32_t angle = AsSigned16(static_cast<std::uint16_t>(car.Steer - 100));
+  return angle * 16 * std::min<std::int32_t>(car.Speed, 64);
+}
 
 void MoveCar(CarRecord& car, const resources::TrackProfile& track) {
   const ControlGate gate = GateControls(car);

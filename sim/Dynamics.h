@@ -1,5 +1,4 @@
-// One simulation step of one car: controls, engine and gearbox, motion along the track, jumps,
-// rough ground, crashes with their recovery, laps and the finish.
+// One simulation step of one car: controls, engine, motion, jumps, crashes, laps, finish.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +21,10 @@ inline constexpr std::int32_t kRoughGroundLift = 0x6000F;  // 16.16, lift beside
 constexpr bool OnRoadSurface(std::int16_t lateral) {
   return lateral >= kRoadRightEdge && lateral <= kRoadLeftEdge;
 }
+
+// What the car's steering takes off its drift in a step: the wheel's angle from straight times
+// 16 times the speed, the speed counting up to 64.
+std::int32_t SteeringAmount(const CarRecord& car);
 
 // Moves one car by one simulation step along the circuit's track profile. Its controls are
 // the ones set in the previous step.

@@ -1,5 +1,4 @@
-// The engine note on the PC speaker: a square wave from timer channel 2 whose pitch follows the
-// viewed car's speed within its gear, heard while the speaker gate is open.
+// The engine note on the PC speaker, following the viewed car's speed within its gear.
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,7 @@ constexpr std::int16_t kLeftRow = -250;
 
 void InitGrid(app::GameState& state, CarTable& cars) {
   state.CameraCar = 0;
+  state.PaletteNormal = 1;  // the race starts in the normal, undimmed palette
   for (int i = kCarCount - 1; i >= 0; --i) {
     CarRecord car{};
     car.TrackPos = static_cast<std::uint16_t>(kFirstSlot + kSlotSpacing * i);

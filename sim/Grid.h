@@ -6,7 +6,8 @@
 
 namespace sim {
 
-// Puts the eleven cars on the grid, the player's car last, and views the player's car. Called
+// Puts the eleven cars on the grid, the player's car last, views the player's car and marks the
+// normal palette as the one in use. Called
 // by the race set-up after the circuit is loaded, before the first view and map are drawn.
 void InitGrid(app::GameState& state, CarTable& cars);
 

@@ -1,5 +1,5 @@
-// The player's controls: the keyboard through the ramps, or the joystick on the game port
-// measured against a calibration taken at the start of the race.
+// The player's controls: the keyboard through the ramps, or the calibrated joystick.
+#include "platform/Ports.h"
 #include "sim/PlayerControls.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@ constexpr std::uint8_t kXAxisRunning = 0x01;
 constexpr std::uint8_t kYAxisRunning = 0x02;
 constexpr std::uint8_t kButton1Up = 0x10;
 constexpr std::uint8_t kButton2Up = 0x20;
-constexpr std::uint8_t kSpeakerBits = 0x03;
 constexpr std::uint8_t kSampleTick = 0x20;  // timer 2 output high, refresh toggle low
 // Reads of the system control port after which a sample is taken even if the tick never came.
 constexpr int kSampleTickPatience = 256;
@@ -26,23 +25,23 @@ bool Held(const app::GameState& state, std::uint8_t scanCode) {
 // Silences the speaker and starts the axis timers; returns the port value to put back.
 std::uint8_t StartSampling(platform::Pc& pc) {
   pc.DisableInterrupts();
-  const std::uint8_t saved = pc.In(kSystemControlPort);
-  pc.Out(kSystemControlPort, static_cast<std::uint8_t>(saved & ~kSpeakerBits));
-  pc.Out(kGamePort, 0);
+  const std::uint8_t saved = pc.In(platform::kPortSystemControl);
+  pc.Out(platform::kPortSystemControl, static_cast<std::uint8_t>(saved & ~kSpeakerBits));
+  pc.Out(platform::kPortGame, 0);
   return saved;
 }
 
 void EndSampling(platform::Pc& pc, std::uint8_t saved) {
-  pc.Out(kSystemControlPort, saved);
+  pc.Out(platform::kPortSystemControl, saved);
   pc.EnableInterrupts();
 }
 
 // One paced reading of the game port.
 std::uint8_t Sample(platform::Pc& pc) {
-  for (int reads = 0; reads < kSampleTickPatience && pc.In(kSystemControlPort) != kSampleTick;
-       ++reads) {
+  for (int reads = 0;
+       reads < kSampleTickPatience && pc.In(platform::kPortSystemControl) != kSampleTick; ++reads) {
   }
-  return pc.In(kGamePort);
+  return pc.In(platform::kPortGame);
 }
 
 void ReadKeyboard(const app::GameState& state, CarRecord& player) {
@@ -86,7 +85,7 @@ void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform
   }
   ReadJoystick(state, player, pc);
   player.GearRequest = 0;
-  const std::uint8_t buttons = pc.In(kGamePort);
+  const std::uint8_t buttons = pc.In(platform::kPortGame);
   if ((buttons & kButton1Up) == 0) {
     player.GearRequest = 1;
   }

@@ -1,5 +1,4 @@
-// The player's controls: the keyboard through the ramps, or the joystick on the game port
-// measured against a calibration taken at the start of the race.
+// The player's controls: the keyboard through the ramps, or the calibrated joystick.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include "app/GameState.h"
 #include "platform/Pc.h"
 #include "sim/CarRecord.h"
+#include "sim/Ports.h"
 
 namespace sim {
 
@@ -18,8 +18,6 @@ inline constexpr std::uint8_t kKeyRight = 0x4D;
 inline constexpr std::uint8_t kKeyShiftUp = 0x4E;  // keypad plus
 inline constexpr std::uint8_t kKeyDown = 0x50;
 
-inline constexpr std::uint16_t kGamePort = 0x201;
-inline constexpr std::uint16_t kSystemControlPort = 0x61;  // speaker gate and refresh toggle
 inline constexpr int kCalibrationSamples = 1000;
 
 // Sets the player's Steer, Pedal and GearRequest from the keyboard or the joystick, by the

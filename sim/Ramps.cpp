@@ -1,5 +1,4 @@
-// The ramps that move a car's wheel and pedal a little each step, shared by the player's
-// keyboard and the computer drivers.
+// The wheel and pedal ramps shared by the player's keyboard and the computer drivers.
 #include "sim/Ramps.h"
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr int kUsageError = 2;
 constexpr int kTimeLimitExit = 3;
 
 struct CommandLine {
+  platform::sdl::SdlOptions Window;
+  bool NoSound = false;
   bool Headless = false;
   std::string ScriptPath;
   std::string DataPath;
@@ -82,6 +85,14 @@ int main(int argc, char** argv) {
   CommandLine options;
   CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
   cli.set_version_flag("--version", "ringroad 0.1.0");
+  cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
+  cli.add_option("--window-scale", options.Window.WindowScale,
+                 "Window size as a multiple of 320x240 (default: the largest that fits, up to 4)")
+      ->check(CLI::Range(1, 16));
+  cli.add_flag("--integer-scale", options.Window.IntegerScale, "Scale by whole factors only");
+  cli.add_option("--volume", options.Window.Volume, "Engine note volume, 0..100 (default 50)")
+      ->check(CLI::Range(0, 100));
+  cli.add_flag("--no-sound", options.NoSound, "No engine note");
   cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
@@ -102,9 +113,16 @@ int main(int argc, char** argv) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
   }
-  if (!options.Headless) {
-    std::cerr << "ringroad: the windowed game is not built yet; try --headless --script FILE\n";
+  if (options.Headless) {
+    return RunHeadless(options);
+  }
+  options.Window.Sound = !options.NoSound;
+  std::string error;
+  const std::unique_ptr<platform::Backend> window =
+      platform::sdl::CreateSdlBackend(options.Window, error);
+  if (!window) {
+    std::cerr << "ringroad: " << error << '\n';
     return 1;
   }
-  return RunHeadless(options);
+  return RunGame(*window, options.DataPath);
 }

@@ -21,7 +21,8 @@ struct TimeLimitExceeded : std::runtime_error {
 
 class HeadlessBackend final : public Backend {
  public:
-  HeadlessBackend(std::vector<ScriptEvent> script, std::int64_t maxMs = kDefaultMaxMs);
+  explicit HeadlessBackend(std::vector<ScriptEvent> script = {},
+                           std::int64_t maxMs = kDefaultMaxMs);
 
   std::int64_t Now() override { return now_; }
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override;

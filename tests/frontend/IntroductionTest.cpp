@@ -92,12 +92,16 @@ struct StepPages {
   }
 };
 
-TEST(DrawIntroductionStep, ShowsOnlyTheBackgroundBeforeTheStripEnters) {
-  StepPages step(7, 100);
-  PlaneWalk walk;
-  walk.Distance = 800;
-  DrawIntroductionStep(step.Pages, walk);
-  EXPECT_EQ(step.Pages.BackBuffer, step.Pages.SpritePage);
+TEST(DrawIntroductionStep, ShowsOnlyTheBackgroundBeforeAndAfterTheStrip) {
+  // At D = 800 the strip has not entered; at D = 1 only its last row is left, at depth 200,
+  // whose sheet and shadow rows belong to nearer depths.
+  for (const std::uint16_t distance : {std::uint16_t{800}, std::uint16_t{1}}) {
+    StepPages step(7, 100);
+    PlaneWalk walk;
+    walk.Distance = distance;
+    DrawIntroductionStep(step.Pages, walk);
+    EXPECT_EQ(step.Pages.BackBuffer, step.Pages.SpritePage) << distance;
+  }
 }
 
 TEST(DrawIntroductionStep, KeepsSheetAndShadowInTheirRows) {

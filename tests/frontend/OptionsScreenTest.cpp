@@ -14,6 +14,11 @@ namespace frontend {
 namespace {
 
 using testing::kNsPerMs;
+
+// Script times count from the end of the opening zoom, when the screen first reads the mouse.
+constexpr std::int64_t AfterZoom(std::int64_t ms) {
+  return kOptionsZoomTime + ms * kNsPerMs;
+}
 using testing::Rig;
 using Dac = std::array<std::array<std::uint8_t, 3>, 256>;
 
@@ -46,7 +51,7 @@ struct OptionsRig : Rig {
   }
   void MoveTo(std::int64_t ms, PointerPosition hit, std::uint8_t buttons = 0) {
     const platform::MouseReading mouse = MouseFor(hit);
-    Machine.Mouse(ms * kNsPerMs, mouse.X, mouse.Y, buttons);
+    Machine.Mouse(AfterZoom(ms), mouse.X, mouse.Y, buttons);
   }
   void Click(std::int64_t ms, PointerPosition hit) {
     MoveTo(ms, hit);
@@ -169,7 +174,7 @@ TEST(OptionsScreen, InformationPageComesAndGoesWithTheHighlightsKept) {
   };
   std::vector<Snapshot> snapshots;
   auto snapshot = [&rig, &snapshots](std::int64_t ms) {
-    rig.Machine.At(ms * kNsPerMs, [&rig, &snapshots](platform::MachineInputs&) {
+    rig.Machine.At(AfterZoom(ms), [&rig, &snapshots](platform::MachineInputs&) {
       snapshots.push_back({rig.Pc().Screen(), rig.Pc().Dac(), rig.State().InfoPageShown});
     });
   };
@@ -243,8 +248,8 @@ TEST(OptionsScreen, PointerLeavesNoTraceAndReachesTheLowestRow) {
   const platform::MouseReading corners[] = {{0, 639, 199}, {0, 0, 0}, {0, 320, 100}};
   std::int64_t ms = 100;
   for (const platform::MouseReading& m : corners) {
-    rig.Machine.Mouse(ms * kNsPerMs, m.X, m.Y, 0);
-    rig.Machine.At((ms + 50) * kNsPerMs, [&rig, &screens](platform::MachineInputs&) {
+    rig.Machine.Mouse(AfterZoom(ms), m.X, m.Y, 0);
+    rig.Machine.At(AfterZoom(ms + 50), [&rig, &screens](platform::MachineInputs&) {
       screens.push_back(rig.Pc().Screen());
     });
     ms += 100;

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Space skips the introduction; the quit box is at screen (9..88, 81..114), mouse x twice that.
+// Space skips the introduction; mouse (100, 100) puts the hit point at (68, 102), on quit.
 constexpr const char* kQuitAtOnce =
     "at 500 key space down\n"
     "at 600 key space up\n"

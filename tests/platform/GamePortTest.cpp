@@ -7,7 +7,7 @@
 namespace {
 
 struct Machine {
-  platform::headless::HeadlessBackend backend{{}};
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
 };
 

@@ -10,7 +10,7 @@ using platform::Key;
 using platform::KeyAction;
 
 struct Machine {
-  platform::headless::HeadlessBackend backend{{}};
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   platform::ServiceFields fields;
 };

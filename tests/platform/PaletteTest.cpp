@@ -9,7 +9,7 @@ namespace {
 using Entry = std::array<std::uint8_t, 3>;
 
 struct Machine {
-  platform::headless::HeadlessBackend backend{{}};
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   platform::DisplayFields fields;
 };

@@ -65,6 +65,22 @@ TEST(ScaleSpan, StepsBySourceAndDestinationWidths) {
   }
 }
 
+TEST(ScaleSpan, EnlargingIsExactForEveryPairOfWidths) {
+  auto source = NumberedSource();
+  auto target = std::make_unique<Image>();
+  for (int sourceWidth = 1; sourceWidth <= 250; ++sourceWidth) {
+    for (int destinationWidth = sourceWidth; destinationWidth <= 320; ++destinationWidth) {
+      ScaleSpan(*source, 0, 0, static_cast<std::int16_t>(sourceWidth - 1), *target, 0, 0,
+                static_cast<std::int16_t>(destinationWidth - 1));
+      for (int j = 0; j < destinationWidth; ++j) {
+        const int expected = j * sourceWidth / destinationWidth;
+        ASSERT_EQ(SourceColumnOf((*target)[PixelOffset(j, 0)], 0), expected)
+            << sourceWidth << " onto " << destinationWidth << " at " << j;
+      }
+    }
+  }
+}
+
 TEST(ScaleSpan, RightClipRecomputesTheStep) {
   auto source = NumberedSource();
   auto target = std::make_unique<Image>();

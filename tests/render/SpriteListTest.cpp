@@ -114,6 +114,33 @@ TEST(ProjectCarSlice, LiftedCarRisesAndTooHighACarIsDropped) {
   EXPECT_TRUE(CarSlices(*world).empty());
 }
 
+TEST(ProjectCarSlice, HighEyeKeepsRowsBelowTheScreenWhole) {
+  auto world = MakeWorld();
+  world->Cars[0].Height = 300 * 65536;  // the eye 399 units up: depth 7 projects to row 442
+  world->Cars[4].TrackPos = world->Cars[0].TrackPos;
+  // Colour 9 only in the car pictures: the rear frames and the middle and front pictures.
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const bool car = (y < 39 && x < 274) || (y >= 99 && y < 138 && x >= 142 && x < 273);
+      world->SpritePage[platform::PixelOffset(x, y)] = car ? 9 : 0;
+    }
+  }
+  Render(*world);
+  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  ASSERT_FALSE(slices.empty());
+  // Row 442 - 107 + 1: beyond a byte, kept whole so the slice stays out of sight.
+  EXPECT_EQ(slices[0].DrawTop, 336);
+  EXPECT_EQ(slices[0].DrawHeight, 107);
+  for (const SpriteEntry& slice : slices) {
+    EXPECT_GE(slice.DrawTop, slice.ClipRow);
+  }
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      ASSERT_NE(world->BackBuffer[platform::PixelOffset(x, y)], 9) << x << "," << y;
+    }
+  }
+}
+
 // A sprite sheet whose row r holds r + 1 across the whole sheet.
 void NumberRows(platform::Image& sheet) {
   for (int y = 0; y < 200; ++y) {

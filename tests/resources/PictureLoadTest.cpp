@@ -10,7 +10,7 @@
 #include "resources/PictureLoad.h"
 #include "tests/resources/ArchiveFiles.h"
 #include "tests/resources/PcxBytes.h"
-#include "tests/resources/StillBackend.h"
+#include "tests/resources/TestMachine.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// The circuit map: the dots' colours by place, the save and erase that restore the picture,
-// and map points that fall off the screen.
+// The circuit map: dot colours by place, save and erase, points off the screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// The computer drivers: the bend ahead, the car ahead, the avoid lines, the band limits, the
-// steering table, the pedal by the speed threshold and the gear choice.
+// The computer drivers: bend, car ahead, avoid lines, band, steering, pedal and gears.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// One car's step: steering, engine, gears, motion along the track, jumps, rough ground,
-// crashes and their recovery, laps and the finish.
+// One car's step: steering, engine, gears, motion, jumps, crashes, laps and the finish.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -320,6 +319,18 @@ TEST(MoveCar, SteeringTurnsTheHorizonAndWrapsIt) {
     EXPECT_EQ(car.HorizonScroll, c.horizonAfter) << c.steer << " from " << c.horizonBefore;
     EXPECT_EQ(car.Drift, c.drift);
   }
+}
+
+TEST(MoveCar, AHorizonTurnedFurtherThanTwoPanoramasInOneStepStaysOnItsRing) {
+  // The first recovery step of a crash takes 1/64 of the drift: here 1000 pixels of turn.
+  const resources::TrackProfile track{};
+  CarRecord car = StandingCar();
+  car.Lateral = 501;
+  car.Drift = 64 * 8192 * 1000;
+  car.HorizonScroll = 100;
+  MoveCar(car, track);
+  EXPECT_EQ(car.CrashFrames, 63);
+  EXPECT_EQ(car.HorizonScroll, 60);  // 100 - 1000 + 3 x 320
 }
 
 TEST(MoveCar, BrakingWhileSteeringSlidesTheCarAwayFromTheTurn) {

@@ -6,12 +6,11 @@
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/EngineSound.h"
 
 namespace sim {
 namespace {
-
-using testing::QuietBackend;
 
 TEST(EngineNoteDivisor, FollowsTheToneTable) {
   struct Case {
@@ -27,7 +26,7 @@ TEST(EngineNoteDivisor, FollowsTheToneTable) {
 }
 
 TEST(EngineSound, TunesToTheViewedCarWhetherTheSpeakerIsOnOrOff) {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   CarTable cars{};
@@ -43,7 +42,7 @@ TEST(EngineSound, TunesToTheViewedCarWhetherTheSpeakerIsOnOrOff) {
 }
 
 TEST(Speaker, OnAndOffSetAndClearTheGateBits) {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   EXPECT_FALSE(pc.SpeakerSounding());
   SpeakerOn(pc);

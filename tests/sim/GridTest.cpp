@@ -28,9 +28,11 @@ TEST(InitGrid, PutsTheElevenCarsInTwoStaggeredRowsBeforeTheLine) {
                                                  {16234, -750, 1}}};
   app::GameState state{};
   state.CameraCar = 7;
+  state.PaletteNormal = 0;
   CarTable cars{};
   InitGrid(state, cars);
   EXPECT_EQ(state.CameraCar, 0);
+  EXPECT_EQ(state.PaletteNormal, 1);
   for (int i = 0; i < kCarCount; ++i) {
     EXPECT_EQ(cars[i].TrackPos, kGrid[i].trackPos) << i;
     EXPECT_EQ(cars[i].Lateral, kGrid[i].lateral) << i;

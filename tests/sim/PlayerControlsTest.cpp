@@ -6,16 +6,17 @@
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/Ports.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/PlayerControls.h"
 
 namespace sim {
 namespace {
 
-using testing::QuietBackend;
 using testing::StandingCar;
 
 struct ControlsScene {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   CarRecord player = StandingCar();
@@ -84,7 +85,7 @@ TEST(ReadPlayerControls, LeftHeld13StepsThenReleasedReturnsToCentre) {
 TEST(CalibrateJoystick, CountsTheCentredStickAndTakesTwiceTheLargerCount) {
   ControlsScene scene;
   scene.Stick(0, 0);
-  scene.pc.Out(kSystemControlPort, 0x03);  // speaker on
+  scene.pc.Out(platform::kPortSystemControl, 0x03);  // speaker on
   CalibrateJoystick(scene.state, scene.pc);
   // The axis timers of a centred stick run for the game port's one-shot, give or take the
   // sample in which they end.

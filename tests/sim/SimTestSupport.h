@@ -1,5 +1,4 @@
-// Helpers for the race simulation tests: hand-made track profiles, cars in known states and a
-// PC whose back end does nothing.
+// Helpers for the race simulation tests: profiles, cars and a quiet PC back end.
 #pragma once
 
 #include <cstdint>
@@ -31,17 +30,5 @@ inline CarRecord StandingCar(std::uint16_t trackPos = 1000) {
 }
 
 inline constexpr std::int32_t kOneUnit = 65536;  // 1.0 in 16.16
-
-// A back end with a clock that stands still and no input: enough for the ports the simulation
-// uses.
-class QuietBackend final : public platform::Backend {
- public:
-  std::int64_t Now() override { return 0; }
-  void WaitUntil(std::int64_t, platform::MachineInputs&) override {}
-  void Poll(platform::MachineInputs&) override {}
-  void Refresh(const platform::MachineInputs&) override {}
-  void SpeakerChanged(bool, std::uint16_t) override {}
-  void Finish(const std::vector<std::string>&, int) override {}
-};
 
 }  // namespace sim::testing

@@ -1,12 +1,13 @@
-// The simulation step: its order of work, the step counter, the map dots it keeps, the engine
-// note and the controls that act one step later.
+// The simulation step: its order, the step counter, the map dots, the note, any inputs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/CircuitMap.h"
 #include "sim/EngineSound.h"
 #include "sim/Grid.h"
@@ -16,10 +17,8 @@
 namespace sim {
 namespace {
 
-using testing::QuietBackend;
-
 struct RaceScene {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   CarTable cars{};
@@ -99,6 +98,64 @@ TEST(SimulationStep, PlacesTheCarsLast) {
   scene.cars[0].Lateral = -500;
   scene.Step();
   EXPECT_EQ(scene.cars[0].Rank, 1);
+}
+
+// Any bytes in the car table, the track, the map and the keys: every wrap is explicit and every
+// read and write stays inside its buffer, so the sanitizer build stays silent, and the
+// invariants that the view relies on hold after every step.
+TEST(SimulationStep, AnyValuesKeepTheHorizonOnItsRingAndTheCarsAboveTheRoad) {
+  std::mt19937 random(20261222);
+  const auto any = [&random](auto bits) { return static_cast<decltype(bits)>(random()); };
+  for (const int keyboard : {1, 0}) {
+    RaceScene scene;
+    scene.state.KeyboardControl = static_cast<std::uint8_t>(keyboard);
+    scene.state.JoystickCentreX = static_cast<std::uint16_t>(random() % 3);
+    scene.state.JoystickCentreY = static_cast<std::uint16_t>(random() % 300);
+    scene.state.JoystickSamples = static_cast<std::uint16_t>(random() % 600);
+    scene.state.OpponentLevel = any(std::uint8_t{});
+    scene.state.CircuitNumber = any(std::uint8_t{});
+    for (std::uint8_t& byte : scene.track) {
+      byte = any(std::uint8_t{});
+    }
+    for (std::uint8_t& byte : scene.map) {
+      byte = any(std::uint8_t{});
+    }
+    for (CarRecord& car : scene.cars) {
+      car.Gradient = any(std::int16_t{});
+      car.TrackPos = any(std::uint16_t{});
+      car.Lateral = any(std::int16_t{});
+      car.StunFrames = any(std::uint8_t{});
+      car.Lap = any(std::uint8_t{});
+      car.Height = any(std::int32_t{});
+      car.SinkRate = any(std::int32_t{});
+      car.Drift = any(std::int32_t{});
+      car.HorizonScroll = static_cast<std::uint16_t>(random() % 320);
+      car.CrashFrames = any(std::uint8_t{});
+      car.CarNumber = any(std::uint8_t{});
+      car.Revs = any(std::uint16_t{});
+      car.Speed = any(std::uint8_t{});
+      car.RevsStale = any(std::uint8_t{});
+      car.Gear = any(std::uint8_t{});
+      car.Rank = any(std::uint8_t{});
+      car.OffRoad = any(std::uint8_t{});
+      car.GearLatch = any(std::uint8_t{});
+      car.Steer = any(std::uint16_t{});
+      car.Pedal = any(std::uint16_t{});
+      car.GearRequest = any(std::uint16_t{});
+    }
+    for (int step = 0; step < 300; ++step) {
+      for (std::uint8_t& key : scene.state.KeyTable) {
+        key = static_cast<std::uint8_t>(random() & 1);
+      }
+      scene.state.CameraCar = static_cast<std::uint16_t>(random() % kCarCount);
+      scene.state.NoiseIndex = any(std::uint8_t{});
+      scene.Step();
+      for (const CarRecord& car : scene.cars) {
+        EXPECT_LT(car.HorizonScroll, 320);
+        EXPECT_GE(car.Height, 0);
+      }
+    }
+  }
 }
 
 }  // namespace

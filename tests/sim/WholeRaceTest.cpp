@@ -1,5 +1,4 @@
-// A whole race of eleven computer-driven cars on a circuit made here: gentle bends both ways,
-// a crest and the tunnel stretches, raced to the finish twice with the same result.
+// A whole race of eleven computer-driven cars on a circuit made here, raced twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +7,13 @@
 #include "SimTestSupport.h"
 #include "app/GameState.h"
 #include "platform/Pc.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
 
 namespace sim {
 namespace {
 
-using testing::QuietBackend;
 using testing::SetStep;
 
 constexpr int kRingSteps = 8192;
@@ -62,7 +61,7 @@ struct RaceResult {
 };
 
 RaceResult RunRace() {
-  QuietBackend backend;
+  platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
   app::GameState state{};
   state.OpponentLevel = 1;

@@ -181,6 +181,11 @@ TEST_F(CircuitFolder, RefusesAMissingCircuit) {
   EXPECT_EQ(Error(), dir_.string() + ": no description of circuit 2");
 }
 
+TEST_F(CircuitFolder, RefusesAFolderThatIsNotThere) {
+  std::filesystem::remove_all(dir_);
+  EXPECT_EQ(Error(), dir_.string() + ": no folder of circuit descriptions here");
+}
+
 TEST_F(CircuitFolder, NamesTheFileOfABrokenDescription) {
   Write("3-broken.circuit", "circuit 3\nname Broken\nstraight 100\n");
   EXPECT_EQ(Error(),

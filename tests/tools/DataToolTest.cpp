@@ -89,17 +89,17 @@ TEST(DataTool, PackOfAnUnpackOfTheBuiltArchiveIsTheSameFile) {
 
 TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {
   const std::filesystem::path archive =
-      testdata::WriteTestFile(tools::data::WriteArchive(testdata::SampleMemberSet().Members));
+      testdata::WriteTestFile(tools::data::WriteArchive(testdata::BuiltMemberSet().Members));
   const ToolRun run = RunTool("check " + archive.string());
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(Lines(run.Out), 42u);
-  EXPECT_NE(run.Out.find("KELTAC6S.DAT 17008 bytes\n"), std::string::npos);
+  EXPECT_NE(run.Out.find("KELTAC6S.DAT 16384 bytes\n"), std::string::npos);
   EXPECT_NE(run.Out.find(archive.string() + ": fit to play\n"), std::string::npos);
 }
 
 TEST(DataTool, CheckFailsABrokenArchiveWithOneLinePerProblem) {
-  tools::data::MemberSet set = testdata::SampleMemberSet();
+  tools::data::MemberSet set = testdata::BuiltMemberSet();
   set.Members.erase(set.Members.begin() + 5);  // OPTIONS.PCX
   set.Members[12].Bytes.resize(100);           // KELTAC1.DAT
   const std::filesystem::path archive =

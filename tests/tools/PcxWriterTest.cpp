@@ -8,7 +8,7 @@
 
 #include "resources/Pcx.h"
 #include "resources/PictureLoad.h"
-#include "tests/resources/StillBackend.h"
+#include "tests/resources/TestMachine.h"
 #include "tools/data/PcxWriter.h"
 
 namespace {

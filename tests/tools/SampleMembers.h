@@ -57,4 +57,10 @@ inline tools::data::MemberSet SampleMemberSet() {
   return tools::data::GatherMembers(SampleCircuits(), pictures, {{"POLICE1.POL", font}});
 }
 
+// Every member made from the project's own sources: the checks of `ringroad-data check` look at
+// the art's own rules too, which the sample pictures above do not keep.
+inline tools::data::MemberSet BuiltMemberSet() {
+  return tools::data::MakeMembers(std::filesystem::path(RINGROAD_SOURCE_DIR) / "data");
+}
+
 }  // namespace testdata

@@ -98,17 +98,26 @@ TEST(UnpackPack, WithoutAMemberListTheGamesMembersFoundArePackedInTheGamesOrder)
   EXPECT_EQ(data::ReadFileBytes(folder.string() + ".Data.Dat"), original);
 }
 
+TEST(UnpackPack, UnpackRefusesAMemberNameThatLeavesTheFolder) {
+  const std::filesystem::path folder = TestFolder(".unpacked");
+  const std::filesystem::path file =
+      testdata::WriteTestFile(data::WriteArchive({{"WIN.DAT", {1}}, {"../ESCAPE", {2}}}));
+  EXPECT_THROW(data::UnpackArchive(file, folder), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(folder / "WIN.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "ESCAPE"));
+}
+
 TEST(Validate, BuiltArchiveIsFitToPlayAndEveryMemberIsListedWithItsSize) {
-  const data::Validation validation =
-      data::ValidateArchive(testdata::WriteTestFile(SampleArchive()));
+  const data::Validation validation = data::ValidateArchive(
+      testdata::WriteTestFile(data::WriteArchive(testdata::BuiltMemberSet().Members)));
   EXPECT_TRUE(validation.Problems.empty()) << validation.Problems.front();
   ASSERT_EQ(validation.Members.size(), 41u);
-  EXPECT_EQ(validation.Members[0], "POLICE1.POL 14336 bytes");
+  EXPECT_EQ(validation.Members[0], "POLICE1.POL 6144 bytes");  // glyphs for codes 32..127
   EXPECT_EQ(validation.Members[13], "KELTAC1.DAT 17008 bytes");
 }
 
 TEST(Validate, NamesWhatIsWrongBeyondTheStartUpCheck) {
-  data::MemberSet set = testdata::SampleMemberSet();
+  data::MemberSet set = testdata::BuiltMemberSet();
   // A picture whose last run of 63 starts 10 pixels before its end.
   std::vector<std::uint8_t> overshoot(128, 0);
   for (int run = 0; run < 1015; ++run) {

@@ -63,24 +63,6 @@ void MeasureCrests(const CompiledCircuit& circuit, CircuitFigures& figures) {
 
 }  // namespace
 
-std::string_view ThemeName(Theme theme) {
-  switch (theme) {
-    case Theme::Countryside:
-      return "Countryside";
-    case Theme::Desert:
-      return "Desert";
-    case Theme::Alpine:
-      return "Alpine";
-    case Theme::Coast:
-      return "Coast";
-    case Theme::City:
-      return "City";
-    case Theme::Forest:
-      return "Forest";
-  }
-  return "Countryside";
-}
-
 CompiledCircuit CompileCircuit(std::string_view description, const std::string& label) {
   const CircuitDescription circuit = ReadCircuitDescription(description, label);
   CheckCircuitRules(circuit.Steps, circuit.Number, label);
@@ -89,6 +71,9 @@ CompiledCircuit CompileCircuit(std::string_view description, const std::string& 
 }
 
 std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path& circuitsDir) {
+  if (!std::filesystem::is_directory(circuitsDir)) {
+    throw CircuitError(circuitsDir.string() + ": no folder of circuit descriptions here");
+  }
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(circuitsDir)) {
     if (entry.is_regular_file() && entry.path().extension() == kDescriptionExtension) {

@@ -197,6 +197,15 @@ std::optional<int> StepAfterNextTunnel(int position) {
 
 }  // namespace
 
+std::string_view ThemeName(Theme theme) {
+  for (const auto& [name, named] : kThemeNames) {
+    if (named == theme) {
+      return name;
+    }
+  }
+  return kThemeNames[0].first;
+}
+
 CircuitDescription ReadCircuitDescription(std::string_view text, const std::string& label) {
   CircuitDescription circuit;
   circuit.Steps.assign(kRingSteps, TrackStep{});
@@ -219,7 +228,7 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
         circuit.Number = line.Figure(1, "circuit number", 1, 6);
         line.ExpectEnd(2);
       } else if (keyword == "camber") {
-        camber = line.Figure(1, "camber spacing", 2, kRingSteps);
+        camber = line.Figure(1, "camber spacing", kClosestCamber, kRingSteps);
         line.ExpectEnd(2);
       } else if (keyword == "name") {
         circuit.Name = ReadName(lineText, line);

@@ -41,6 +41,11 @@ constexpr bool OnLandmark(int step) {
   return false;
 }
 
+// The closest spacing of a straight's camber steps: the computer drivers add up the turn steps of
+// the 128 steps ahead and see a bend once they reach 16, so a camber of one step in 9 or fewer
+// still reads to them as a straight, on which they go flat out.
+inline constexpr int kClosestCamber = 9;
+
 // What a description says about its circuit.
 struct CircuitDescription {
   int Number = 0;

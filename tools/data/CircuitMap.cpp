@@ -33,10 +33,18 @@ std::vector<Point> IntegrateOutline(const Course& course) {
     at.X += std::cos(heading);
     at.Y += std::sin(heading);
   }
+  // The gap is taken up in the bends, in proportion to how hard each step turns, so that the
+  // straights stay straight.
+  double turning = 0;
+  for (const TrackStep& step : course) {
+    turning += std::abs(step.Turn);
+  }
+  double taken = 0;
   for (int k = 0; k < kRingSteps; ++k) {
-    const double share = static_cast<double>(k) / kRingSteps;
+    const double share = taken / turning;
     points[k].X -= at.X * share;
     points[k].Y -= at.Y * share;
+    taken += std::abs(course[k].Turn);
   }
   return points;
 }

@@ -19,8 +19,9 @@ inline constexpr int kMapBoxBottom = 47;
 
 // "KELTAC?S.DAT": for every track step k, byte 2k = column - 160, byte 2k + 1 = row. Headings
 // turn at the turn steps by amounts proportional to them, so that the bends add up to one turn;
-// the small gap the integration leaves is closed by spreading it along the lap; the outline is
-// turned and scaled to fill the box, with the screen's tall pixels allowed for.
+// the gap the integration leaves is taken up in the bends, in proportion to their turn steps, so
+// that the straights stay straight; the outline is turned and scaled to fill the box, with the
+// screen's tall pixels allowed for.
 std::vector<std::uint8_t> DrawMapPath(const Course& course);
 
 }  // namespace tools::data

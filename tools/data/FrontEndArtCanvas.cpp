@@ -70,7 +70,15 @@ void SetRampThrough(Palette& palette, const Ramp& ramp,
 
 void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high) {
-  SetRamp(palette, Ramp{ramp.First, fade}, {0, 0, 0}, dim);
+  // The fade falls off slowly at first and fast near black, so that things half way into the
+  // distance keep their colour.
+  for (int i = 0; i < fade; ++i) {
+    const double t = std::pow(static_cast<double>(i + 1) / fade, 0.55);
+    for (int c = 0; c < 3; ++c) {
+      palette[static_cast<std::size_t>(ramp.First + i)][c] =
+          static_cast<std::uint8_t>(std::clamp(std::lround(dim[c] * t), 0L, 63L));
+    }
+  }
   SetRamp(palette, Ramp{ramp.First + fade, ramp.Count - fade}, low, high);
 }
 

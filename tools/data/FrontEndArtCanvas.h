@@ -36,11 +36,10 @@ void SetRamp(Palette& palette, const Ramp& ramp, std::array<double, 3> dark,
 // Palette helper: entries of `ramp` blend through the given colours at evenly spaced stops.
 void SetRampThrough(Palette& palette, const Ramp& ramp,
                     const std::vector<std::array<double, 3>>& stops);
-// A ramp whose lower `fade` entries run from black to `dim` and whose upper entries run from
+// A ramp whose lower `fade` entries run from near black to `dim` and whose upper entries run from
 // `low` to `high`: colours drawn from the top stay themselves when darkened by up to `fade`.
 void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high);
-
 
 // Whatever shade a shape wants at a pixel; a negative result leaves the pixel alone.
 using Shader = std::function<int(int x, int y)>;

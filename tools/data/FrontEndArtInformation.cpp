@@ -26,8 +26,7 @@ void Heading(platform::Image& image, int x, int y, std::string_view text) {
 // A key cap with its legend in the small letters.
 void KeyCap(platform::Image& image, int x, int y, std::string_view legend) {
   const int width = TextWidth(legend, FontSize::Small) + 6;
-  FillBevelBox(image, x, y, x + width - 1, y + 8, 1, kGrey.At(0.95), kGrey.At(0.7),
-               kGrey.At(0.3));
+  FillBevelBox(image, x, y, x + width - 1, y + 8, 1, kGrey.At(0.95), kGrey.At(0.7), kGrey.At(0.3));
   DrawText(image, x + 3, y + 2, legend, FontSize::Small, 1,
            LetteringStyle{FlatShade(kPanel.At(0.0)), -1, -1});
 }
@@ -113,6 +112,11 @@ void SideNotes(platform::Image& image) {
   SmallText(image, 240, 193, "INTRO AND TITLE.", text);
 }
 
+void WayBack(platform::Image& image) {
+  SmallText(image, 240, 23, "CLICK EITHER BACK", kPurple.At(0.95));
+  SmallText(image, 240, 30, "BOX TO RETURN.", kPurple.At(0.95));
+}
+
 void OptionNotes(platform::Image& image) {
   const std::uint8_t text = kIce.At(0.75);
   Heading(image, 240, 82, "OPTIONS");
@@ -130,20 +134,21 @@ Picture DrawInformationPage() {
   platform::Image& image = picture.Pixels;
   FillRect(image, 0, 0, 319, 199, [](int x, int y) {
     if (y < 2) {
-      return static_cast<int>(kRail.At(1.0 - x / 240.0));
+      return static_cast<int>(kRail.At(1.0 - x / 121.0));
     }
     return static_cast<int>(kPanel.At(0.16));
   });
   BackButton(image, 2, 2, 50, 78, 4);
   BackButton(image, 194, 140, 237, 186, 3);
   DrawTextCentred(image, 186, 5, "INFORMATION", FontSize::Large, 2,
-                  LetteringStyle{VerticalBands(Ramp{kIce.First + 6, 10}, 5, 18),
-                                 kPanel.First + 1, kPurple.At(0.3), 1});
+                  LetteringStyle{VerticalBands(Ramp{kIce.First + 6, 10}, 5, 18), kPanel.First + 1,
+                                 kPurple.At(0.3), 1});
   KeyboardSection(image);
   JoystickSection(image);
   RaceKeysSection(image);
   SideNotes(image);
   OptionNotes(image);
+  WayBack(image);
   return picture;
 }
 

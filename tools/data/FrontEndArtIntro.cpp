@@ -43,10 +43,10 @@ Palette IntroPalette() {
   SetRamp(palette, kRoad, {4, 4, 8}, {30, 28, 34});
   SetRamp(palette, kKerbRed, {14, 2, 4}, {60, 10, 10});
   SetRamp(palette, kKerbWhite, {22, 22, 26}, {62, 62, 60});
-  SetFadeRamp(palette, kGold, kFade, {34, 20, 2}, {40, 22, 2}, {63, 60, 36});
-  SetFadeRamp(palette, kSteel, kFade, {24, 26, 32}, {28, 32, 42}, {63, 63, 63});
-  SetFadeRamp(palette, kRed, kFade, {34, 3, 4}, {38, 3, 5}, {63, 32, 22});
-  SetFadeRamp(palette, kCyan, kFade, {8, 26, 38}, {10, 30, 44}, {44, 60, 63});
+  SetFadeRamp(palette, kGold, kFade, {44, 28, 4}, {48, 30, 4}, {63, 60, 36});
+  SetFadeRamp(palette, kSteel, kFade, {30, 32, 40}, {32, 36, 46}, {63, 63, 63});
+  SetFadeRamp(palette, kRed, kFade, {44, 4, 6}, {46, 5, 6}, {63, 32, 22});
+  SetFadeRamp(palette, kCyan, kFade, {10, 32, 46}, {12, 34, 48}, {44, 60, 63});
   SetFadeRamp(palette, kNavy, kFade, {3, 4, 12}, {3, 4, 13}, {8, 10, 26});
   return palette;
 }
@@ -78,8 +78,8 @@ void DrawSky(platform::Image& image) {
 }
 
 double HillHeight(int x, double scale, double phase) {
-  return scale * (0.55 + 0.25 * std::sin(x * 0.021 + phase) + 0.13 * std::sin(x * 0.057 + 2 * phase) +
-                  0.07 * std::sin(x * 0.17 + phase));
+  return scale * (0.55 + 0.25 * std::sin(x * 0.021 + phase) +
+                  0.13 * std::sin(x * 0.057 + 2 * phase) + 0.07 * std::sin(x * 0.17 + phase));
 }
 
 void DrawHills(platform::Image& image) {
@@ -161,8 +161,9 @@ Picture StripTitle(const Palette& palette) {
   Mask title = BlankMask();
   const int width = TextWidth("RINGROAD", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 4, 40, "RINGROAD", FontSize::Large, 5, 4);
-  PaintLettering(image, title, LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74),
-                                              kNavy.Top(), kRed.Top() - 4, 3});
+  PaintLettering(
+      image, title,
+      LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3});
   FillRect(image, 24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
   FillRect(image, 24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
   Line(image, 98, "RACING AROUND THE RING", kSteel);

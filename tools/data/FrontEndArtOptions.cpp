@@ -19,7 +19,9 @@ LetteringStyle IceText(int top, int height) {
                         kPanel.First + 1, -1};
 }
 
-LetteringStyle PlainText(std::uint8_t colour) { return LetteringStyle{FlatShade(colour), -1, -1}; }
+LetteringStyle PlainText(std::uint8_t colour) {
+  return LetteringStyle{FlatShade(colour), -1, -1};
+}
 
 // A lamp: a dark bezel round a face painted in the choice's palette entry.
 void Lamp(platform::Image& image, int x, int y, int width, int height, int entry) {
@@ -43,9 +45,10 @@ void SunkenWell(platform::Image& image, int x0, int y0, int x1, int y1) {
 
 void PageBackground(platform::Image& image) {
   FillRect(image, 0, 0, 319, 199, [](int x, int y) {
-    // Rows 0 and 1 are the top rail, which the opening zoom shows first across the screen.
+    // Rows 0 and 1 are the top rail; the opening zoom first spreads its columns 0..121 over
+    // the whole screen, so its light runs out over exactly those.
     if (y < 2) {
-      return static_cast<int>(kRail.At(1.0 - x / 240.0));
+      return static_cast<int>(kRail.At(1.0 - x / 121.0));
     }
     return static_cast<int>(kPanel.At(0.2 - 0.06 * y / 200.0 + ((x + y) % 16 == 0 ? 0.04 : 0)));
   });
@@ -96,8 +99,7 @@ void CircuitCell(platform::Image& image, int number, const std::string& name,
   // Lamp, number and name stay in the cell's left 33 columns, which the pointer reaches in
   // every column of the grid.
   Lamp(image, x0 + 3, y0 + 4, 12, 8, CircuitMark(number));
-  DrawText(image, x0 + 19, y0 + 4, std::to_string(number), FontSize::Large, 1,
-           PlainText(kWhite));
+  DrawText(image, x0 + 19, y0 + 4, std::to_string(number), FontSize::Large, 1, PlainText(kWhite));
   const std::vector<std::string> lines = WrapText(name, FontSize::Small, 1, 31);
   for (std::size_t i = 0; i < lines.size() && i < 4; ++i) {
     DrawText(image, x0 + 2, y0 + 15 + 6 * static_cast<int>(i), lines[i], FontSize::Small, 1,
@@ -112,10 +114,10 @@ void InformationButton(platform::Image& image, int x0, int y0, int x1, int y1, i
   const int labelY = y1 - 12;
   const int markHeight = TextHeight(FontSize::Large, scale);
   const int markY = y0 + (labelY - y0 - markHeight) / 2 + 1;
-  DrawTextCentred(image, centre, markY, "?", FontSize::Large, scale,
-                  LetteringStyle{VerticalBands(Ramp{kIce.First + 8, 8}, markY,
-                                               markY + markHeight - 1),
-                                 kPurple.At(0.0), kPurple.At(0.05), 1});
+  DrawTextCentred(
+      image, centre, markY, "?", FontSize::Large, scale,
+      LetteringStyle{VerticalBands(Ramp{kIce.First + 8, 8}, markY, markY + markHeight - 1),
+                     kPurple.At(0.0), kPurple.At(0.05), 1});
   DrawTextCentred(image, centre, labelY, "INFO", FontSize::Large, 1, PlainText(kWhite));
 }
 
@@ -129,14 +131,13 @@ void KeyboardBox(platform::Image& image) {
   PanelBox(image, 0, 123, 192, 196);
   Lamp(image, 6, 128, 14, 9, kKeyboardMark);
   DrawText(image, 26, 127, "KEYBOARD", FontSize::Large, 1, IceText(127, 7));
-  DrawText(image, 90, 129, "ARROWS AND KEYPAD", FontSize::Small, 1,
-           PlainText(kIce.At(0.6)));
+  DrawText(image, 90, 129, "ARROWS AND KEYPAD", FontSize::Small, 1, PlainText(kIce.At(0.6)));
   // The keyboard itself: the main block, the arrows and the keypad.
   SunkenWell(image, 5, 141, 187, 192);
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < 3; ++row) {
     const int y = 145 + row * 11;
     const int indent = row * 3;
-    for (int key = 0; key < 10 - (row == 3 ? 10 : 0); ++key) {
+    for (int key = 0; key < 10; ++key) {
       const int x = 9 + indent + key * 11;
       Key(image, x, y, x + 9, y + 9, false);
     }
@@ -161,7 +162,6 @@ void KeyboardBox(platform::Image& image) {
   Key(image, 174, 158, 184, 176, true);
   arrow(165, 148, "-");
   arrow(178, 165, "+");
-  arrow(165, 161, " ");
 }
 
 void JoystickBox(platform::Image& image) {
@@ -174,9 +174,8 @@ void JoystickBox(platform::Image& image) {
   FillEllipse(image, 269, 177, 21, 8, [](int x, int y) {
     return static_cast<int>(kGrey.At(0.75 - (x - 248) / 60.0 - (y - 170) / 40.0));
   });
-  FillLine(image, {270, 176}, {262, 140}, 5, [](int x, int) {
-    return static_cast<int>(kGrey.At(x < 265 ? 0.8 : 0.4));
-  });
+  FillLine(image, {270, 176}, {262, 140}, 5,
+           [](int x, int) { return static_cast<int>(kGrey.At(x < 265 ? 0.8 : 0.4)); });
   FillEllipse(image, 261, 137, 8, 8, [](int x, int y) {
     const double dx = x - 258;
     const double dy = y - 134;
@@ -242,8 +241,8 @@ std::vector<HitBox> OptionsHitBoxes() {
   for (int number = 1; number <= 6; ++number) {
     const int x = 94 + 72 * ((number - 1) % 3);
     const int y = 42 * ((number - 1) / 3);
-    boxes.push_back({"circuit " + std::to_string(number), x, y, x + 71, y + 41,
-                     CircuitMark(number)});
+    boxes.push_back(
+        {"circuit " + std::to_string(number), x, y, x + 71, y + 41, CircuitMark(number)});
   }
   return boxes;
 }

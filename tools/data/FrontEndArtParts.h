@@ -24,8 +24,12 @@ inline constexpr int kLastMarkEntry = 254;
 inline constexpr int kPacingMark = 242;
 inline constexpr int kKeyboardMark = 253;
 inline constexpr int kJoystickMark = 254;
-constexpr int CircuitMark(int circuit) { return 246 + circuit; }
-constexpr int LevelMark(int level) { return 242 + level; }
+constexpr int CircuitMark(int circuit) {
+  return 246 + circuit;
+}
+constexpr int LevelMark(int level) {
+  return 242 + level;
+}
 // The farthest column the options screen's hit point reaches.
 inline constexpr int kLastReachableColumn = 270;
 

@@ -56,20 +56,25 @@ void Trophy(platform::Image& image, double cx, double top) {
   FillEllipse(image, cx - 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
   FillEllipse(image, cx + 22, top + 12, 10, 10, FlatShade(gold.At(0.3)));
   FillEllipse(image, cx + 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
-  FillPolygon(image, {{cx - 24, top}, {cx + 24, top}, {cx + 20, top + 18}, {cx + 8, top + 28},
-                      {cx - 8, top + 28}, {cx - 20, top + 18}},
+  FillPolygon(image,
+              {{cx - 24, top},
+               {cx + 24, top},
+               {cx + 20, top + 18},
+               {cx + 8, top + 28},
+               {cx - 8, top + 28},
+               {cx - 20, top + 18}},
               lit(24));
   FillEllipse(image, cx, top + 1, 24, 3, FlatShade(gold.At(0.45)));
   FillEllipse(image, cx, top + 1, 21, 2, FlatShade(gold.At(0.15)));
   FillRect(image, static_cast<int>(cx) - 3, static_cast<int>(top) + 28, static_cast<int>(cx) + 3,
            static_cast<int>(top) + 36, lit(3));
-  FillPolygon(image, {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40},
-                      {cx - 14, top + 40}},
+  FillPolygon(image,
+              {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40}, {cx - 14, top + 40}},
               lit(14));
-  FillRect(image, static_cast<int>(cx) - 17, static_cast<int>(top) + 40,
-           static_cast<int>(cx) + 17, static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
-  DrawTextCentred(image, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large,
-                  1, LetteringStyle{FlatShade(gold.At(0.0)), -1, -1});
+  FillRect(image, static_cast<int>(cx) - 17, static_cast<int>(top) + 40, static_cast<int>(cx) + 17,
+           static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
+  DrawTextCentred(image, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large, 1,
+                  LetteringStyle{FlatShade(gold.At(0.0)), -1, -1});
 }
 
 // A band of chequers across the picture, squares of `square` pixels.
@@ -101,8 +106,7 @@ Picture DrawWinPicture() {
   const int width = TextWidth("YOU WIN!", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 3, 46, "YOU WIN!", FontSize::Large, 5, 4);
   PaintLettering(image, title, Lettering(kGold, 46, 35, Shades(kRed).At(0.3)));
-  DrawTextCentred(image, 160, 87, "PRESS SPACE", FontSize::Large, 3,
-                  Lettering(kSteel, 87, 21, -1));
+  DrawTextCentred(image, 160, 87, "PRESS SPACE", FontSize::Large, 3, Lettering(kSteel, 87, 21, -1));
   ChequerBand(image, 112, 123, 6);
   Trophy(image, 160, 130);
   DrawTextCentred(image, 160, 182, "THE RING IS YOURS", FontSize::Large, 1,
@@ -131,8 +135,7 @@ Picture DrawLosePicture() {
   const int width = TextWidth("GAME OVER", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 3, 44, "GAME OVER", FontSize::Large, 5, 4);
   PaintLettering(image, title, Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)));
-  DrawTextCentred(image, 160, 86, "PRESS SPACE", FontSize::Large, 3,
-                  Lettering(kGold, 86, 21, -1));
+  DrawTextCentred(image, 160, 86, "PRESS SPACE", FontSize::Large, 3, Lettering(kGold, 86, 21, -1));
   FillRect(image, 8, 136, 311, 160, Shades(kNavy).At(0.5));
   FrameRect(image, 8, 136, 311, 160, 1, Shades(kRed).At(0.5));
   DrawTextCentred(image, 160, 141, "THE NEXT RACE IS WAITING", FontSize::Large, 2,

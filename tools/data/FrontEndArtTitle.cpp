@@ -55,17 +55,19 @@ double Wave(int worldX, int cycles, double phase) {
   return std::sin(2 * std::numbers::pi * cycles * worldX / kScenePeriod + phase);
 }
 
-int Wrapped(int x) { return ((x % kScenePeriod) + kScenePeriod) % kScenePeriod; }
+int Wrapped(int x) {
+  return ((x % kScenePeriod) + kScenePeriod) % kScenePeriod;
+}
 
 // How much cloud covers a point, 0..1, from puffs placed round the period.
 double CloudCover(int worldX, int y) {
   struct Puff {
     int X, Y, Rx, Ry;
   };
-  constexpr Puff kPuffs[] = {{60, 40, 30, 9},   {90, 34, 22, 10},  {118, 42, 26, 7},
-                             {250, 70, 34, 8},  {280, 64, 20, 9},  {430, 28, 36, 10},
-                             {466, 22, 24, 10}, {500, 32, 28, 8},  {590, 84, 26, 6},
-                             {612, 80, 18, 7},  {350, 96, 30, 5},  {170, 100, 24, 5}};
+  constexpr Puff kPuffs[] = {{60, 40, 30, 9},   {90, 34, 22, 10}, {118, 42, 26, 7},
+                             {250, 70, 34, 8},  {280, 64, 20, 9}, {430, 28, 36, 10},
+                             {466, 22, 24, 10}, {500, 32, 28, 8}, {590, 84, 26, 6},
+                             {612, 80, 18, 7},  {350, 96, 30, 5}, {170, 100, 24, 5}};
   double cover = 0;
   for (const Puff& puff : kPuffs) {
     int dx = Wrapped(worldX - puff.X);
@@ -83,12 +85,14 @@ double CloudCover(int worldX, int y) {
   return cover;
 }
 
+// Stripes, kerb blocks and posts are placed so that no boundary of theirs falls on a picture
+// edge (columns 0, 320 and 640 of the scene).
 std::uint8_t SceneColour(int worldX, int y) {
   const int x = Wrapped(worldX);
   const int farHill = kHorizon - static_cast<int>(14 + 6 * Wave(x, 2, 0.4) + 4 * Wave(x, 5, 1.3) +
                                                   2 * Wave(x, 11, 2.0));
-  const int nearHill = kHorizon + 4 -
-                       static_cast<int>(6 + 4 * Wave(x, 3, 2.2) + 2 * Wave(x, 7, 0.3));
+  const int nearHill =
+      kHorizon + 4 - static_cast<int>(6 + 4 * Wave(x, 3, 2.2) + 2 * Wave(x, 7, 0.3));
   if (y < farHill) {
     const double cloud = CloudCover(x, y);
     if (cloud > 0) {
@@ -107,23 +111,23 @@ std::uint8_t SceneColour(int worldX, int y) {
     if (y >= kRailTop + 2 && y <= kRailTop + 4) {
       return kChrome.At(y == kRailTop + 2 ? 0.95 : 0.7);
     }
-    if (x % 40 < 3 && y > kRailTop + 4) {
-      return kChrome.At(x % 40 == 0 ? 0.85 : 0.45);
+    if ((x + 20) % 40 < 3 && y > kRailTop + 4) {
+      return kChrome.At((x + 20) % 40 == 0 ? 0.85 : 0.45);
     }
     return kGrass.At(0.55 + 0.02 * ((x / 8 + y) % 3));
   }
   if (y < kRoadTop + 3) {
-    return (x / 16) % 2 == 0 ? kKerbRed.At(y == kRoadTop ? 1.0 : 0.6)
-                             : kKerbWhite.At(y == kRoadTop ? 1.0 : 0.6);
+    return ((x + 8) / 16) % 2 == 0 ? kKerbRed.At(y == kRoadTop ? 1.0 : 0.6)
+                                   : kKerbWhite.At(y == kRoadTop ? 1.0 : 0.6);
   }
   if (y < kRoadBottom) {
-    if (y >= 165 && y <= 166 && x % 64 < 36) {
+    if (y >= 165 && y <= 166 && (x + 14) % 64 < 36) {
       return kKerbWhite.Top();
     }
     return kRoad.At(0.35 + 0.03 * ((x * 7 + y * 13) % 5 == 0));
   }
   if (y < kRoadBottom + 3) {
-    return (x / 16) % 2 == 0 ? kKerbWhite.At(0.9) : kKerbRed.At(0.9);
+    return ((x + 8) / 16) % 2 == 0 ? kKerbWhite.At(0.9) : kKerbRed.At(0.9);
   }
   return kGrass.At(0.75 - 0.3 * (y - kRoadBottom) / 14.0 + 0.1 * ((x / 6 + y / 3) % 2));
 }
@@ -195,8 +199,8 @@ void DrawCar(platform::Image& image) {
   FillPolygon(image, {at(2, 142), at(290, 142), at(292, 147), at(1, 147)},
               FlatShade(kKerbWhite.At(0.8)));
   // Windows.
-  FillPolygon(image, {at(126, 109), at(138, 104), at(180, 103), at(198, 108), at(222, 126),
-                      at(110, 127)},
+  FillPolygon(image,
+              {at(126, 109), at(138, 104), at(180, 103), at(198, 108), at(222, 126), at(110, 127)},
               [](int x, int y) {
                 const bool glint = (x + y) % 40 < 7;
                 return static_cast<int>(kGlass.At(glint ? 0.9 : 0.55 - (y - 103) / 60.0));
@@ -218,8 +222,7 @@ void DrawCar(platform::Image& image) {
   // Lights, spoiler and mirror.
   FillPolygon(image, {at(284, 138), at(294, 142), at(292, 147), at(282, 146)},
               FlatShade(kGold.Top()));
-  FillRect(image, static_cast<int>(sx(0)), 140, static_cast<int>(sx(4)), 146,
-           kKerbRed.Top());
+  FillRect(image, static_cast<int>(sx(0)), 140, static_cast<int>(sx(4)), 146, kKerbRed.Top());
   FillPolygon(image, {at(4, 130), at(9, 130), at(13, 137), at(8, 137)}, FlatShade(kChrome.At(0.2)));
   FillPolygon(image, {at(-6, 126), at(32, 126), at(32, 130), at(-6, 131)},
               FlatShade(kBody.At(0.5)));

@@ -42,8 +42,8 @@ struct LetteringStyle {
 void PaintLettering(platform::Image& image, const Mask& mask, const LetteringStyle& style);
 
 // One line of text in one style.
-void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size,
-              int scale, const LetteringStyle& style, int slant = 0);
+void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size, int scale,
+              const LetteringStyle& style, int slant = 0);
 // The same, centred on column `centreX`.
 void DrawTextCentred(platform::Image& image, int centreX, int y, std::string_view text,
                      FontSize size, int scale, const LetteringStyle& style, int slant = 0);

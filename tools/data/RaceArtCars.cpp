@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "tools/data/RaceArtPaint.h"
 
@@ -132,19 +133,22 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   canvas.Line({26, 24}, {38, 20}, 2.4, Cylinder(body, 26, 38, 6, 20, 4));
   canvas.Line({26, 13}, {38, 11}, 2.4, Cylinder(body, 26, 38, 10, 26, 4));
   canvas.Line({28, 26}, {38, 14}, 1.5, Shade(Ramp::Grey, 18));
-  // The tyre: its crown catches the light, its far edge curves away from the driver.
-  const double left = 2;
-  const double right = 30;
+  // The tyre, narrowing a little towards its far edge, which curves away from the driver; its
+  // crown catches the light in a soft sheen.
+  const std::array<PointF, 4> tread = {{{3, 12}, {29, 12}, {30, 51}, {2, 51}}};
   const auto rubber = [&](int x, int y) {
-    const double t = (x + 0.5 - left) / (right - left) * 2 - 1;
-    const double fade = std::min(1.0, (y + 2) / 14.0);
-    return Shade(Ramp::Blue, BandedLevel(LightAcross(t) * fade, 0, 7, 1));
+    const double t = (x + 0.5 - 2) / 28.0 * 2 - 1;
+    const double fade = std::min(1.0, (y + 3) / 12.0);
+    if (std::abs(t + 0.3) < 0.1 && y > 4) {
+      return Shade(Ramp::Grey, y > 9 ? 3 : 1);
+    }
+    return Shade(Ramp::Blue, BandedLevel(LightAcross(t) * fade, 0, 8, 2));
   };
-  canvas.FillEllipse({16, 11}, 14, 10, rubber);
-  canvas.FillRect(2, 11, 29, 50, rubber);
+  canvas.FillEllipse({16, 12.5}, 13, 10.5, rubber);
+  canvas.FillPolygon(tread, rubber);
   // Grooves, closing in towards the far edge.
   for (const double offset : {-7.0, 0.0, 7.0}) {
-    canvas.Line({16 + offset, 50}, {16 + offset * 0.8, 5}, 1.0, kRubberGroove);
+    canvas.Line({16 + offset, 51}, {16 + offset * 0.8, 5}, 1.0, kRubberGroove);
   }
   // The inner sidewall, facing the driver, with its maker's name in yellow.
   canvas.FillRect(26, 8, 29, 50, Shade(Ramp::Blue, 1));

@@ -134,6 +134,9 @@ void DrawNose(Canvas& canvas, const ThemeStyle& style) {
   canvas.FillPolygon(nose, [&](int x, int y) {
     const auto e = edges(y + 0.5);
     const double t = (x + 0.5 - e[0]) / (e[1] - e[0]) * 2 - 1;
+    if (x + 0.5 - e[0] < 1 || e[1] - (x + 0.5) < 1) {
+      return Shade(style.Cockpit, 0);  // the nose's edges, dark against the road
+    }
     if (std::abs(t + 0.1) < 0.07) {
       return Shade(style.CockpitTrim, BandedLevel(LightAcross(t), 16, 30, 4));
     }

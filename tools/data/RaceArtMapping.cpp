@@ -109,8 +109,8 @@ void DrawCloud(Canvas& canvas, double x, double y, double size) {
   });
 }
 
-constexpr std::array<SkyStop, 4> kDaySky = {
-    {{0.0, Ramp::Blue, 14}, {0.5, Ramp::Blue, 31}, {0.8, Ramp::Cyan, 24}, {1.0, Ramp::Cyan, 31}}};
+constexpr std::array<SkyStop, 3> kDaySky = {
+    {{0.0, Ramp::Blue, 8}, {0.85, Ramp::Blue, 31}, {1.0, Ramp::Cyan, 31}}};
 
 void DrawCountryside(Canvas& canvas) {
   FillSky(canvas, kDaySky);
@@ -147,10 +147,8 @@ void DrawCountryside(Canvas& canvas) {
 }
 
 void DrawDesert(Canvas& canvas) {
-  constexpr std::array<SkyStop, 4> kSky = {{{0.0, Ramp::Cyan, 12},
-                                            {0.45, Ramp::Cyan, 26},
-                                            {0.8, Ramp::Yellow, 26},
-                                            {1.0, Ramp::Yellow, 31}}};
+  constexpr std::array<SkyStop, 3> kSky = {
+      {{0.0, Ramp::Cyan, 6}, {0.8, Ramp::Cyan, 31}, {1.0, Ramp::Yellow, 31}}};
   FillSky(canvas, kSky);
   // The sun.
   canvas.FillEllipse({260, 12}, 5, 5, Shade(Ramp::Yellow, 31));
@@ -184,8 +182,7 @@ void DrawDesert(Canvas& canvas) {
 }
 
 void DrawAlpine(Canvas& canvas) {
-  constexpr std::array<SkyStop, 3> kSky = {
-      {{0.0, Ramp::Blue, 12}, {0.6, Ramp::Blue, 30}, {1.0, Ramp::Cyan, 28}}};
+  constexpr std::array<SkyStop, 2> kSky = {{{0.0, Ramp::Blue, 6}, {1.0, Ramp::Blue, 31}}};
   FillSky(canvas, kSky);
   // Peaks: the highest of several triangles at every column.
   struct Peak {
@@ -219,10 +216,10 @@ void DrawAlpine(Canvas& canvas) {
   };
   constexpr std::array<Peak, 6> kFar = {
       {{30, 36, 30}, {85, 30, 26}, {140, 40, 34}, {200, 32, 28}, {250, 38, 30}, {300, 28, 22}}};
-  drawRange(kFar, Ramp::Blue, 22, 14, 24);
+  drawRange(kFar, Ramp::Cyan, 14, 6, 24);
   constexpr std::array<Peak, 5> kNear = {
       {{10, 22, 28}, {75, 18, 25}, {120, 24, 30}, {180, 16, 22}, {235, 21, 27}}};
-  drawRange(kNear, Ramp::Grey, 16, 8, 16);
+  drawRange(kNear, Ramp::Grey, 18, 9, 16);
   // Pine woods along the foot of the mountains.
   for (int x = 0; x < 320; x += 3) {
     const int height = 3 + (x * 13 % 7) / 2;
@@ -245,16 +242,23 @@ void DrawCoast(Canvas& canvas) {
     }
     return DitherShade(Ramp::Blue, 18 + (y - 36) * 0.7, x, y);
   });
-  // A headland with cliffs, and an island far out.
-  const std::array<PointF, 6> headland = {
-      {{110, 40}, {125, 24}, {150, 20}, {185, 23}, {200, 36}, {205, 40}}};
-  canvas.FillPolygon(headland, [](int x, int y) {
-    if (y < 26 + (x % 5 == 0 ? 1 : 0)) {
-      return Shade(Ramp::Green, 14);
-    }
-    return Shade(Ramp::Orange, x < 150 ? 20 : 12);
-  });
-  canvas.FillEllipse({30, 36}, 16, 4, Shade(Ramp::Cyan, 8));
+  // A headland: a grassy top over cliffs banded in the rock's layers, and an island far out.
+  constexpr std::array<Wave, 3> kHeadland = {{{3, 2.0, 0.4}, {7, 1.2, 1.9}, {17, 0.6, 0.2}}};
+  for (int x = 112; x <= 206; ++x) {
+    const double t = (x - 112) / 94.0;
+    const double rise = std::sin(t * std::numbers::pi);
+    const double top = 41 - 20 * std::pow(rise, 0.45) + Ridge(kHeadland, 0, x) * rise;
+    const int grass = static_cast<int>(std::lround(top + 2 + rise * 2));
+    canvas.FillRect(x, static_cast<int>(std::lround(top)), x, 40, [&](int px, int py) {
+      if (py <= grass) {
+        return Shade(Ramp::Green, py == static_cast<int>(std::lround(top)) ? 18 : 12);
+      }
+      const int level = px < 150 ? 22 : (px < 180 ? 14 : 9);
+      return Shade(Ramp::Orange, (py + px / 9) % 4 == 0 ? level - 5 : level);
+    });
+  }
+  canvas.FillRect(110, 40, 208, 41, Shade(Ramp::Grey, 30));
+  canvas.FillEllipse({30, 36}, 16, 3, Shade(Ramp::Cyan, 6));
   // Sailing boats.
   for (const double x : {60.0, 250.0, 290.0}) {
     canvas.FillRect(static_cast<int>(x), 38, static_cast<int>(x) + 5, 38, Shade(Ramp::Grey, 28));
@@ -268,51 +272,51 @@ void DrawCoast(Canvas& canvas) {
 }
 
 void DrawCity(Canvas& canvas) {
-  constexpr std::array<SkyStop, 4> kSky = {{{0.0, Ramp::Blue, 10},
-                                            {0.4, Ramp::Magenta, 12},
-                                            {0.75, Ramp::Orange, 24},
-                                            {1.0, Ramp::Yellow, 30}}};
+  constexpr std::array<SkyStop, 4> kSky = {{{0.0, Ramp::Blue, 4},
+                                            {0.3, Ramp::Magenta, 6},
+                                            {0.7, Ramp::Magenta, 26},
+                                            {0.85, Ramp::Orange, 26}}};
   FillSky(canvas, kSky);
   Dice dice(23);
-  const auto drawRow = [&](int count, int minHeight, int maxHeight, Ramp wall, int lit, int shaded,
+  // A row of buildings round the panorama; the last one runs on past the seam into the first.
+  const auto drawRow = [&](int minHeight, int maxHeight, Ramp wall, int lit, int shaded,
                            int bottom) {
     int x = 0;
-    for (int i = 0; i < count && x < 320; ++i) {
+    while (x < 320) {
       const int width = dice.Between(10, 22);
       const int height = dice.Between(minHeight, maxHeight);
-      const int left = x;
-      const int right = std::min(x + width - 1, 319);
       const int top = bottom - height;
-      canvas.FillRect(left, top, right, bottom, [&](int px, int py) {
-        const bool window = (px - left) % 3 == 1 && (py - top) % 3 == 1 && px < right - 1;
-        const bool on = window && ((px * 31 + py * 17) % 5) < 2;
-        if (on) {
-          return Shade(Ramp::Yellow, 28);
+      const bool mast = height > maxHeight - 4;
+      Wrapped([&](double shift) {
+        const int left = x + static_cast<int>(shift);
+        const int right = left + width - 1;
+        canvas.FillRect(left, top, right, bottom, [&](int px, int py) {
+          const bool window = (px - left) % 3 == 1 && (py - top) % 3 == 1 && px < right - 1;
+          const bool on = window && ((px - left) * 31 + py * 17) % 5 < 2;
+          if (on) {
+            return Shade(Ramp::Yellow, 28);
+          }
+          return Shade(wall, px < left + width / 3 ? lit : shaded);
+        });
+        if (mast) {
+          canvas.FillRect(left + width / 2, top - 5, left + width / 2, top, Shade(wall, shaded));
+          canvas.Put(left + width / 2, top - 6, Shade(Ramp::Red, 31));
         }
-        return Shade(wall, px < left + width / 3 ? lit : shaded);
       });
-      if (height > maxHeight - 4) {
-        canvas.FillRect(left + width / 2, top - 5, left + width / 2, top, Shade(wall, shaded));
-        canvas.Put(left + width / 2, top - 6, Shade(Ramp::Red, 31));
-      }
       x += width + dice.Between(0, 2);
     }
-    canvas.FillRect(x, bottom - minHeight, 319, bottom, Shade(wall, shaded));
   };
-  drawRow(40, 14, 36, Ramp::Blue, 16, 10, kHorizon);
-  drawRow(40, 6, 16, Ramp::Grey, 8, 3, kHorizon);
+  drawRow(14, 36, Ramp::Blue, 16, 10, kHorizon);
+  drawRow(6, 16, Ramp::Grey, 8, 3, kHorizon);
   canvas.FillRect(0, 48, 319, 49, Shade(Ramp::Grey, 4));
 }
 
 void DrawForest(Canvas& canvas) {
-  constexpr std::array<SkyStop, 4> kSky = {{{0.0, Ramp::Blue, 16},
-                                            {0.55, Ramp::Blue, 30},
-                                            {0.85, Ramp::Cyan, 26},
-                                            {1.0, Ramp::Grey, 30}}};
+  constexpr std::array<SkyStop, 2> kSky = {{{0.0, Ramp::Blue, 10}, {1.0, Ramp::Blue, 31}}};
   FillSky(canvas, kSky);
   DrawCloud(canvas, 120, 10, 5);
   constexpr std::array<Wave, 3> kHills = {{{2, 5, 1.2}, {5, 3, 0.1}, {8, 1.5, 2.0}}};
-  FillRidge(canvas, kHills, 22, Flat(Shade(Ramp::Blue, 16)));
+  FillRidge(canvas, kHills, 22, Flat(Shade(Ramp::Cyan, 8)));
   // Two rows of firs, the nearer darker and taller.
   for (int row = 0; row < 2; ++row) {
     Dice dice(static_cast<std::uint32_t>(41 + row));

@@ -27,7 +27,7 @@ constexpr ThemeStyle StyleOf(Theme theme) {
     case Theme::Coast:
       return {Ramp::Cyan, Ramp::Magenta, Ramp::Cyan, Ramp::Magenta, Ramp::Yellow, 22, Ramp::Blue};
     case Theme::City:
-      return {Ramp::Magenta, Ramp::Grey, Ramp::Yellow, Ramp::Grey, Ramp::Grey, 14, Ramp::Red};
+      return {Ramp::Orange, Ramp::Grey, Ramp::Yellow, Ramp::Grey, Ramp::Grey, 14, Ramp::Red};
     case Theme::Forest:
       return {Ramp::Green, Ramp::Yellow, Ramp::Green, Ramp::Yellow, Ramp::Orange, 4, Ramp::Red};
   }

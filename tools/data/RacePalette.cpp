@@ -8,25 +8,6 @@
 
 namespace tools::data {
 
-Palette GamePalette() {
-  Palette colours{};
-  for (int j = 0; j < 32; ++j) {
-    const auto c = static_cast<std::uint8_t>(32 + j);
-    const auto half = static_cast<std::uint8_t>(c / 2);
-    if (j > 0) {
-      colours[static_cast<std::size_t>(j)] = {c, c, c};
-    }
-    colours[static_cast<std::size_t>(32 + j)] = {c, 0, 0};
-    colours[static_cast<std::size_t>(64 + j)] = {0, c, 0};
-    colours[static_cast<std::size_t>(96 + j)] = {0, 0, c};
-    colours[static_cast<std::size_t>(128 + j)] = {c, c, 0};
-    colours[static_cast<std::size_t>(160 + j)] = {c, 0, c};
-    colours[static_cast<std::size_t>(192 + j)] = {0, c, c};
-    colours[static_cast<std::size_t>(224 + j)] = {c, half, 0};
-  }
-  return colours;
-}
-
 std::uint8_t Shade(Ramp ramp, int level) {
   const int clamped = std::clamp(level, 0, 31);
   if (ramp == Ramp::Grey) {

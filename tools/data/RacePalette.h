@@ -4,16 +4,12 @@
 
 #include <cstdint>
 
-#include "tools/data/Picture.h"
+#include "tools/data/GamePalette.h"
 
 namespace tools::data {
 
 // The eight colour ramps of the race palette, in palette order.
 enum class Ramp : std::uint8_t { Grey, Red, Green, Blue, Yellow, Magenta, Cyan, Orange };
-
-// The race palette: black, then grey, red, green, blue, yellow, magenta, cyan and orange, each
-// running in 32 entries from half to full intensity (grey has 31, entry 0 being black).
-Palette GamePalette();
 
 // The palette index of shade `level` of `ramp`: 0 the darkest, 31 the brightest (clamped).
 std::uint8_t Shade(Ramp ramp, int level);

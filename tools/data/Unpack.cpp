@@ -1,6 +1,8 @@
 // Unpacking an archive to files and packing it again.
 #include "tools/data/Unpack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -33,6 +35,19 @@ bool IsRacePicture(const std::string& name) {
   return false;
 }
 
+// A member name that is safe as a file name in the folder: letters, digits, '.', '_' and '-',
+// not starting with '.', and not the member list's own name.
+void RequireFileName(const std::string& name) {
+  const bool safe =
+      !name.empty() && name.front() != '.' && name != kMemberListFile &&
+      std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-';
+      });
+  if (!safe) {
+    throw std::runtime_error("member \"" + name + "\": not a name that can be unpacked to a file");
+  }
+}
+
 std::vector<std::string> MemberOrder(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   const std::filesystem::path list = folder / kMemberListFile;
@@ -40,6 +55,7 @@ std::vector<std::string> MemberOrder(const std::filesystem::path& folder) {
     std::ifstream in(list);
     for (std::string line; std::getline(in, line);) {
       if (!line.empty()) {
+        RequireFileName(line);
         names.push_back(line);
       }
     }
@@ -72,7 +88,11 @@ std::vector<std::string> UnpackArchive(const std::filesystem::path& file,
   std::vector<std::string> written;
   std::string list;
   std::vector<std::uint8_t> bytes(resources::kMemberLoadLimit);
-  for (const ListedMember& member : ListMembers(archive)) {
+  const std::vector<ListedMember> listed = ListMembers(archive);
+  for (const ListedMember& member : listed) {
+    RequireFileName(member.Name);
+  }
+  for (const ListedMember& member : listed) {
     list += member.Name + "\n";
     const std::size_t length = resources::LoadExtent(archive, member.Extent, bytes);
     const std::span<const std::uint8_t> memberBytes(bytes.data(), length);

@@ -5,6 +5,8 @@
 #include "resources/Pcx.h"
 #include "resources/StartupCheck.h"
 #include "tools/data/ArchiveListing.h"
+#include "tools/data/FrontEndArtArchiveCheck.h"
+#include "tools/data/RaceArtArchiveCheck.h"
 
 namespace tools::data {
 
@@ -22,7 +24,7 @@ Validation ValidateArchive(const std::filesystem::path& path) {
   }
   const std::vector<ListedMember> listed = ListMembers(archive);
   std::vector<std::uint8_t> bytes(resources::kMemberLoadLimit);
-  std::uint32_t previousEnd = resources::kDirectoryBytes;
+  std::uint64_t previousEnd = resources::kDirectoryBytes;
   for (const ListedMember& member : listed) {
     const std::string prefix = file + ": member " + member.Name + ": ";
     result.Members.push_back(member.Name + " " + std::to_string(member.Extent.InFile) + " bytes");
@@ -33,7 +35,7 @@ Validation ValidateArchive(const std::filesystem::path& path) {
                                      ? std::string("the directory")
                                      : std::string("the member before it")));
     }
-    previousEnd = member.Extent.Offset + member.Extent.InFile;
+    previousEnd = std::uint64_t{member.Extent.Offset} + member.Extent.InFile;
     if (!IsPictureName(member.Name)) {
       continue;
     }
@@ -54,6 +56,12 @@ Validation ValidateArchive(const std::filesystem::path& path) {
                                 listed[static_cast<std::size_t>(found->Entry)].Name +
                                 ") in its place");
     }
+  }
+  for (std::string& problem : CheckArchiveRaceArt(archive, file)) {
+    result.Problems.push_back(std::move(problem));
+  }
+  for (std::string& problem : CheckArchiveFrontEndArt(archive, file)) {
+    result.Problems.push_back(std::move(problem));
   }
   return result;
 }

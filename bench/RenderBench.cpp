@@ -1,0 +1,117 @@
+// The cost of a race frame's view and mirror on a synthetic circuit with traffic, beside the
+// cost of one whole-image copy measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "app/Game.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "render/Cockpit.h"
+#include "render/Mirror.h"
+#include "render/RenderView.h"
+
+namespace {
+
+// A circuit of long bends and hills, the cars in a pack around the viewed one, pictures with
+// runs of transparent pixels and a dashboard across the bottom of the screen.
+struct BenchRace {
+  platform::headless::HeadlessBackend Backend{{}};
+  std::unique_ptr<app::Game> Game = std::make_unique<app::Game>(Backend);
+
+  BenchRace() {
+    std::mt19937 random(1);
+    int turn = 0;
+    int rise = 0;
+    for (int step = 0; step < 8192; ++step) {
+      if (step % 90 == 0) {
+        turn = static_cast<int>(random() % 7) - 3;
+        rise = static_cast<int>(random() % 3) - 1;
+      }
+      Game->TrackProfile[2 * step] = static_cast<std::uint8_t>(turn);
+      Game->TrackProfile[2 * step + 1] = static_cast<std::uint8_t>(rise);
+    }
+    app::PicturePages& pages = Game->Pages;
+    for (std::size_t i = 0; i < platform::kImageBytes; ++i) {
+      pages.TexturePage[i] = static_cast<std::uint8_t>(1 + i % 200);
+      const std::size_t x = i % 320;
+      const std::size_t y = i / 320;
+      pages.SpritePage[i] = (x / 6 + y / 5) % 4 == 0 ? 0 : static_cast<std::uint8_t>(1 + i % 250);
+    }
+    pages.BackBuffer.fill(0);
+    for (int y = 146; y < 200; ++y) {
+      std::memset(pages.BackBuffer.data() + platform::PixelOffset(40, y), 9, 240);
+    }
+    render::MeasureDashboardWindow(Game->State, pages.BackBuffer);
+    for (std::size_t i = 0; i < Game->FontBuffer.size(); ++i) {
+      Game->FontBuffer[i] = static_cast<std::uint8_t>(i);
+    }
+    for (int j = 0; j < sim::kCarCount; ++j) {
+      sim::CarRecord& car = Game->Cars[j];
+      car.TrackPos = static_cast<std::uint16_t>(2000 + 60 * j - 200);
+      car.Lateral = static_cast<std::int16_t>(-100 - 80 * j);
+      car.Speed = 200;
+      car.Rank = static_cast<std::uint8_t>(j + 1);
+    }
+    Game->Cars[0].TrackPos = 2000;
+  }
+
+  // Every car moves on 12 steps, as at a good speed.
+  void Advance() {
+    for (sim::CarRecord& car : Game->Cars) {
+      car.TrackPos = static_cast<std::uint16_t>((car.TrackPos + 24) & 0x3FFF);
+    }
+    ++Game->State.StepCounter;
+  }
+
+  render::ViewImages Images() { return render::RaceViewImages(Game->Pages, Game->Pc.Screen()); }
+};
+
+void RenderViewFrames(benchmark::State& bench, bool textured, bool pictures) {
+  BenchRace race;
+  race.Game->State.RoadTextureOption = textured ? 1 : 0;
+  race.Game->State.SceneryPicturesOption = pictures ? 1 : 0;
+  for (auto _ : bench) {
+    render::RenderView(race.Game->State, race.Game->Cars, race.Game->TrackProfile, race.Images(),
+                       race.Game->FontBuffer, race.Game->Pc);
+    benchmark::ClobberMemory();
+    race.Advance();
+  }
+}
+
+void BM_RenderView(benchmark::State& bench) {
+  RenderViewFrames(bench, true, true);
+}
+BENCHMARK(BM_RenderView)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderViewFlatRoadAndPosts(benchmark::State& bench) {
+  RenderViewFrames(bench, false, false);
+}
+BENCHMARK(BM_RenderViewFlatRoadAndPosts)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderMirror(benchmark::State& bench) {
+  BenchRace race;
+  for (auto _ : bench) {
+    render::RenderMirror(race.Game->State, race.Game->Cars, race.Game->TrackProfile, race.Images());
+    benchmark::ClobberMemory();
+    race.Advance();
+  }
+}
+BENCHMARK(BM_RenderMirror)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyWholeImage(benchmark::State& bench) {
+  auto from = std::make_unique<platform::Image>();
+  auto to = std::make_unique<platform::Image>();
+  from->fill(7);
+  for (auto _ : bench) {
+    std::memcpy(to->data(), from->data(), platform::kImageBytes);
+    benchmark::DoNotOptimize(to->data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopyWholeImage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

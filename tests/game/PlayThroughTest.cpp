@@ -1,0 +1,48 @@
+// A whole game from start to exit code 0: introduction skipped, circuit 3 and level 2 chosen,
+// the title, a race driven to its end by the autopilot, the result, the options again, quit.
+#include <gtest/gtest.h>
+
+#include "tests/game/Dumps.h"
+
+namespace {
+
+std::string At(int ms, const std::string& action) {
+  return "at " + std::to_string(ms) + " " + action + "\n";
+}
+
+TEST(PlayThrough, FromTheIntroductionToTheClosingNotice) {
+  const std::string racing = gametest::OutputPath("play-racing.json");
+  const std::string result = gametest::OutputPath("play-result.json");
+  // Mouse (600, 20): hit point (255, 32), circuit 3. Mouse (480, 120): (210, 120), level 2.
+  std::string script =
+      std::string(gametest::kSkipIntroduction) +
+      gametest::StartRace(5000, At(2000, "mouse 600 20 left") + At(2100, "mouse 600 20 none") +
+                                    At(2500, "mouse 480 120 left") +
+                                    At(2600, "mouse 480 120 none")) +
+      At(9000, "autopilot on") + At(20000, "dump " + racing);
+  // Once the race may have ended: Space leaves the result screen, then a click on quit. While
+  // the race still runs, Space only keeps the player's car in view and the mouse is not read.
+  for (int ms = 300000; ms < 1200000; ms += 10000) {
+    script += At(ms, "dump " + result) + At(ms + 1, "key space down") +
+              At(ms + 100, "key space up") + At(ms + 3000, "mouse 100 100 left") +
+              At(ms + 3200, "mouse 100 100 none");
+  }
+  const auto run = gametest::RunGame(script, gametest::DataArgument() + " --max-ms 1300000");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  const auto lines = gametest::Lines(run.Output);
+  ASSERT_EQ(lines.size(), 7u) << run.Output;
+  EXPECT_NE(lines.back().find("See you on the grid."), std::string::npos);
+
+  const auto duringRace = gametest::ReadDump(racing);
+  EXPECT_EQ(duringRace["stage"], "race");
+  EXPECT_EQ(duringRace["settings"]["CircuitNumber"], 3);
+  EXPECT_EQ(duringRace["settings"]["OpponentLevel"], 2);
+  // The last dump before the quit was taken on the result screen, after every car finished.
+  const auto atResult = gametest::ReadDump(result);
+  EXPECT_EQ(atResult["stage"], "result");
+  for (const auto& car : atResult["cars"]) {
+    EXPECT_GE(car["Rank"].get<int>(), 101);
+  }
+}
+
+}  // namespace
