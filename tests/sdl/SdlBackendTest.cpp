@@ -385,6 +385,55 @@ TEST_F(SdlBackendTest, DrivesTheGamePortFromAPadPluggedInWhileRunning) {
   }
 }
 
+// How many of `samples` samples see the one-shot of `axisBit` still running, paced by port
+// 61h as the game paces its joystick readings.
+int CountOneShot(Pc& pc, std::uint8_t axisBit, int samples) {
+  pc.Out(0x201, 0);
+  int running = 0;
+  for (int i = 0; i < samples; ++i) {
+    while (pc.In(0x61) != 0x20) {
+    }
+    if ((pc.In(0x201) & axisBit) != 0) {
+      ++running;
+    }
+  }
+  return running;
+}
+
+TEST_F(SdlBackendTest, APadReachesTheGamePortAsOneShotLengths) {
+  Pc pc(*backend_);
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr);
+  backend_->Poll(pc);
+  const struct {
+    Sint16 Raw;
+    int Samples;
+  } cases[] = {
+      {0, kGamePortCentreSamples},          // centred: exactly the calibration count
+      {1500, kGamePortCentreSamples},       // a pad at rest is centred too
+      {32767, 2 * kGamePortCentreSamples},  // full right or back: twice the count
+      {-32768, 0},                          // full left or forward: none
+  };
+  for (const auto& c : cases) {
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.Raw);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, c.Raw);
+    backend_->Poll(pc);
+    EXPECT_EQ(CountOneShot(pc, 0x01, 1000), c.Samples) << "X at " << c.Raw;
+    EXPECT_EQ(CountOneShot(pc, 0x02, 1000), c.Samples) << "Y at " << c.Raw;
+  }
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  backend_->Poll(pc);
+  EXPECT_EQ(pc.In(0x201) & 0x30, 0x20);  // button 1 reads 0 while held
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  backend_->Poll(pc);
+  EXPECT_EQ(pc.In(0x201) & 0x30, 0x00);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(SdlBackendTest, FinishPrintsTheTextRowsAndClosesTheWindow) {
   testing::internal::CaptureStdout();
   backend_->Finish({"Thank you for racing.", "  See you on the grid."}, 0);
