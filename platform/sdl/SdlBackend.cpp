@@ -83,6 +83,7 @@ class SdlBackend final : public Backend {
   }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    wokeAt_ = -1;
     bool slept = false;
     for (;;) {
       const bool handedOn = Pump(machine);
@@ -117,6 +118,7 @@ class SdlBackend final : public Backend {
   }
 
   void Poll(MachineInputs& machine) override {
+    wokeAt_ = -1;
     bool handedOn = Pump(machine);
     while (clock_.Paused() && !closeRequested_) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
@@ -138,7 +140,12 @@ class SdlBackend final : public Backend {
     PresentIfDue();
   }
 
-  void SpeakerChanged(bool on, std::uint16_t divisor) override { speaker_.Set({on, divisor}); }
+  void SpeakerChanged(bool on, std::uint16_t divisor) override {
+    programmed_ = {on, divisor};
+    if (!clock_.Paused()) {
+      speaker_.Set(programmed_);
+    }
+  }
 
   void Finish(const std::vector<std::string>& textRows, int) override {
     for (const std::string& row : textRows) {
@@ -325,7 +332,12 @@ class SdlBackend final : public Backend {
   void SetPaused(PauseReason reason, bool on) {
     const bool was = clock_.Paused();
     clock_.SetPaused(reason, on, RealNow());
-    if (was != clock_.Paused() && display_ != nullptr) {
+    if (was == clock_.Paused()) {
+      return;
+    }
+    // The engine note falls silent for the pause and comes back as the game left it.
+    speaker_.Set(clock_.Paused() ? SpeakerSetting{false, programmed_.Divisor} : programmed_);
+    if (display_ != nullptr) {
       display_->SetPausedTitle(clock_.Paused());
     }
   }
@@ -333,6 +345,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<Display> display_;
   std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
   SpeakerLine speaker_;
+  SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
   EmulatedClock clock_;
   // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
