@@ -60,18 +60,12 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     return nullptr;
   }
   std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale));
-  display->picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-  if (display->picture_ == nullptr) {
+  display->pixels_.fill(kBlack);
+  if (!display->MakeTextures()) {
     error = std::string("cannot make the picture's texture: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetTextureScaleMode(display->picture_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(display->picture_, SDL_BLENDMODE_NONE);
   SDL_ShowCursor(SDL_DISABLE);
-  display->pixels_.fill(kBlack);
-  SDL_UpdateTexture(display->picture_, nullptr, display->pixels_.data(), kWidth * 4);
-  display->Redraw();
   return display;
 }
 
@@ -87,6 +81,26 @@ Display::~Display() {
   }
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+bool Display::MakeTextures() {
+  if (upscale_ != nullptr) {
+    SDL_DestroyTexture(upscale_);
+    upscale_ = nullptr;
+  }
+  if (picture_ != nullptr) {
+    SDL_DestroyTexture(picture_);
+  }
+  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kWidth, kHeight);
+  if (picture_ == nullptr) {
+    return false;
+  }
+  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), kWidth * 4);
+  Redraw();
+  return true;
 }
 
 void Display::Show(const Frame& frame) {
@@ -135,6 +149,9 @@ bool Display::PrepareUpscale(int width, int height) {
 }
 
 void Display::Redraw() {
+  if (picture_ == nullptr) {
+    return;
+  }
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);

@@ -212,9 +212,13 @@ class SdlBackend final : public Backend {
         HandleWindow(event.window);
         return false;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
         if (display_ != nullptr) {
           display_->Redraw();
+        }
+        return false;
+      case SDL_RENDER_DEVICE_RESET:
+        if (display_ != nullptr) {
+          display_->MakeTextures();
         }
         return false;
       default:

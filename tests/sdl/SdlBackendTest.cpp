@@ -491,6 +491,15 @@ TEST_F(SdlBackendTest, ShowsThePictureLetterboxedInTheWindow) {
   EXPECT_EQ(PixelAt(window_, 900, 300), 0u);
 }
 
+TEST_F(SdlBackendTest, ShowsPicturesAgainAfterTheRenderDeviceIsReset) {
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  ASSERT_EQ(SDL_PushEvent(&reset), 1);
+  backend_->Poll(machine_);
+  backend_->Refresh(machine_);
+  EXPECT_EQ(PixelAt(window_, 320, 240), 0xFF0000u);
+}
+
 TEST_F(SdlBackendTest, ShowsTheLastPictureEvenWhenNoRetraceFollowsIt) {
   // Two retraces in quick succession: the second picture may have to wait for the display's
   // next refresh, but it goes out while the game waits, without another retrace.
