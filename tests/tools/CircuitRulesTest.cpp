@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Ring("straight 1950\n", "bend left 1 1000\n", "bend left 1 1800\n"),
                    "the grid must begin by step 7367, the course is already at step 7401 at "
                    "line 9"},
+        BrokenText{"NoTunnelAhead", Ring("straight 1950\n", "bend left 1 3500\n"),
+                   "no tunnel lies ahead, the course is already at step 5701 at line 7"},
         BrokenText{"NoGrid", "circuit 1\nname Test Ring\nstraight 1950\ntunnel\n",
                    "the course ends 5991 steps short of a lap at line 4"}),
     [](const testing::TestParamInfo<BrokenText>& text) { return std::string(text.param.Fault); });

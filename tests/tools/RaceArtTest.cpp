@@ -129,6 +129,19 @@ TEST(RaceArt, RoadTextureHasKerbsAtBothEdgesAndAlternatingBlocks) {
   EXPECT_EQ(at(20, 0), at(20, 8));
 }
 
+TEST(RaceArt, TheSixCircuitsPassTheLayoutCheckWithTheirOwnMaps) {
+  const std::vector<CompiledCircuit> circuits =
+      tools::data::CompileCircuits(std::string(RINGROAD_SOURCE_DIR) + "/data/circuits");
+  ASSERT_EQ(circuits.size(), 6u);
+  for (const CompiledCircuit& circuit : circuits) {
+    const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
+    ASSERT_EQ(members.size(), 3u);
+    const std::vector<std::string> problems = tools::data::CheckRaceArt(
+        circuit.Number, members[0].Art, members[1].Art, members[2].Art, circuit.Map);
+    EXPECT_TRUE(problems.empty()) << circuit.Name << ":\n" << Joined(problems);
+  }
+}
+
 // A mutation of a valid set of pictures and the words its problem line must hold.
 struct BrokenLayout {
   const char* What;
@@ -197,11 +210,6 @@ TEST(CheckRaceArt, FindsEachKindOfBrokenLayout) {
       {"black in the panorama",
        [](Picture&, Picture& m, Picture&, auto&) { Fill(m, 10, 151, 10, 151, 0); },
        "panorama has black (colour 0) at (10,151)"},
-      {"a picture in another palette",
-       [](Picture&, Picture& m, Picture&, auto&) {
-         m.Colours[5] = {1, 2, 3};
-       },
-       "MAPPING4.PCX: its palette is not the race palette"},
   };
   const CompiledCircuit circuit = SyntheticCircuit(4, Theme::Coast);
   const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);

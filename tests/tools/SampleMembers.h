@@ -9,6 +9,7 @@
 #include "resources/MemberList.h"
 #include "tools/data/Circuit.h"
 #include "tools/data/MemberSet.h"
+#include "tools/data/RaceArt.h"
 
 namespace testdata {
 
@@ -17,8 +18,14 @@ inline std::vector<tools::data::CompiledCircuit> SampleCircuits() {
   for (int number = 1; number <= 6; ++number) {
     tools::data::CompiledCircuit circuit;
     circuit.Number = number;
+    circuit.Scenery = static_cast<tools::data::Theme>(number - 1);
     circuit.Track.assign(17008, static_cast<std::uint8_t>(number));
-    circuit.Map.assign(17008, static_cast<std::uint8_t>(number * 16));
+    // Every map point at (160 + 16 x number, 6 x number), inside the map panel.
+    circuit.Map.resize(17008);
+    for (std::size_t i = 0; i < circuit.Map.size(); i += 2) {
+      circuit.Map[i] = static_cast<std::uint8_t>(number * 16);
+      circuit.Map[i + 1] = static_cast<std::uint8_t>(number * 6);
+    }
     circuits.push_back(std::move(circuit));
   }
   return circuits;
@@ -41,20 +48,33 @@ inline tools::data::PictureMember SamplePicture(const std::string& name, unsigne
   return member;
 }
 
-// Every member: the circuits' tracks and maps, a picture for each picture name, the font.
+// Every member: the circuits' tracks and maps, a picture for each picture name, the font. The
+// race pictures show the circuit's race art (laid out as the race reads it) in the sample's own
+// palette.
 inline tools::data::MemberSet SampleMemberSet() {
+  const std::vector<tools::data::CompiledCircuit> circuits = SampleCircuits();
   std::vector<tools::data::PictureMember> pictures;
   unsigned seed = 1;
   for (const resources::GameMember& member : resources::GameMembers()) {
-    if (member.Kind == resources::MemberKind::Picture) {
-      pictures.push_back(SamplePicture(member.Name, seed++));
+    if (member.Kind != resources::MemberKind::Picture) {
+      continue;
     }
+    tools::data::PictureMember picture = SamplePicture(member.Name, seed++);
+    if (member.Circuit != 0) {
+      for (const tools::data::PictureMember& race :
+           tools::data::DrawRaceArt(circuits[static_cast<std::size_t>(member.Circuit - 1)])) {
+        if (race.Name == member.Name) {
+          picture.Art.Pixels = race.Art.Pixels;
+        }
+      }
+    }
+    pictures.push_back(std::move(picture));
   }
   std::vector<std::uint8_t> font(224 * 64);
   for (std::size_t i = 0; i < font.size(); ++i) {
     font[i] = static_cast<std::uint8_t>(i * 3);
   }
-  return tools::data::GatherMembers(SampleCircuits(), pictures, {{"POLICE1.POL", font}});
+  return tools::data::GatherMembers(circuits, pictures, {{"POLICE1.POL", font}});
 }
 
 // Every member made from the project's own sources: the checks of `ringroad-data check` look at

@@ -40,7 +40,6 @@ class Canvas {
 
   int Width() const { return area_.Width(); }
   int Height() const { return area_.Height(); }
-  const PixelRect& Area() const { return area_; }
 
   // The colour at (x, y), or 0 outside the area.
   std::uint8_t At(int x, int y) const;

@@ -253,7 +253,8 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
       line.ExpectEnd(1);
       const std::optional<int> end = StepAfterNextTunnel(layer.Position());
       if (!end) {
-        line.Fail("no tunnel lies ahead");
+        line.Fail("no tunnel lies ahead, the course is already at step " +
+                  std::to_string(layer.Position()));
       }
       layer.Lay(line, *end - layer.Position(), 0, {}, camber);
     } else if (keyword == "grid") {

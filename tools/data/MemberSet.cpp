@@ -64,7 +64,11 @@ MemberSet MakeMembers(const std::filesystem::path& sources) {
       pictures.push_back(std::move(picture));
     }
   }
-  return GatherMembers(circuits, pictures, {DrawFont()});
+  MemberSet set = GatherMembers(circuits, pictures, {DrawFont()});
+  for (const CompiledCircuit& circuit : circuits) {
+    set.CircuitSummaries.push_back(DescribeCircuit(circuit));
+  }
+  return set;
 }
 
 }  // namespace tools::data

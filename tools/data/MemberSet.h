@@ -14,6 +14,7 @@ namespace tools::data {
 struct MemberSet {
   std::vector<RawMember> Members;    // coded and in entry order, ready for the archive writer
   std::vector<std::string> Missing;  // names of the game's members that nothing made
+  std::vector<std::string> CircuitSummaries;  // one line per circuit compiled, for the report
 };
 
 // Gathers the pictures and raw members made (circuits, race art per circuit, font, front-end

@@ -17,14 +17,17 @@ constexpr std::uint8_t kRubberGroove = 96;  // darkest blue: the grooves and sha
 void DrawTyre(Canvas& canvas, int left, int top, int right, int bottom, double phase) {
   const auto box = ChamferedBox(left, top, right, bottom, 2.5);
   canvas.FillPolygon(box, Cylinder(Ramp::Blue, left, right, 0, 6, 2));
+  // The tread's blocks pass by as the tyre turns; a sheen runs down its lit side.
   const int period = 5;
   const int shift = static_cast<int>(phase) % period;
   for (int y = top + 2; y <= bottom - 2; ++y) {
     if ((y + shift) % period == 0) {
-      canvas.FillRect(left + 1, y, right - 1, y, kRubberGroove);
+      canvas.FillRect(left + 2, y, right - 2, y, Shade(Ramp::Blue, 10));
     }
   }
-  canvas.FillRect(left + 2, top + 1, right - 3, top + 1, Shade(Ramp::Blue, 9));
+  const int sheen = left + (right - left) / 3;
+  canvas.FillRect(sheen, top + 2, sheen + 1, bottom - 2, Shade(Ramp::Grey, 2));
+  canvas.FillRect(left + 2, top + 1, right - 3, top + 1, Shade(Ramp::Blue, 12));
 }
 
 // Mirrors columns 0..width/2-1 of the canvas onto the other half.
@@ -93,8 +96,11 @@ void DrawCarMiddle(Canvas& canvas, const ThemeStyle& style) {
   // Side pod, with its cooling outlet.
   canvas.FillPolygon(std::array<PointF, 5>{{{7, 36}, {7, 27}, {14, 20}, {32, 20}, {32, 36}}},
                      Barrel(body, 20, 36, 5, 26, 4));
-  canvas.FillEllipse({16, 30}, 4.5, 3.2, Shade(body, 2));
-  canvas.FillEllipse({16, 31}, 3.0, 1.8, Shade(Ramp::Grey, 2));
+  canvas.FillEllipse({15, 31}, 3.5, 2.4, Shade(body, 2));
+  canvas.FillEllipse({15, 31.5}, 2.2, 1.3, Shade(Ramp::Grey, 2));
+  // A mirror on its stalk.
+  canvas.Line({17, 19}, {22, 18}, 1.0, Shade(Ramp::Grey, 10));
+  canvas.FillEllipse({15.5, 18}, 3, 2, Cylinder(body, 12.5, 18.5, 6, 24, 6));
   // Driver's helmet with its stripe.
   canvas.FillEllipse({32, 10}, 6.5, 6.5, Sphere(style.CarTrim, {32, 10}, 6.5, 8, 31, 4));
   canvas.FillRect(26, 9, 31, 10, Shade(Ramp::Red, 24));
@@ -139,8 +145,8 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   const auto rubber = [&](int x, int y) {
     const double t = (x + 0.5 - 2) / 28.0 * 2 - 1;
     const double fade = std::min(1.0, (y + 3) / 12.0);
-    if (std::abs(t + 0.3) < 0.1 && y > 4) {
-      return Shade(Ramp::Grey, y > 9 ? 3 : 1);
+    if (std::abs(t + 0.3) < 0.12 && y > 4) {
+      return Shade(Ramp::Blue, y > 9 ? 14 : 10);
     }
     return Shade(Ramp::Blue, BandedLevel(LightAcross(t) * fade, 0, 8, 2));
   };
@@ -152,8 +158,8 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   }
   // The inner sidewall, facing the driver, with its maker's name in yellow.
   canvas.FillRect(26, 8, 29, 50, Shade(Ramp::Blue, 1));
-  for (int y = 12; y < 48; y += 7) {
-    canvas.FillRect(27, y, 28, y + 3, Shade(Ramp::Yellow, 26));
+  for (int y = 14; y < 48; y += 12) {
+    canvas.FillRect(27, y, 28, y + 5, Shade(Ramp::Yellow, 18));
   }
   // The upright and brake duct inside the wheel.
   canvas.FillPolygon(ChamferedBox(30, 9, 34, 27, 1.5), Cylinder(body, 30, 35, 6, 24, 4));

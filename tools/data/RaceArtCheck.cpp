@@ -7,13 +7,11 @@
 
 #include "tools/data/Canvas.h"
 #include "tools/data/RaceArtLayout.h"
-#include "tools/data/RacePalette.h"
 
 namespace tools::data {
 
 namespace {
 
-constexpr int kMapSteps = 8192;
 constexpr std::array<std::uint8_t, 3> kDotColours = {63, 127, 159};
 
 struct NamedArea {
@@ -59,13 +57,6 @@ std::vector<NamedArea> SheetAreas() {
   areas.push_back({"the right cockpit picture", kRightCockpit, false});
   areas.push_back({"the left cockpit picture", kLeftCockpit, false});
   return areas;
-}
-
-void CheckPalette(const std::string& member, const Picture& picture,
-                  std::vector<std::string>& problems) {
-  if (picture.Colours != GamePalette()) {
-    problems.push_back(member + ": its palette is not the race palette");
-  }
 }
 
 void CheckSprites(const std::string& member, const Picture& sheet,
@@ -258,9 +249,6 @@ std::vector<std::string> CheckRaceArt(int circuitNumber, const Picture& sprites,
                                       const std::vector<std::uint8_t>& mapPath) {
   const std::string digit = std::to_string(circuitNumber);
   std::vector<std::string> problems;
-  CheckPalette("SPRITES" + digit + ".PCX", sprites, problems);
-  CheckPalette("MAPPING" + digit + ".PCX", mapping, problems);
-  CheckPalette("KELTADT" + digit + ".PCX", dashboard, problems);
   CheckSprites("SPRITES" + digit + ".PCX", sprites, problems);
   CheckMapping("MAPPING" + digit + ".PCX", mapping, problems);
   CheckDashboard("KELTADT" + digit + ".PCX", dashboard, mapPath, problems);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <span>
 
 #include "tools/data/Canvas.h"
@@ -15,8 +16,6 @@
 namespace tools::data {
 
 namespace {
-
-constexpr int kMapSteps = 8192;
 
 // A raised frame two pixels deep around a rectangle, lit from above left.
 void DrawBezel(Canvas& canvas, PixelRect box, Ramp ramp) {
@@ -47,12 +46,12 @@ void DrawDial(Canvas& canvas, PointF centre, double radius, double needleAngle, 
                      Sphere(bezel, {centre.X - 1, centre.Y - 1}, radius + 2, 8, 30, 6));
   canvas.FillEllipse(centre, radius, radius, Shade(Ramp::Grey, 29));
   for (int k = 0; k < 5; ++k) {
-    const double a = (200 + k * 35) * 3.14159265 / 180;
+    const double a = (200 + k * 35) * std::numbers::pi / 180;
     canvas.Put(static_cast<int>(std::floor(centre.X + std::cos(a) * (radius - 1))),
                static_cast<int>(std::floor(centre.Y + std::sin(a) * (radius - 1))),
                Shade(Ramp::Blue, 2));
   }
-  const double a = needleAngle * 3.14159265 / 180;
+  const double a = needleAngle * std::numbers::pi / 180;
   canvas.Line(centre,
               {centre.X + std::cos(a) * (radius - 1), centre.Y + std::sin(a) * (radius - 1)}, 1.0,
               Shade(Ramp::Red, 28));

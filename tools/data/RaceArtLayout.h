@@ -50,6 +50,7 @@ constexpr PixelRect kMirrorWindow = {1, 1, 158, 48};
 constexpr PixelRect kMirrorHousing = {0, 0, 159, 49};
 constexpr PixelRect kMapPanel = {160, 0, 319, 49};
 constexpr PixelRect kMapArea = {162, 2, 317, 47};  // where the map's points may lie
+constexpr int kMapSteps = 8192;                    // one map point (two bytes) per track step
 
 // "KELTADT?.PCX": the dashboard rows, the instrument cells and where the cockpit pictures go.
 constexpr int kDashboardTop = 146;

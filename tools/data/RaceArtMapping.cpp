@@ -175,9 +175,8 @@ void DrawDesert(Canvas& canvas) {
     });
   }
   constexpr std::array<Wave, 3> kDunes = {{{4, 2.5, 0.5}, {6, 1.5, 2.2}, {11, 0.8, 1.0}}};
-  FillRidge(canvas, kDunes, 6, [](int x, int y) {
-    return DitherShade(Ramp::Yellow, 18 + (y - 40) * 0.9 + ((x / 3) % 2) * 0.0, x, y);
-  });
+  FillRidge(canvas, kDunes, 6,
+            [](int x, int y) { return DitherShade(Ramp::Yellow, 18 + (y - 40) * 0.9, x, y); });
   canvas.FillRect(0, 48, 319, 49, Shade(Ramp::Yellow, 24));
 }
 

@@ -143,7 +143,7 @@ void DrawPerson(Canvas& canvas, double x, double top, Ramp shirt, bool armsUp, b
     canvas.Line({x + 4, shoulder}, {x + 7, shoulder - 4}, 1.6, arm);
   }
   if (flag) {
-    const double hx = armsUp ? x + 7 : x + 7;
+    const double hx = x + 7;
     const double hy = armsUp ? shoulder - 7 : shoulder - 4;
     canvas.Line({hx, hy + 2}, {hx, hy - 8}, 1.0, Shade(Ramp::Grey, 20));
     const double wave = (frame & 1) == 0 ? 1.0 : -1.0;
@@ -385,6 +385,25 @@ void DrawBirch(Canvas& canvas, int frame) {
   canvas.Line({16.5 + dx, 22}, {11 + dx, 16}, 1.0, Shade(Ramp::Grey, 26));
 }
 
+// Felled trunks stacked by the road, their cut ends towards it.
+void DrawLogPile(Canvas& canvas) {
+  struct Log {
+    double X, Y;
+  };
+  constexpr std::array<Log, 6> kLogs = {
+      {{6.5, 42.5}, {16.5, 42.5}, {26.5, 42.5}, {11.5, 33.5}, {21.5, 33.5}, {16.5, 24.5}}};
+  for (const Log& log : kLogs) {
+    canvas.FillEllipse({log.X, log.Y}, 5.4, 5.4, Shade(Ramp::Orange, 4));
+    canvas.FillEllipse({log.X - 0.3, log.Y - 0.3}, 4.2, 4.2,
+                       Sphere(Ramp::Yellow, {log.X, log.Y}, 5, 14, 26, 4));
+    canvas.FillEllipse({log.X, log.Y}, 2.4, 2.4, [&](int x, int y) -> std::uint8_t {
+      const double r = std::hypot(x + 0.5 - log.X, y + 0.5 - log.Y);
+      return r > 1.6 ? Shade(Ramp::Orange, 16) : Shade(Ramp::Yellow, 20);
+    });
+  }
+  canvas.FillRect(1, 47, 31, 48, Shade(Ramp::Green, 6));
+}
+
 }  // namespace
 
 ThemeScenery SceneryOf(Theme theme) {
@@ -400,7 +419,7 @@ ThemeScenery SceneryOf(Theme theme) {
     case Theme::City:
       return {SceneryObject::StreetLamp, SceneryObject::Billboard, SceneryObject::TrafficLight};
     case Theme::Forest:
-      return {SceneryObject::Pine, SceneryObject::Birch, SceneryObject::Spectators};
+      return {SceneryObject::Pine, SceneryObject::Birch, SceneryObject::LogPile};
   }
   return {SceneryObject::LeafyTree, SceneryObject::Windmill, SceneryObject::Spectators};
 }
@@ -454,6 +473,9 @@ void DrawSceneryObject(Canvas& canvas, SceneryObject object, int frame) {
       break;
     case SceneryObject::Birch:
       DrawBirch(canvas, frame);
+      break;
+    case SceneryObject::LogPile:
+      DrawLogPile(canvas);
       break;
   }
   FinishObject(canvas);

@@ -24,6 +24,7 @@ enum class SceneryObject {
   TrafficLight,
   Pine,
   Birch,
+  LogPile,
 };
 
 // The three roadside objects of a theme: the common one, and the ones that stand now and then

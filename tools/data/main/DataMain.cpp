@@ -23,6 +23,9 @@ constexpr int kUsageError = 2;
 // the build goes on while the art and the circuits are being written.
 int Build(const std::filesystem::path& out, const std::filesystem::path& sources) {
   const data::MemberSet set = data::MakeMembers(sources);
+  for (const std::string& summary : set.CircuitSummaries) {
+    std::cout << summary << "\n";
+  }
   for (const tools::data::RawMember& member : set.Members) {
     std::cout << member.Name << " " << member.Bytes.size() << " bytes\n";
   }
