@@ -312,7 +312,9 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
       SpeakerMaybeChanged();
       break;
     case kPortGame:
-      gamePortStart_ = port61Reads_ / 2;
+      // The one-shots start now; the first paced sample after this write counts as sample 0
+      // whichever phase the timer 2 toggle is in, so every reading counts alike.
+      gamePortStart_ = (port61Reads_ + 1) / 2;
       break;
     case kPortSequencerIndex:
       sequencerIndex_ = value & 0x07;
