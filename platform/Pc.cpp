@@ -13,6 +13,7 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The VGA's vertical refresh in mode 13h: 70.086 Hz, kept as an exact ratio.
 constexpr std::int64_t kRetraceRateMilliHz = 70086;
 constexpr std::int64_t kRetraceLength = 64'000;  // ns during which input status bit 3 is high
+constexpr std::int64_t kLateWakeTolerance = 2'000'000;  // how late a real sleep may wake
 
 constexpr std::uint8_t kScanEnter = 0x1C;
 constexpr std::uint8_t kScanUp = 0x48;
@@ -124,11 +125,15 @@ std::int64_t Pc::NextTimerWake() const {
   return TimeOfPitTicks(pitTicksDone_ + ticksAhead);
 }
 
-std::int64_t Pc::NextRetraceEdge() const {
-  const std::int64_t index = RetraceIndexAt(now_);
+// The first edge of input status bit 3 (a retrace's start or end) after time t.
+std::int64_t Pc::NextRetraceEdge(std::int64_t t) {
+  const std::int64_t index = RetraceIndexAt(t);
   const std::int64_t start = RetraceStart(index);
-  if (now_ < start + kRetraceLength) {
-    return now_ < start ? start : start + kRetraceLength;
+  if (t < start) {
+    return start;
+  }
+  if (t < start + kRetraceLength) {
+    return start + kRetraceLength;
   }
   return RetraceStart(index + 1);
 }
@@ -395,10 +400,16 @@ std::uint8_t Pc::In(std::uint16_t port) {
 }
 
 std::uint8_t Pc::ReadInputStatus() {
-  // A read of the status port waits for its next change: the game only reads it in loops
-  // that wait for the retrace, and this keeps those loops asleep rather than spinning.
-  WaitFor(NextRetraceEdge());
-  return InRetrace(now_) ? 0x08 : 0x00;
+  // A read of the status port waits for its next change: the game only reads it in loops that
+  // wait for the retrace, and this keeps those loops asleep rather than spinning. When the back
+  // end woke a little late from the last such wait, the reads go on from the edge it was for,
+  // so that even a retrace shorter than the lateness is seen.
+  CatchUp();
+  const std::int64_t from = now_ - statusSeen_ < kLateWakeTolerance ? statusSeen_ : now_;
+  const std::int64_t edge = NextRetraceEdge(from);
+  WaitFor(edge);
+  statusSeen_ = edge;
+  return InRetrace(edge) ? 0x08 : 0x00;
 }
 
 void Pc::WriteDacComponent(std::uint8_t value) {

@@ -122,7 +122,7 @@ class Pc final : public MachineInputs {
   void RefreshIfDue();
   void SpeakerMaybeChanged();
   std::int64_t NextTimerWake() const;  // next interrupt that can change FrameTick
-  std::int64_t NextRetraceEdge() const;
+  static std::int64_t NextRetraceEdge(std::int64_t t);
   bool InRetrace(std::int64_t t) const;
   std::uint8_t ReadInputStatus();
   void WriteDacComponent(std::uint8_t value);
@@ -191,6 +191,7 @@ class Pc final : public MachineInputs {
   int dacWriteComponent_ = 0;
   int dacReadComponent_ = 0;
   std::int64_t lastRefreshRetrace_ = -1;
+  std::int64_t statusSeen_ = -1;  // the retrace edge the last status read reported
   std::array<std::uint8_t, 4000> text_{};
   bool romFont8x16_ = false;
 };

@@ -100,3 +100,28 @@ TEST(Vga, PixelAccessOutsideScreenIsDropped) {
 }
 
 }  // namespace
+
+// A back end whose sleeps wake a millisecond late, as real ones may: far longer than a retrace.
+class LateWakingBackend final : public platform::Backend {
+ public:
+  std::int64_t Now() override { return now_; }
+  void WaitUntil(std::int64_t deadline, platform::MachineInputs&) override {
+    now_ = deadline + 1'000'000;
+  }
+  void Poll(platform::MachineInputs&) override { now_ += 1'000'000; }
+  void Refresh(const platform::MachineInputs&) override {}
+  void SpeakerChanged(bool, std::uint16_t) override {}
+  void Finish(const std::vector<std::string>&, int) override {}
+
+ private:
+  std::int64_t now_ = 0;
+};
+
+TEST(Vga, EveryRetraceIsSeenWhenTheBackEndWakesLate) {
+  LateWakingBackend backend;
+  platform::Pc pc(backend);
+  for (int retrace = 0; retrace < 10; ++retrace) {
+    platform::WaitRetrace(pc);
+  }
+  EXPECT_NEAR(static_cast<double>(pc.Now()), 10e9 / 70.086, 2e6);
+}
