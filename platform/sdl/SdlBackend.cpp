@@ -376,6 +376,17 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return nullptr;
   }
+  // With no display to reach, SDL falls back to drivers that show nothing; a player would be
+  // left with a game running where nobody can see it. Those drivers serve only when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") &&
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    error =
+        "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+        "--headless runs without one";
+    SDL_Quit();
+    return nullptr;
+  }
   std::unique_ptr<Display> display = Display::Open(options, error);
   if (display == nullptr) {
     SDL_Quit();
