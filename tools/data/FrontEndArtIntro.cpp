@@ -55,25 +55,25 @@ double Nearness(int y) {
   return static_cast<double>(y - kHorizon) / (platform::kImageHeight - 1 - kHorizon);
 }
 
-void DrawSky(platform::Image& image) {
+void DrawSky(Canvas& canvas) {
   const Ramp sky = Usable(kSky, kBackgroundFloor);
-  FillRect(image, 0, 0, 319, kHorizon, [&sky](int x, int y) {
-    return static_cast<int>(sky.Dithered(std::pow(y / static_cast<double>(kHorizon), 1.6), x, y));
+  canvas.FillRect(0, 0, 319, kHorizon, [&sky](int x, int y) {
+    return sky.Dithered(std::pow(y / static_cast<double>(kHorizon), 1.6), x, y);
   });
   // A few stars high up, where the sky is darkest.
   for (int star = 0; star < 40; ++star) {
     const int x = (star * 137 + 41) % 320;
     const int y = (star * 53 + 7) % 38;
-    image[platform::PixelOffset(x, y)] = sky.At(0.55 + 0.1 * (star % 3));
+    canvas.Put(x, y, sky.At(0.55 + 0.1 * (star % 3)));
   }
   // The setting sun, cut by bands that widen toward the horizon.
   const Ramp sun{kSky.Top() - 7, 8};
-  FillEllipse(image, 160, kHorizon, 46, 46, [&sun](int, int y) {
+  canvas.FillEllipse({160, kHorizon}, 46, 46, [&sun](int, int y) -> std::uint8_t {
     const int fromHorizon = kHorizon - y;
     if (fromHorizon < 26 && fromHorizon % 6 < (26 - fromHorizon) / 6) {
-      return -1;
+      return 0;
     }
-    return static_cast<int>(sun.At(fromHorizon / 46.0 + 0.1));
+    return sun.At(fromHorizon / 46.0 + 0.1);
   });
 }
 
@@ -82,23 +82,21 @@ double HillHeight(int x, double scale, double phase) {
                   0.13 * std::sin(x * 0.057 + 2 * phase) + 0.07 * std::sin(x * 0.17 + phase));
 }
 
-void DrawHills(platform::Image& image) {
+void DrawHills(Canvas& canvas) {
   for (int x = 0; x < 320; ++x) {
     const int farTop = kHorizon - static_cast<int>(HillHeight(x, 34, 0.7));
     const int nearTop = kHorizon - static_cast<int>(HillHeight(x + 900, 20, 2.1));
     for (int y = farTop; y <= kHorizon; ++y) {
-      image[platform::PixelOffset(x, y)] =
-          static_cast<std::uint8_t>(kHills.First + (y == farTop ? 11 : 9));
+      canvas.Put(x, y, static_cast<std::uint8_t>(kHills.First + (y == farTop ? 11 : 9)));
     }
     for (int y = nearTop; y <= kHorizon; ++y) {
-      image[platform::PixelOffset(x, y)] =
-          static_cast<std::uint8_t>(kHills.First + (y == nearTop ? 8 : 6));
+      canvas.Put(x, y, static_cast<std::uint8_t>(kHills.First + (y == nearTop ? 8 : 6)));
     }
   }
 }
 
 // Ground and road seen from low over the road, bands across it every so many units of depth.
-void DrawGround(platform::Image& image) {
+void DrawGround(Canvas& canvas) {
   for (int y = kHorizon + 1; y < platform::kImageHeight; ++y) {
     const double nearness = Nearness(y);
     const double depth = 3000.0 / (y - kHorizon);
@@ -121,7 +119,7 @@ void DrawGround(platform::Image& image) {
         colour = static_cast<std::uint8_t>(kRoad.First + kBackgroundFloor + (lightBand ? 1 : 0) +
                                            static_cast<int>(nearness * 5));
       }
-      image[platform::PixelOffset(x, y)] = colour;
+      canvas.Put(x, y, colour);
     }
   }
 }
@@ -132,72 +130,72 @@ LetteringStyle StripStyle(const Ramp& ramp, int top, int height) {
   return LetteringStyle{VerticalBands(Usable(ramp, kFade), top, top + height - 1), kNavy.Top()};
 }
 
-void Heading(platform::Image& image, int y, std::string_view text, const Ramp& ramp) {
-  DrawTextCentred(image, 160, y, text, FontSize::Large, 3, StripStyle(ramp, y, 21));
+void Heading(Canvas& canvas, int y, std::string_view text, const Ramp& ramp) {
+  DrawTextCentred(canvas, 160, y, text, FontSize::Large, 3, StripStyle(ramp, y, 21));
 }
 
-void Line(platform::Image& image, int y, std::string_view text, const Ramp& ramp) {
-  DrawTextCentred(image, 160, y, text, FontSize::Large, 2, StripStyle(ramp, y, 14));
+void Line(Canvas& canvas, int y, std::string_view text, const Ramp& ramp) {
+  DrawTextCentred(canvas, 160, y, text, FontSize::Large, 2, StripStyle(ramp, y, 14));
 }
 
 // A band of chequers, two rows of squares, the racing flag across the strip.
-void Chequers(platform::Image& image, int y, int square) {
+void Chequers(Canvas& canvas, int y, int square) {
   const Ramp white = Usable(kSteel, kFade);
-  FillRect(image, 20, y - 2, 299, y + 2 * square + 1, kNavy.Top());
+  canvas.FillRect(20, y - 2, 299, y + 2 * square + 1, kNavy.Top());
   for (int row = 0; row < 2; ++row) {
     for (int x = 22, column = 0; x <= 297; x += square, ++column) {
       const bool light = (row + column) % 2 == 0;
-      FillRect(image, x, y + row * square, std::min(x + square - 1, 297),
-               y + row * square + square - 1,
-               light ? white.At(0.9 - 0.2 * row) : static_cast<std::uint8_t>(kNavy.Top() - 2));
+      canvas.FillRect(
+          x, y + row * square, std::min(x + square - 1, 297), y + row * square + square - 1,
+          light ? white.At(0.9 - 0.2 * row) : static_cast<std::uint8_t>(kNavy.Top() - 2));
     }
   }
 }
 
 Picture StripTitle(const Palette& palette) {
   Picture picture{{}, palette};
-  platform::Image& image = picture.Pixels;
-  Chequers(image, 8, 8);
+  Canvas canvas(picture.Pixels, {});
+  Chequers(canvas, 8, 8);
   Mask title = BlankMask();
   const int width = TextWidth("RINGROAD", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 4, 40, "RINGROAD", FontSize::Large, 5, 4);
   PaintLettering(
-      image, title,
+      canvas, title,
       LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3});
-  FillRect(image, 24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
-  FillRect(image, 24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
-  Line(image, 98, "RACING AROUND THE RING", kSteel);
-  Line(image, 126, "ELEVEN CARS, NINE LAPS,", kCyan);
-  Line(image, 148, "ONE WINNER.", kCyan);
-  Chequers(image, 178, 7);
+  canvas.FillRect(24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
+  canvas.FillRect(24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
+  Line(canvas, 98, "RACING AROUND THE RING", kSteel);
+  Line(canvas, 126, "ELEVEN CARS, NINE LAPS,", kCyan);
+  Line(canvas, 148, "ONE WINNER.", kCyan);
+  Chequers(canvas, 178, 7);
   return picture;
 }
 
 Picture StripGame(const Palette& palette) {
   Picture picture{{}, palette};
-  platform::Image& image = picture.Pixels;
-  Heading(image, 6, "THE RACE", kGold);
-  Line(image, 40, "SIX CIRCUITS: HILLS,", kSteel);
-  Line(image, 60, "JUMPS AND TUNNELS.", kSteel);
-  Line(image, 86, "TEN RIVALS DRIVE HARD", kSteel);
-  Line(image, 106, "AND FIGHT FOR EVERY", kSteel);
-  Line(image, 126, "PLACE. KEEP AN EYE ON", kSteel);
-  Line(image, 146, "THE MIRROR AND THE MAP.", kSteel);
-  Line(image, 176, "FINISH FIRST TO WIN!", kRed);
+  Canvas canvas(picture.Pixels, {});
+  Heading(canvas, 6, "THE RACE", kGold);
+  Line(canvas, 40, "SIX CIRCUITS: HILLS,", kSteel);
+  Line(canvas, 60, "JUMPS AND TUNNELS.", kSteel);
+  Line(canvas, 86, "TEN RIVALS DRIVE HARD", kSteel);
+  Line(canvas, 106, "AND FIGHT FOR EVERY", kSteel);
+  Line(canvas, 126, "PLACE. KEEP AN EYE ON", kSteel);
+  Line(canvas, 146, "THE MIRROR AND THE MAP.", kSteel);
+  Line(canvas, 176, "FINISH FIRST TO WIN!", kRed);
   return picture;
 }
 
 Picture StripKeysAndCredits(const Palette& palette) {
   Picture picture{{}, palette};
-  platform::Image& image = picture.Pixels;
-  Heading(image, 4, "THE KEYS", kGold);
-  Line(image, 34, "{ } STEER   ^ ~ DRIVE", kCyan);
-  Line(image, 54, "KEYPAD + - GEARS", kCyan);
-  Line(image, 74, "F1-F10 WATCH A RIVAL", kCyan);
-  Line(image, 94, "ESC LEAVES THE RACE", kCyan);
-  Heading(image, 122, "CREDITS", kGold);
-  Line(image, 152, "WRITTEN AND DRAWN BY", kSteel);
-  Line(image, 172, "THE RINGROAD AUTHORS", kRed);
+  Canvas canvas(picture.Pixels, {});
+  Heading(canvas, 4, "THE KEYS", kGold);
+  Line(canvas, 34, "{ } STEER   ^ ~ DRIVE", kCyan);
+  Line(canvas, 54, "KEYPAD + - GEARS", kCyan);
+  Line(canvas, 74, "F1-F10 WATCH A RIVAL", kCyan);
+  Line(canvas, 94, "ESC LEAVES THE RACE", kCyan);
+  Heading(canvas, 122, "CREDITS", kGold);
+  Line(canvas, 152, "WRITTEN AND DRAWN BY", kSteel);
+  Line(canvas, 172, "THE RINGROAD AUTHORS", kRed);
   return picture;
 }
 
@@ -205,9 +203,10 @@ Picture StripKeysAndCredits(const Palette& palette) {
 
 Picture DrawIntroBackground() {
   Picture picture{{}, IntroPalette()};
-  DrawSky(picture.Pixels);
-  DrawHills(picture.Pixels);
-  DrawGround(picture.Pixels);
+  Canvas canvas(picture.Pixels, {});
+  DrawSky(canvas);
+  DrawHills(canvas);
+  DrawGround(canvas);
   return picture;
 }
 

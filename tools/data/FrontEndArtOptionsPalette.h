@@ -2,7 +2,7 @@
 // yellow, and the lamp entries of the options screen.
 #pragma once
 
-#include "tools/data/FrontEndArtCanvas.h"
+#include "tools/data/FrontEndArtStyle.h"
 #include "tools/data/Picture.h"
 
 namespace tools::data::options_palette {

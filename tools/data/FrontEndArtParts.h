@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/data/Circuit.h"
-#include "tools/data/FrontEndArtCanvas.h"
+#include "tools/data/FrontEndArtStyle.h"
 #include "tools/data/Picture.h"
 
 namespace tools::data {

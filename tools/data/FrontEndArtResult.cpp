@@ -1,6 +1,7 @@
 // The result pictures: a win with a trophy under a burst of light, and the lose picture on a
 // chequered flag. Both are shown on a tilting plane that darkens far rows by up to 25 entries,
 // so every colour sits at the top of a ramp of 32 that fades to black below it.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -44,44 +45,44 @@ LetteringStyle Lettering(const Ramp& ramp, int top, int height, int shadow) {
                         shadow, 2};
 }
 
-void Trophy(platform::Image& image, double cx, double top) {
+void Trophy(Canvas& canvas, double cx, double top) {
   const Ramp gold = Shades(kGold);
   const auto lit = [&gold, cx](double width) {
     return [&gold, cx, width](int x, int) {
-      return static_cast<int>(gold.At(0.95 - (x + 0.5 - (cx - width)) / (2.4 * width)));
+      return gold.At(0.95 - (x + 0.5 - (cx - width)) / (2.4 * width));
     };
   };
   // Handles, then the bowl over them, the stem and the base.
-  FillEllipse(image, cx - 22, top + 12, 10, 10, FlatShade(gold.At(0.7)));
-  FillEllipse(image, cx - 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
-  FillEllipse(image, cx + 22, top + 12, 10, 10, FlatShade(gold.At(0.3)));
-  FillEllipse(image, cx + 22, top + 12, 6, 6, FlatShade(Shades(kBlue).At(0.2)));
-  FillPolygon(image,
-              {{cx - 24, top},
-               {cx + 24, top},
-               {cx + 20, top + 18},
-               {cx + 8, top + 28},
-               {cx - 8, top + 28},
-               {cx - 20, top + 18}},
-              lit(24));
-  FillEllipse(image, cx, top + 1, 24, 3, FlatShade(gold.At(0.45)));
-  FillEllipse(image, cx, top + 1, 21, 2, FlatShade(gold.At(0.15)));
-  FillRect(image, static_cast<int>(cx) - 3, static_cast<int>(top) + 28, static_cast<int>(cx) + 3,
-           static_cast<int>(top) + 36, lit(3));
-  FillPolygon(image,
-              {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40}, {cx - 14, top + 40}},
-              lit(14));
-  FillRect(image, static_cast<int>(cx) - 17, static_cast<int>(top) + 40, static_cast<int>(cx) + 17,
-           static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
-  DrawTextCentred(image, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large, 1,
-                  LetteringStyle{FlatShade(gold.At(0.0)), -1, -1});
+  canvas.FillEllipse({cx - 22, top + 12}, 10, 10, Flat(gold.At(0.7)));
+  canvas.FillEllipse({cx - 22, top + 12}, 6, 6, Flat(Shades(kBlue).At(0.2)));
+  canvas.FillEllipse({cx + 22, top + 12}, 10, 10, Flat(gold.At(0.3)));
+  canvas.FillEllipse({cx + 22, top + 12}, 6, 6, Flat(Shades(kBlue).At(0.2)));
+  canvas.FillPolygon(std::array<PointF, 6>{{{cx - 24, top},
+                                            {cx + 24, top},
+                                            {cx + 20, top + 18},
+                                            {cx + 8, top + 28},
+                                            {cx - 8, top + 28},
+                                            {cx - 20, top + 18}}},
+                     lit(24));
+  canvas.FillEllipse({cx, top + 1}, 24, 3, Flat(gold.At(0.45)));
+  canvas.FillEllipse({cx, top + 1}, 21, 2, Flat(gold.At(0.15)));
+  canvas.FillRect(static_cast<int>(cx) - 3, static_cast<int>(top) + 28, static_cast<int>(cx) + 3,
+                  static_cast<int>(top) + 36, lit(3));
+  canvas.FillPolygon(
+      std::array<PointF, 4>{
+          {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40}, {cx - 14, top + 40}}},
+      lit(14));
+  canvas.FillRect(static_cast<int>(cx) - 17, static_cast<int>(top) + 40, static_cast<int>(cx) + 17,
+                  static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
+  DrawTextCentred(canvas, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large, 1,
+                  LetteringStyle{Flat(gold.At(0.0)), -1, -1});
 }
 
 // A band of chequers across the picture, squares of `square` pixels.
-void ChequerBand(platform::Image& image, int y0, int y1, int square) {
-  FillRect(image, 0, y0, 319, y1, [y0, square](int x, int y) {
+void ChequerBand(Canvas& canvas, int y0, int y1, int square) {
+  canvas.FillRect(0, y0, 319, y1, [y0, square](int x, int y) {
     const bool light = ((x / square) + ((y - y0) / square)) % 2 == 0;
-    return static_cast<int>(light ? Shades(kSteel).At(0.9) : Shades(kSlate).At(0.1));
+    return light ? Shades(kSteel).At(0.9) : Shades(kSlate).At(0.1);
   });
 }
 
@@ -91,54 +92,55 @@ void ChequerBand(platform::Image& image, int y0, int y1, int square) {
 // taller (rows 60..109 fill the lower three quarters), so the big words sit in rows 50..108.
 Picture DrawWinPicture() {
   Picture picture{{}, ResultPalette()};
-  platform::Image& image = picture.Pixels;
+  Canvas canvas(picture.Pixels, {});
   // Rays of light from behind the title.
-  FillRect(image, 0, 0, 319, 199, [](int x, int y) {
+  canvas.FillRect(0, 0, 319, 199, [](int x, int y) {
     const double angle = std::atan2(y + 0.5 - 70, x + 0.5 - 160);
     const bool ray = static_cast<int>(std::floor(angle * 16 / std::numbers::pi + 16)) % 2 == 0;
     const double distance = std::hypot(x - 160.0, (y - 70.0) * 1.6) / 220.0;
-    return static_cast<int>(Shades(kBlue).At((ray ? 0.8 : 0.45) - 0.35 * distance));
+    return Shades(kBlue).At((ray ? 0.8 : 0.45) - 0.35 * distance);
   });
-  ChequerBand(image, 0, 11, 6);
-  DrawTextCentred(image, 160, 20, "FIRST PAST THE FLAG", FontSize::Large, 2,
+  ChequerBand(canvas, 0, 11, 6);
+  DrawTextCentred(canvas, 160, 20, "FIRST PAST THE FLAG", FontSize::Large, 2,
                   Lettering(kSteel, 20, 14, -1));
   Mask title = BlankMask();
   const int width = TextWidth("YOU WIN!", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 3, 46, "YOU WIN!", FontSize::Large, 5, 4);
-  PaintLettering(image, title, Lettering(kGold, 46, 35, Shades(kRed).At(0.3)));
-  DrawTextCentred(image, 160, 87, "PRESS SPACE", FontSize::Large, 3, Lettering(kSteel, 87, 21, -1));
-  ChequerBand(image, 112, 123, 6);
-  Trophy(image, 160, 130);
-  DrawTextCentred(image, 160, 182, "THE RING IS YOURS", FontSize::Large, 1,
+  PaintLettering(canvas, title, Lettering(kGold, 46, 35, Shades(kRed).At(0.3)));
+  DrawTextCentred(canvas, 160, 87, "PRESS SPACE", FontSize::Large, 3,
+                  Lettering(kSteel, 87, 21, -1));
+  ChequerBand(canvas, 112, 123, 6);
+  Trophy(canvas, 160, 130);
+  DrawTextCentred(canvas, 160, 182, "THE RING IS YOURS", FontSize::Large, 1,
                   Lettering(kGold, 182, 7, -1));
   return picture;
 }
 
 Picture DrawLosePicture() {
   Picture picture{{}, ResultPalette()};
-  platform::Image& image = picture.Pixels;
+  Canvas canvas(picture.Pixels, {});
   // A dark chequered flag, lit from the upper left.
-  FillRect(image, 0, 0, 319, 199, [](int x, int y) {
+  canvas.FillRect(0, 0, 319, 199, [](int x, int y) {
     const double wave = 4 * std::sin(x / 28.0 + y / 50.0);
     const int column = static_cast<int>((x + wave) / 20);
     const int row = static_cast<int>((y - wave) / 20);
     const double light = 0.6 - 0.3 * (x + y) / 520.0 + 0.15 * std::sin(x / 28.0 + y / 50.0);
     const bool dark = (column + row) % 2 == 0;
-    return static_cast<int>(dark ? Shades(kSlate).At(light - 0.4) : Shades(kSlate).At(light + 0.3));
+    return dark ? Shades(kSlate).At(light - 0.4) : Shades(kSlate).At(light + 0.3);
   });
-  FillRect(image, 0, 12, 319, 108, Shades(kNavy).At(0.5));
-  FillRect(image, 0, 10, 319, 11, Shades(kRed).At(0.5));
-  FillRect(image, 0, 109, 319, 110, Shades(kRed).At(0.5));
-  DrawTextCentred(image, 160, 22, "NOT THIS TIME...", FontSize::Large, 2,
+  canvas.FillRect(0, 12, 319, 108, Shades(kNavy).At(0.5));
+  canvas.FillRect(0, 10, 319, 11, Shades(kRed).At(0.5));
+  canvas.FillRect(0, 109, 319, 110, Shades(kRed).At(0.5));
+  DrawTextCentred(canvas, 160, 22, "NOT THIS TIME...", FontSize::Large, 2,
                   Lettering(kSteel, 22, 14, -1));
   Mask title = BlankMask();
   const int width = TextWidth("GAME OVER", FontSize::Large, 5);
   StampText(title, 160 - width / 2 - 3, 44, "GAME OVER", FontSize::Large, 5, 4);
-  PaintLettering(image, title, Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)));
-  DrawTextCentred(image, 160, 86, "PRESS SPACE", FontSize::Large, 3, Lettering(kGold, 86, 21, -1));
-  FillRect(image, 8, 136, 311, 160, Shades(kNavy).At(0.5));
-  FrameRect(image, 8, 136, 311, 160, 1, Shades(kRed).At(0.5));
-  DrawTextCentred(image, 160, 141, "THE NEXT RACE IS WAITING", FontSize::Large, 2,
+  PaintLettering(canvas, title, Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)));
+  DrawTextCentred(canvas, 160, 86, "PRESS SPACE", FontSize::Large, 3, Lettering(kGold, 86, 21, -1));
+  canvas.FillRect(8, 136, 311, 160, Shades(kNavy).At(0.5));
+  FrameRect(canvas, 8, 136, 311, 160, 1, Shades(kRed).At(0.5));
+  DrawTextCentred(canvas, 160, 141, "THE NEXT RACE IS WAITING", FontSize::Large, 2,
                   Lettering(kSteel, 141, 14, -1));
   return picture;
 }

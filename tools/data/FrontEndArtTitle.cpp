@@ -1,6 +1,7 @@
 // The title scroll's pictures: a racing car on a roadside scene and the same scene without
 // it, under a summer sky. The scene repeats every 640 columns, so sky, car, sky stand side by
 // side without a seam.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -132,130 +133,132 @@ std::uint8_t SceneColour(int worldX, int y) {
   return kGrass.At(0.75 - 0.3 * (y - kRoadBottom) / 14.0 + 0.1 * ((x / 6 + y / 3) % 2));
 }
 
-void DrawScene(platform::Image& image, int firstWorldColumn) {
+void DrawScene(Canvas& canvas, int firstWorldColumn) {
   for (int y = 0; y < platform::kImageHeight; ++y) {
     for (int x = 0; x < platform::kImageWidth; ++x) {
-      image[platform::PixelOffset(x, y)] = SceneColour(firstWorldColumn + x, y);
+      canvas.Put(x, y, SceneColour(firstWorldColumn + x, y));
     }
   }
 }
 
-Mask PolygonMask(const std::vector<Point>& corners) {
+Mask PolygonMask(const std::vector<PointF>& corners) {
   platform::Image shape{};
-  FillPolygon(shape, corners, FlatShade(1));
+  Canvas(shape, {}).FillPolygon(corners, 1);
   return Mask(shape.begin(), shape.end());
 }
 
-void Wheel(platform::Image& image, double cx, double cy) {
-  FillEllipse(image, cx, cy, 19, 19, FlatShade(kChrome.First));
-  FillEllipse(image, cx, cy, 17, 17, FlatShade(kChrome.At(0.1)));
-  FillEllipse(image, cx, cy, 10, 10, [cx, cy](int x, int y) {
+void Wheel(Canvas& canvas, double cx, double cy) {
+  canvas.FillEllipse({cx, cy}, 19, 19, Flat(kChrome.First));
+  canvas.FillEllipse({cx, cy}, 17, 17, Flat(kChrome.At(0.1)));
+  canvas.FillEllipse({cx, cy}, 10, 10, [cx, cy](int x, int y) {
     const double shade = 0.85 - 0.04 * ((x + 0.5 - cx) + (y + 0.5 - cy));
-    return static_cast<int>(kChrome.At(shade));
+    return kChrome.At(shade);
   });
   for (int spoke = 0; spoke < 5; ++spoke) {
     const double angle = spoke * 2 * std::numbers::pi / 5 + 0.3;
-    FillLine(image, {cx, cy}, {cx + 9 * std::cos(angle), cy + 9 * std::sin(angle)}, 2,
-             FlatShade(kChrome.At(0.35)));
+    canvas.Line({cx, cy}, {cx + 9 * std::cos(angle), cy + 9 * std::sin(angle)}, 2,
+                Flat(kChrome.At(0.35)));
   }
-  FillEllipse(image, cx, cy, 3, 3, FlatShade(kChrome.At(0.95)));
+  canvas.FillEllipse({cx, cy}, 3, 3, Flat(kChrome.At(0.95)));
 }
 
 // A red coupe seen from the side, nose to the right, lit from the upper left.
-void DrawCar(platform::Image& image) {
+void DrawCar(Canvas& canvas) {
   // The car is laid out 300 columns long and drawn a little shorter, clear of both edges.
   constexpr double kLeft = 20;
   constexpr double kStretch = 0.93;
   const auto sx = [](double x) { return kLeft + x * kStretch; };
-  const auto at = [&sx](double x, double y) { return Point{sx(x), y}; };
+  const auto at = [&sx](double x, double y) { return PointF{sx(x), y}; };
   // Its shadow on the road first.
-  FillEllipse(image, sx(146), 184, 140, 5, FlatShade(kRoad.At(0.05)));
+  canvas.FillEllipse({sx(146), 184}, 140, 5, Flat(kRoad.At(0.05)));
   // Speed streaks behind it, fading before the picture's edge.
   for (int streak = 0; streak < 5; ++streak) {
     const int y = 120 + streak * 11;
     const int from = 10 + streak * 4;
-    FillRect(image, from, y, static_cast<int>(kLeft) - 4, y, [from](int x, int) {
-      return (x - from) % 4 == 3 ? -1 : static_cast<int>(kCloud.At(0.3 + (x - from) / 30.0));
+    canvas.FillRect(from, y, static_cast<int>(kLeft) - 4, y, [from](int x, int) -> std::uint8_t {
+      return (x - from) % 4 == 3 ? 0 : kCloud.At(0.3 + (x - from) / 30.0);
     });
   }
-  const std::vector<Point> body = {at(0, 172),   at(-2, 146),  at(6, 136),   at(40, 132),
-                                   at(96, 128),  at(122, 106), at(136, 101), at(182, 100),
-                                   at(204, 106), at(232, 124), at(270, 130), at(292, 140),
-                                   at(298, 152), at(294, 172)};
+  const std::vector<PointF> body = {at(0, 172),   at(-2, 146),  at(6, 136),   at(40, 132),
+                                    at(96, 128),  at(122, 106), at(136, 101), at(182, 100),
+                                    at(204, 106), at(232, 124), at(270, 130), at(292, 140),
+                                    at(298, 152), at(294, 172)};
   const Mask bodyMask = PolygonMask(body);
-  PaintLettering(image, bodyMask,
+  PaintLettering(canvas, bodyMask,
                  LetteringStyle{[](int x, int y) {
                                   if (y < 132) {
-                                    return static_cast<int>(kBody.At(0.9 - (y - 100) / 80.0));
+                                    return kBody.At(0.9 - (y - 100) / 80.0);
                                   }
                                   const double fall = (y - 132) / 40.0;
-                                  return static_cast<int>(
-                                      kBody.Dithered(0.78 - 0.5 * fall - x / 2400.0, x, y));
+                                  return kBody.Dithered(0.78 - 0.5 * fall - x / 2400.0, x, y);
                                 },
                                 kBody.First, -1});
   // The sill, darker, and a white stripe along the flank.
-  FillPolygon(image, {at(2, 164), at(292, 164), at(293, 171), at(1, 171)},
-              FlatShade(kBody.At(0.22)));
-  FillPolygon(image, {at(2, 142), at(290, 142), at(292, 147), at(1, 147)},
-              FlatShade(kKerbWhite.At(0.8)));
+  canvas.FillPolygon(std::array<PointF, 4>{{at(2, 164), at(292, 164), at(293, 171), at(1, 171)}},
+                     Flat(kBody.At(0.22)));
+  canvas.FillPolygon(std::array<PointF, 4>{{at(2, 142), at(290, 142), at(292, 147), at(1, 147)}},
+                     Flat(kKerbWhite.At(0.8)));
   // Windows.
-  FillPolygon(image,
-              {at(126, 109), at(138, 104), at(180, 103), at(198, 108), at(222, 126), at(110, 127)},
-              [](int x, int y) {
-                const bool glint = (x + y) % 40 < 7;
-                return static_cast<int>(kGlass.At(glint ? 0.9 : 0.55 - (y - 103) / 60.0));
-              });
-  FillLine(image, at(162, 104), at(158, 127), 3, FlatShade(kBody.At(0.45)));
+  canvas.FillPolygon(std::array<PointF, 6>{{at(126, 109), at(138, 104), at(180, 103), at(198, 108),
+                                            at(222, 126), at(110, 127)}},
+                     [](int x, int y) {
+                       const bool glint = (x + y) % 40 < 7;
+                       return kGlass.At(glint ? 0.9 : 0.55 - (y - 103) / 60.0);
+                     });
+  canvas.Line(at(162, 104), at(158, 127), 3, Flat(kBody.At(0.45)));
   // The driver's helmet behind the side window, its visor facing forward.
   const double helmetX = sx(176);
-  FillEllipse(image, helmetX, 116, 7, 8, [helmetX](int x, int y) {
-    return static_cast<int>(kChrome.At(0.98 - ((x - helmetX) + (y - 112)) / 30.0));
+  canvas.FillEllipse({helmetX, 116}, 7, 8, [helmetX](int x, int y) {
+    return kChrome.At(0.98 - ((x - helmetX) + (y - 112)) / 30.0);
   });
-  FillRect(image, static_cast<int>(helmetX) + 1, 113, static_cast<int>(helmetX) + 7, 117,
-           kGlass.At(0.15));
-  FillRect(image, static_cast<int>(helmetX) - 6, 119, static_cast<int>(helmetX) + 6, 120,
-           kKerbRed.Top());
+  canvas.FillRect(static_cast<int>(helmetX) + 1, 113, static_cast<int>(helmetX) + 7, 117,
+                  kGlass.At(0.15));
+  canvas.FillRect(static_cast<int>(helmetX) - 6, 119, static_cast<int>(helmetX) + 6, 120,
+                  kKerbRed.Top());
   // Number disc on the door.
-  FillEllipse(image, sx(150), 154, 11, 9, FlatShade(kKerbWhite.Top()));
-  DrawTextCentred(image, static_cast<int>(sx(151)), 150, "1", FontSize::Large, 1,
-                  LetteringStyle{FlatShade(kNavy.Top()), -1, -1});
+  canvas.FillEllipse({sx(150), 154}, 11, 9, Flat(kKerbWhite.Top()));
+  DrawTextCentred(canvas, static_cast<int>(sx(151)), 150, "1", FontSize::Large, 1,
+                  LetteringStyle{Flat(kNavy.Top()), -1, -1});
   // Lights, spoiler and mirror.
-  FillPolygon(image, {at(284, 138), at(294, 142), at(292, 147), at(282, 146)},
-              FlatShade(kGold.Top()));
-  FillRect(image, static_cast<int>(sx(0)), 140, static_cast<int>(sx(4)), 146, kKerbRed.Top());
-  FillPolygon(image, {at(4, 130), at(9, 130), at(13, 137), at(8, 137)}, FlatShade(kChrome.At(0.2)));
-  FillPolygon(image, {at(-6, 126), at(32, 126), at(32, 130), at(-6, 131)},
-              FlatShade(kBody.At(0.5)));
-  FillEllipse(image, sx(214), 118, 5, 3, FlatShade(kBody.At(0.6)));
+  canvas.FillPolygon(
+      std::array<PointF, 4>{{at(284, 138), at(294, 142), at(292, 147), at(282, 146)}},
+      Flat(kGold.Top()));
+  canvas.FillRect(static_cast<int>(sx(0)), 140, static_cast<int>(sx(4)), 146, kKerbRed.Top());
+  canvas.FillPolygon(std::array<PointF, 4>{{at(4, 130), at(9, 130), at(13, 137), at(8, 137)}},
+                     Flat(kChrome.At(0.2)));
+  canvas.FillPolygon(std::array<PointF, 4>{{at(-6, 126), at(32, 126), at(32, 130), at(-6, 131)}},
+                     Flat(kBody.At(0.5)));
+  canvas.FillEllipse({sx(214), 118}, 5, 3, Flat(kBody.At(0.6)));
   // Wheel arches and wheels.
-  const Shader arch = [](int, int y) { return y < 172 ? static_cast<int>(kChrome.First) : -1; };
-  FillEllipse(image, sx(62), 170, 23, 22, arch);
-  FillEllipse(image, sx(240), 170, 23, 22, arch);
-  Wheel(image, sx(62), 166);
-  Wheel(image, sx(240), 166);
+  const Paint arch = [](int, int y) -> std::uint8_t { return y < 172 ? kChrome.At(0.0) : 0; };
+  canvas.FillEllipse({sx(62), 170}, 23, 22, arch);
+  canvas.FillEllipse({sx(240), 170}, 23, 22, arch);
+  Wheel(canvas, sx(62), 166);
+  Wheel(canvas, sx(240), 166);
 }
 
 }  // namespace
 
 Picture DrawTitleSky() {
   Picture picture{{}, TitlePalette()};
-  platform::Image& image = picture.Pixels;
-  DrawScene(image, 0);
+  Canvas canvas(picture.Pixels, {});
+  DrawScene(canvas, 0);
   Mask title = BlankMask();
   const int width = TextWidth("RINGROAD", FontSize::Large, 4);
   StampText(title, 160 - width / 2 - 3, 44, "RINGROAD", FontSize::Large, 4, 4);
-  PaintLettering(image, title,
+  PaintLettering(canvas, title,
                  LetteringStyle{VerticalBands(Ramp{kGold.First + 4, 12}, 44, 71), kNavy.Top(),
                                 kNavy.First + 1, 2});
-  DrawTextCentred(image, 160, 82, "GET READY TO RACE", FontSize::Large, 1,
-                  LetteringStyle{FlatShade(kCloud.Top()), kNavy.Top(), -1});
+  DrawTextCentred(canvas, 160, 82, "GET READY TO RACE", FontSize::Large, 1,
+                  LetteringStyle{Flat(kCloud.Top()), kNavy.Top(), -1});
   return picture;
 }
 
 Picture DrawTitleCar() {
   Picture picture{{}, TitlePalette()};
-  DrawScene(picture.Pixels, platform::kImageWidth);
-  DrawCar(picture.Pixels);
+  Canvas canvas(picture.Pixels, {});
+  DrawScene(canvas, platform::kImageWidth);
+  DrawCar(canvas);
   return picture;
 }
 

@@ -235,7 +235,7 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
   }
 }
 
-void PaintLettering(platform::Image& image, const Mask& mask, const LetteringStyle& style) {
+void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style) {
   const auto covered = [&mask](int x, int y) {
     return platform::InsideImage(x, y) && mask[platform::PixelOffset(x, y)] != 0;
   };
@@ -251,7 +251,7 @@ void PaintLettering(platform::Image& image, const Mask& mask, const LetteringSty
           }
         }
         if (near) {
-          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(style.Shadow);
+          canvas.Put(x, y, static_cast<std::uint8_t>(style.Shadow));
         }
       }
     }
@@ -264,7 +264,7 @@ void PaintLettering(platform::Image& image, const Mask& mask, const LetteringSty
           near = covered(x + d % 3 - 1, y + d / 3 - 1);
         }
         if (near) {
-          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(style.Outline);
+          canvas.Put(x, y, static_cast<std::uint8_t>(style.Outline));
         }
       }
     }
@@ -272,25 +272,24 @@ void PaintLettering(platform::Image& image, const Mask& mask, const LetteringSty
   for (int y = 0; y < platform::kImageHeight; ++y) {
     for (int x = 0; x < platform::kImageWidth; ++x) {
       if (covered(x, y)) {
-        const int colour = style.Fill(x, y);
-        if (colour >= 0) {
-          image[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(colour);
+        if (const std::uint8_t colour = style.Fill(x, y); colour != 0) {
+          canvas.Put(x, y, colour);
         }
       }
     }
   }
 }
 
-void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size, int scale,
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
               const LetteringStyle& style, int slant) {
   Mask mask = BlankMask();
   StampText(mask, x, y, text, size, scale, slant);
-  PaintLettering(image, mask, style);
+  PaintLettering(canvas, mask, style);
 }
 
-void DrawTextCentred(platform::Image& image, int centreX, int y, std::string_view text,
-                     FontSize size, int scale, const LetteringStyle& style, int slant) {
-  DrawText(image, centreX - TextWidth(text, size, scale) / 2, y, text, size, scale, style, slant);
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
+                     int scale, const LetteringStyle& style, int slant) {
+  DrawText(canvas, centreX - TextWidth(text, size, scale) / 2, y, text, size, scale, style, slant);
 }
 
 std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Image.h"
-#include "tools/data/FrontEndArtCanvas.h"
+#include "tools/data/Canvas.h"
 
 namespace tools::data {
 
@@ -33,20 +33,21 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
                int slant = 0);
 
 struct LetteringStyle {
-  Shader Fill;
+  Paint Fill;        // 0 leaves a pixel as it was
   int Outline = -1;  // colour all round the letters, one pixel wide; negative: none
   int Shadow = -1;   // colour of a copy offset down and right; negative: none
   int ShadowOffset = 1;
 };
 
-void PaintLettering(platform::Image& image, const Mask& mask, const LetteringStyle& style);
+// Paints the lettering the mask covers, its flags laid out like the canvas's pixels.
+void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style);
 
 // One line of text in one style.
-void DrawText(platform::Image& image, int x, int y, std::string_view text, FontSize size, int scale,
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
               const LetteringStyle& style, int slant = 0);
 // The same, centred on column `centreX`.
-void DrawTextCentred(platform::Image& image, int centreX, int y, std::string_view text,
-                     FontSize size, int scale, const LetteringStyle& style, int slant = 0);
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
+                     int scale, const LetteringStyle& style, int slant = 0);
 
 // Splits text into lines no wider than `width` pixels, breaking at spaces, and inside a word
 // only when the word alone is wider.

@@ -1,21 +1,15 @@
-// A small rasteriser for the front-end pictures: clipped shapes, ramps and ordered dithering.
+// The front-end pictures' look: palette ramps, the paints that shade along them, bevelled boxes
+// and frames, all drawn on a Canvas.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "platform/Image.h"
 #include "tools/data/Canvas.h"
 #include "tools/data/Picture.h"
 
 namespace tools::data {
-
-struct Point {
-  double X = 0;
-  double Y = 0;
-};
 
 // A run of palette entries from dark (First) to bright (First + Count - 1).
 struct Ramp {
@@ -41,30 +35,14 @@ void SetRampThrough(Palette& palette, const Ramp& ramp,
 void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high);
 
-// Whatever shade a shape wants at a pixel; a negative result leaves the pixel alone.
-using Shader = std::function<int(int x, int y)>;
-
-Shader FlatShade(std::uint8_t colour);
-
 // Shades of a ramp from bright at row `top` to dark at row `bottom` (or the other way round),
 // without dithering: lettering and bevels want clean bands.
-Shader VerticalBands(const Ramp& ramp, int top, int bottom, bool brightTop = true);
-// The same with ordered dithering between neighbouring shades.
-Shader VerticalGradient(const Ramp& ramp, int top, int bottom, bool brightTop = true);
+Paint VerticalBands(const Ramp& ramp, int top, int bottom, bool brightTop = true);
 
-void FillRect(platform::Image& image, int x0, int y0, int x1, int y1, const Shader& shade);
-void FillRect(platform::Image& image, int x0, int y0, int x1, int y1, std::uint8_t colour);
-// A polygon filled by pixel centres, even-odd rule.
-void FillPolygon(platform::Image& image, const std::vector<Point>& corners, const Shader& shade);
-void FillEllipse(platform::Image& image, double cx, double cy, double rx, double ry,
-                 const Shader& shade);
-// A line of the given width between two points (round ends).
-void FillLine(platform::Image& image, Point from, Point to, double width, const Shader& shade);
 // A raised box: face, a light edge above and to the left, a dark edge below and to the right.
-void FillBevelBox(platform::Image& image, int x0, int y0, int x1, int y1, int edge,
-                  std::uint8_t light, std::uint8_t face, std::uint8_t dark);
+void FillBevelBox(Canvas& canvas, int x0, int y0, int x1, int y1, int edge, std::uint8_t light,
+                  std::uint8_t face, std::uint8_t dark);
 // An outline of a rectangle `width` pixels thick, inside the corners given.
-void FrameRect(platform::Image& image, int x0, int y0, int x1, int y1, int width,
-               std::uint8_t colour);
+void FrameRect(Canvas& canvas, int x0, int y0, int x1, int y1, int width, std::uint8_t colour);
 
 }  // namespace tools::data
