@@ -393,9 +393,14 @@ std::uint8_t Pc::In(std::uint16_t port) {
 }
 
 std::uint8_t Pc::ReadInputStatus() {
-  // A read of the status port waits for its next change: the game only reads it in loops
-  // that wait for the retrace, and this keeps those loops asleep rather than spinning.
-  WaitFor(NextRetraceEdge());
+  // The port shows the retrace bit as it stands. A read made before the bit could have changed
+  // since the last one belongs to a loop waiting for that change: it sleeps until the change
+  // rather than spinning.
+  CatchUp();
+  if (now_ < statusUnchangedUntil_) {
+    WaitFor(statusUnchangedUntil_);
+  }
+  statusUnchangedUntil_ = NextRetraceEdge();
   return InRetrace(now_) ? 0x08 : 0x00;
 }
 

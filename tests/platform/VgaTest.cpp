@@ -88,6 +88,18 @@ TEST(Vga, WaitRetraceDuringARetraceWaitsForTheNextOne) {
   EXPECT_NEAR(static_cast<double>(m.pc.Now() - first), 1e9 / 70.086, 1000.0);
 }
 
+// Called between two retraces, the wait ends at the start of the very next one, wherever in
+// the frame it is called.
+TEST(Vga, WaitRetraceBetweenRetracesReturnsAtTheNextOne) {
+  constexpr double kFrameNs = 1e12 / 70086;
+  for (const double fraction : {0.01, 0.3, 0.5, 0.99}) {
+    Machine m;
+    m.pc.Spend(static_cast<std::int64_t>(fraction * kFrameNs));
+    platform::WaitRetrace(m.pc);
+    EXPECT_NEAR(static_cast<double>(m.pc.Now()), kFrameNs, 1.0) << "called at " << fraction;
+  }
+}
+
 TEST(Vga, PixelAccessOutsideScreenIsDropped) {
   Machine m;
   platform::SetGraphicsMode(m.pc);
