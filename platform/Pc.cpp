@@ -124,11 +124,11 @@ std::int64_t Pc::NextTimerWake() const {
   return TimeOfPitTicks(pitTicksDone_ + ticksAhead);
 }
 
-std::int64_t Pc::NextRetraceEdge() const {
-  const std::int64_t index = RetraceIndexAt(now_);
+std::int64_t Pc::NextRetraceEdge(std::int64_t t) const {
+  const std::int64_t index = RetraceIndexAt(t);
   const std::int64_t start = RetraceStart(index);
-  if (now_ < start + kRetraceLength) {
-    return now_ < start ? start : start + kRetraceLength;
+  if (t < start + kRetraceLength) {
+    return t < start ? start : start + kRetraceLength;
   }
   return RetraceStart(index + 1);
 }
@@ -395,13 +395,16 @@ std::uint8_t Pc::In(std::uint16_t port) {
 std::uint8_t Pc::ReadInputStatus() {
   // The port shows the retrace bit as it stands. A read made before the bit could have changed
   // since the last one belongs to a loop waiting for that change: it sleeps until the change
-  // rather than spinning.
+  // rather than spinning, and sees the bit as it was at the change, however late the clock
+  // wakes it (a retrace lasts far less than a back end's wake-up may take).
   CatchUp();
+  std::int64_t seen = now_;
   if (now_ < statusUnchangedUntil_) {
-    WaitFor(statusUnchangedUntil_);
+    seen = statusUnchangedUntil_;
+    WaitFor(seen);
   }
-  statusUnchangedUntil_ = NextRetraceEdge();
-  return InRetrace(now_) ? 0x08 : 0x00;
+  statusUnchangedUntil_ = NextRetraceEdge(seen);
+  return InRetrace(seen) ? 0x08 : 0x00;
 }
 
 void Pc::WriteDacComponent(std::uint8_t value) {
