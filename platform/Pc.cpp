@@ -295,6 +295,8 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
         channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0xFF00) | value);
       } else {
         channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0x00FF) | (value << 8));
+        // The new count starts from here: a full period passes before the next interrupt.
+        pitTicksIntoPeriod_ = 0;
       }
       channel0WriteState_ ^= 1;
       break;
