@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/Stages.h"
-#include "resources/StartupCheck.h"
 #include "platform/InterruptServices.h"
 #include "platform/TextScreen.h"
 
@@ -31,31 +30,16 @@ void Shutdown(Game& game) {
   }
 }
 
-
-// Opens the archive and checks every member the game will ask for; false after reporting each
-// problem on its own line.
-bool OpenAndCheckArchive(Game& game) {
-  const std::string displayName = game.DataPath.string();
-  if (const std::string failure = resources::OpenArchive(game.Archive, game.DataPath);
-      !failure.empty()) {
-    std::cerr << failure << '\n';
-    return false;
-  }
-  const std::vector<std::string> problems = resources::CheckArchive(game.Archive, displayName);
-  for (const std::string& problem : problems) {
-    std::cerr << problem << '\n';
-  }
-  return problems.empty();
-}
-
 }  // namespace
 
 int RunMainRoutine(Game& game) {
   platform::Pc& pc = game.Pc;
   GameState& state = game.State;
   pc.MouseReset();
-  if (!OpenAndCheckArchive(game)) {
-    resources::CloseArchive(game.Archive);
+  // The archive was checked whole before start-up (DataFitToPlay); it can still have gone since.
+  if (const std::string failure = resources::OpenArchive(game.Archive, game.DataPath);
+      !failure.empty()) {
+    std::cerr << failure << '\n';
     return pc.ExitProcess(kBadData);
   }
   resources::LoadFont(game.Archive, state, game.FontBuffer);

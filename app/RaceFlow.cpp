@@ -1,8 +1,8 @@
 // One race: loading the circuit, the first picture, the start sequence, the frame loop and the
 // result screen.
 #include "app/RaceKeys.h"
-#include "app/StartSequence.h"
 #include "app/Stages.h"
+#include "app/StartSequence.h"
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "render/Cockpit.h"
@@ -25,9 +25,7 @@ constexpr std::uint8_t kFinishedRank = 100;
 void LoadCircuit(Game& game) {
   GameState& state = game.State;
   resources::SetCircuitDigit(state, state.CircuitNumber);
-  const auto name = [&state](resources::MemberId id) {
-    return resources::MemberNameOf(state, id);
-  };
+  const auto name = [&state](resources::MemberId id) { return resources::MemberNameOf(state, id); };
   PicturePages& pages = game.Pages;
   resources::LoadPicture(game.Archive, game.Pc, name(resources::MemberId::Sprites),
                          pages.PcxScratch, pages.SpritePage);
@@ -87,9 +85,9 @@ void RunRace(Game& game) {
       pc.Idle();
     }
     state.FrameTick = 0;
-    sim::SimulationStep(state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
-                        pc.Autopilot() ? sim::PlayerCarDriver::Computer
-                                       : sim::PlayerCarDriver::Player);
+    sim::SimulationStep(
+        state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
+        pc.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);

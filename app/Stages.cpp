@@ -8,9 +8,17 @@
 
 namespace app {
 
-void Introduction(Game& game) { frontend::Introduction(game, game.Archive); }
-void OptionsScreen(Game& game) { frontend::OptionsScreen(game, game.Archive); }
-void TitleScroll(Game& game) { frontend::TitleScroll(game, game.Archive); }
-void ResultScreen(Game& game) { frontend::ResultScreen(game, game.Archive); }
+void Introduction(Game& game) {
+  frontend::Introduction(game, game.Archive);
+}
+void OptionsScreen(Game& game) {
+  frontend::OptionsScreen(game, game.Archive);
+}
+void TitleScroll(Game& game) {
+  frontend::TitleScroll(game, game.Archive);
+}
+void ResultScreen(Game& game) {
+  frontend::ResultScreen(game, game.Archive);
+}
 
 }  // namespace app

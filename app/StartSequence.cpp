@@ -29,8 +29,8 @@ void WaitForTick(GameState& state, platform::Pc& pc, std::uint16_t ticks) {
 
 void ZoomStep(const platform::Image& backBuffer, platform::Image& screen, std::int16_t left,
               std::uint16_t width, std::uint16_t height) {
-  platform::ScaleRect(backBuffer, left, kWindowTop, width, height, screen, kWindowLeft,
-                      kWindowTop, kWindowWidth, kWindowHeight);
+  platform::ScaleRect(backBuffer, left, kWindowTop, width, height, screen, kWindowLeft, kWindowTop,
+                      kWindowWidth, kWindowHeight);
 }
 
 // Three discs of radius r, the outer ones 2r + 1 from the middle, drawn middle, left, right.

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "frontend/PerspectivePlane.h"
+#include "frontend/RecedingPlane.h"
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
 #include "resources/PictureLoad.h"

@@ -124,11 +124,15 @@ std::int64_t Pc::NextTimerWake() const {
   return TimeOfPitTicks(pitTicksDone_ + ticksAhead);
 }
 
-std::int64_t Pc::NextRetraceEdge(std::int64_t t) const {
+// The first edge of input status bit 3 (a retrace's start or end) after time t.
+std::int64_t Pc::NextRetraceEdge(std::int64_t t) {
   const std::int64_t index = RetraceIndexAt(t);
   const std::int64_t start = RetraceStart(index);
+  if (t < start) {
+    return start;
+  }
   if (t < start + kRetraceLength) {
-    return t < start ? start : start + kRetraceLength;
+    return start + kRetraceLength;
   }
   return RetraceStart(index + 1);
 }
@@ -314,7 +318,9 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
       SpeakerMaybeChanged();
       break;
     case kPortGame:
-      gamePortStart_ = port61Reads_ / 2;
+      // The one-shots start now; the first paced sample after this write counts as sample 0
+      // whichever phase the timer 2 toggle is in, so every reading counts alike.
+      gamePortStart_ = (port61Reads_ + 1) / 2;
       break;
     case kPortSequencerIndex:
       sequencerIndex_ = value & 0x07;

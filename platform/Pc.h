@@ -121,8 +121,8 @@ class Pc final : public MachineInputs {
   void DeliverKeyboardBytes();
   void RefreshIfDue();
   void SpeakerMaybeChanged();
-  std::int64_t NextTimerWake() const;                  // next interrupt that can change FrameTick
-  std::int64_t NextRetraceEdge(std::int64_t t) const;  // the retrace bit's next change after t
+  std::int64_t NextTimerWake() const;  // next interrupt that can change FrameTick
+  static std::int64_t NextRetraceEdge(std::int64_t t);
   bool InRetrace(std::int64_t t) const;
   std::uint8_t ReadInputStatus();
   void WriteDacComponent(std::uint8_t value);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataCheck.h"
 #include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
@@ -50,14 +51,14 @@ std::filesystem::path FindData(const std::string& given) {
   return here;
 }
 
-int RunGame(platform::Backend& backend, const std::string& dataPath) {
-  auto game = std::make_unique<app::Game>(backend, FindData(dataPath));
+int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
+  auto game = std::make_unique<app::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);
 }
 
-int RunHeadless(const CommandLine& options) {
+int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath) {
   std::ifstream scriptFile(options.ScriptPath);
   if (!scriptFile) {
     std::cerr << "ringroad: cannot read script " << options.ScriptPath << '\n';
@@ -66,7 +67,7 @@ int RunHeadless(const CommandLine& options) {
   try {
     platform::headless::HeadlessBackend backend(
         platform::headless::ParseScript(scriptFile, options.ScriptPath), options.MaxMs);
-    return RunGame(backend, options.DataPath);
+    return RunGame(backend, dataPath);
   } catch (const platform::headless::ScriptError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
@@ -113,8 +114,12 @@ int main(int argc, char** argv) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
   }
+  const std::filesystem::path dataPath = FindData(options.DataPath);
+  if (!app::DataFitToPlay(dataPath, std::cerr)) {
+    return 1;
+  }
   if (options.Headless) {
-    return RunHeadless(options);
+    return RunHeadless(options, dataPath);
   }
   options.Window.Sound = !options.NoSound;
   std::string error;
@@ -124,5 +129,5 @@ int main(int argc, char** argv) {
     std::cerr << "ringroad: " << error << '\n';
     return 1;
   }
-  return RunGame(*window, options.DataPath);
+  return RunGame(*window, dataPath);
 }

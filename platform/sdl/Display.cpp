@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
+constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr char kTitle[] = "Ringroad";
 constexpr char kPausedTitle[] = "Ringroad (paused)";
 
@@ -59,15 +60,12 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     return nullptr;
   }
   std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale));
-  display->picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-  if (display->picture_ == nullptr) {
+  display->pixels_.fill(kBlack);
+  if (!display->MakeTextures()) {
     error = std::string("cannot make the picture's texture: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetTextureScaleMode(display->picture_, SDL_ScaleModeNearest);
   SDL_ShowCursor(SDL_DISABLE);
-  display->Redraw();
   return display;
 }
 
@@ -85,13 +83,33 @@ Display::~Display() {
   SDL_DestroyWindow(window_);
 }
 
+bool Display::MakeTextures() {
+  if (upscale_ != nullptr) {
+    SDL_DestroyTexture(upscale_);
+    upscale_ = nullptr;
+  }
+  if (picture_ != nullptr) {
+    SDL_DestroyTexture(picture_);
+  }
+  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kWidth, kHeight);
+  if (picture_ == nullptr) {
+    return false;
+  }
+  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), kWidth * 4);
+  Redraw();
+  return true;
+}
+
 void Display::Show(const Frame& frame) {
   if (frame.TextMode) {
-    pixels_.fill(0xFF000000u);
+    pixels_.fill(kBlack);
   } else {
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
       const Rgb& colour = frame.Colours[frame.Pixels[i]];
-      pixels_[i] = 0xFF000000u | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
+      pixels_[i] = kBlack | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
                    std::uint32_t{colour.B};
     }
   }
@@ -126,10 +144,14 @@ bool Display::PrepareUpscale(int width, int height) {
     return false;
   }
   SDL_SetTextureScaleMode(upscale_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(upscale_, SDL_BLENDMODE_NONE);
   return true;
 }
 
 void Display::Redraw() {
+  if (picture_ == nullptr) {
+    return;
+  }
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);

@@ -27,8 +27,11 @@ class Display {
   // Takes the monitor's picture (text mode shows black) and shows it; blocks for the display's
   // vertical sync where the renderer offers it.
   void Show(const Frame& frame);
-  // Draws the last picture again (window exposed or resized).
+  // Draws the last picture again (window exposed or resized, render targets lost).
   void Redraw();
+  // Makes the textures anew and draws the last picture (the render device was reset and took
+  // every texture with it); false when they cannot be made.
+  bool MakeTextures();
 
   void ToggleFullscreen();
   void SetPausedTitle(bool paused);

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "platform/sdl/AudioOutput.h"
@@ -30,9 +31,17 @@ std::int64_t RealNow() {
 
 constexpr std::int64_t kMillisecond = 1'000'000;
 constexpr int kPausedWaitMs = 100;
-// A refresh this close to the display's next one still goes out now, so that the game's
-// 70 Hz retraces do not beat against a 60 Hz display.
-constexpr std::int64_t kPresentSlack = 2 * kMillisecond;
+
+bool SamePicture(const Frame& a, const Frame& b) {
+  if (a.TextMode != b.TextMode) {
+    return false;
+  }
+  if (a.TextMode) {
+    return a.Text == b.Text;
+  }
+  return a.Pixels == b.Pixels &&
+         std::memcmp(a.Colours.data(), b.Colours.data(), sizeof(a.Colours)) == 0;
+}
 
 // Keys held, by make code and prefix: only keys whose press reached the game send a release.
 class HeldKeys {
@@ -64,9 +73,18 @@ class SdlBackend final : public Backend {
     SDL_Quit();
   }
 
-  std::int64_t Now() override { return clock_.Now(RealNow()); }
+  std::int64_t Now() override {
+    if (wokeAt_ >= 0) {
+      const std::int64_t deadline = wokeAt_;
+      wokeAt_ = -1;
+      return deadline;
+    }
+    return clock_.Now(RealNow());
+  }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    wokeAt_ = -1;
+    bool slept = false;
     for (;;) {
       const bool handedOn = Pump(machine);
       if (closeRequested_) {
@@ -82,20 +100,25 @@ class SdlBackend final : public Backend {
       }
       const std::int64_t real = RealNow();
       if (clock_.Now(real) >= deadline) {
+        if (slept) {
+          wokeAt_ = deadline;
+        }
         return;
       }
       std::int64_t wake = clock_.RealAt(deadline);
       if (framePending_) {
-        wake = std::min(wake, lastPresent_ + refreshPeriod_ - kPresentSlack);
+        wake = std::min(wake, nextPresent_);
       }
       // Round up: a wait never ends before the deadline only to spin towards it.
       const std::int64_t waitMs =
           (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
       SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      slept = true;
     }
   }
 
   void Poll(MachineInputs& machine) override {
+    wokeAt_ = -1;
     bool handedOn = Pump(machine);
     while (clock_.Paused() && !closeRequested_) {
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
@@ -112,11 +135,17 @@ class SdlBackend final : public Backend {
       return;
     }
     machine.ComposeFrame(frame_);
-    framePending_ = true;
+    // A picture the window already shows is not sent again: a still screen costs nothing.
+    framePending_ = framePending_ || !SamePicture(frame_, shown_);
     PresentIfDue();
   }
 
-  void SpeakerChanged(bool on, std::uint16_t divisor) override { speaker_.Set({on, divisor}); }
+  void SpeakerChanged(bool on, std::uint16_t divisor) override {
+    programmed_ = {on, divisor};
+    if (!clock_.Paused()) {
+      speaker_.Set(programmed_);
+    }
+  }
 
   void Finish(const std::vector<std::string>& textRows, int) override {
     for (const std::string& row : textRows) {
@@ -139,12 +168,16 @@ class SdlBackend final : public Backend {
       return;
     }
     const std::int64_t real = RealNow();
-    if (real - lastPresent_ < refreshPeriod_ - kPresentSlack) {
+    if (real < nextPresent_) {
       return;
     }
     display_->Show(frame_);
+    shown_ = frame_;
     framePending_ = false;
-    lastPresent_ = RealNow();
+    // Presents keep to the display's own beat, one a refresh at most; after a pause in the
+    // pictures the beat starts again from now.
+    nextPresent_ = real < nextPresent_ + refreshPeriod_ ? nextPresent_ + refreshPeriod_
+                                                        : real + refreshPeriod_;
   }
 
   // Takes every waiting event; true when anything was handed to the machine. SDL ends a round
@@ -179,9 +212,13 @@ class SdlBackend final : public Backend {
         HandleWindow(event.window);
         return false;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
         if (display_ != nullptr) {
           display_->Redraw();
+        }
+        return false;
+      case SDL_RENDER_DEVICE_RESET:
+        if (display_ != nullptr) {
+          display_->MakeTextures();
         }
         return false;
       default:
@@ -299,7 +336,12 @@ class SdlBackend final : public Backend {
   void SetPaused(PauseReason reason, bool on) {
     const bool was = clock_.Paused();
     clock_.SetPaused(reason, on, RealNow());
-    if (was != clock_.Paused() && display_ != nullptr) {
+    if (was == clock_.Paused()) {
+      return;
+    }
+    // The engine note falls silent for the pause and comes back as the game left it.
+    speaker_.Set(clock_.Paused() ? SpeakerSetting{false, programmed_.Divisor} : programmed_);
+    if (display_ != nullptr) {
       display_->SetPausedTitle(clock_.Paused());
     }
   }
@@ -307,11 +349,17 @@ class SdlBackend final : public Backend {
   std::unique_ptr<Display> display_;
   std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
   SpeakerLine speaker_;
+  SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
   EmulatedClock clock_;
-  Frame frame_{};
+  // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
+  // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
+  // lasts 64 us: a game polling for it must see the moment it waited for.
+  std::int64_t wokeAt_ = -1;
+  Frame frame_{};  // the monitor's picture at the last retrace
+  Frame shown_{};  // the picture the window shows
   bool framePending_ = false;
-  std::int64_t lastPresent_ = 0;
+  std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
   bool closeRequested_ = false;
   HeldKeys heldKeys_;
@@ -326,6 +374,17 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  // With no display to reach, SDL falls back to drivers that show nothing; a player would be
+  // left with a game running where nobody can see it. Those drivers serve only when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") &&
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    error =
+        "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+        "--headless runs without one";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<Display> display = Display::Open(options, error);

@@ -1,6 +1,5 @@
 // Mode 13h, unchained planes with map mask, write modes and latches, and what the monitor shows.
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,41 +104,6 @@ TEST(Vga, WaitRetraceBetweenRetracesReturnsAtTheNextOne) {
   }
 }
 
-// A clock that runs on while the game sleeps, as a real one does: every wait ends later than
-// asked, here by more than a retrace lasts.
-class LateClock final : public platform::Backend {
- public:
-  std::int64_t Now() override { return now_; }
-  void WaitUntil(std::int64_t deadline, platform::MachineInputs&) override {
-    now_ = std::max(now_, deadline) + kLateNs;
-    if (now_ > kGiveUpNs) {
-      throw std::runtime_error("the wait never ended");
-    }
-  }
-  void Poll(platform::MachineInputs&) override { now_ += kLateNs; }
-  void Refresh(const platform::MachineInputs&) override {}
-  void SpeakerChanged(bool, std::uint16_t) override {}
-  void Finish(const std::vector<std::string>&, int) override {}
-
- private:
-  static constexpr std::int64_t kLateNs = 700'000;
-  static constexpr std::int64_t kGiveUpNs = 1'000'000'000;
-  std::int64_t now_ = 0;
-};
-
-// However late the clock wakes the game, each retrace wait ends within the frame of the next
-// retrace, so a run of waits lasts as many frames as it has waits.
-TEST(Vga, WaitRetraceSeesEachRetraceWhenTheClockWakesLate) {
-  constexpr double kFrameNs = 1e12 / 70086;
-  LateClock clock;
-  platform::Pc pc{clock};
-  pc.Spend(static_cast<std::int64_t>(0.5 * kFrameNs));
-  for (int wait = 1; wait <= 10; ++wait) {
-    platform::WaitRetrace(pc);
-    EXPECT_NEAR(static_cast<double>(pc.Now()), wait * kFrameNs, 1'000'000.0) << "wait " << wait;
-  }
-}
-
 TEST(Vga, PixelAccessOutsideScreenIsDropped) {
   Machine m;
   platform::SetGraphicsMode(m.pc);
@@ -152,3 +116,41 @@ TEST(Vga, PixelAccessOutsideScreenIsDropped) {
 }
 
 }  // namespace
+
+// A back end whose sleeps wake a millisecond late, as real ones may: far longer than a retrace.
+class LateWakingBackend final : public platform::Backend {
+ public:
+  std::int64_t Now() override { return now_; }
+  void WaitUntil(std::int64_t deadline, platform::MachineInputs&) override {
+    now_ = deadline + 1'000'000;
+  }
+  void Poll(platform::MachineInputs&) override { now_ += 1'000'000; }
+  void Refresh(const platform::MachineInputs&) override {}
+  void SpeakerChanged(bool, std::uint16_t) override {}
+  void Finish(const std::vector<std::string>&, int) override {}
+
+ private:
+  std::int64_t now_ = 0;
+};
+
+TEST(Vga, EveryRetraceIsSeenWhenTheBackEndWakesLate) {
+  LateWakingBackend backend;
+  platform::Pc pc(backend);
+  for (int retrace = 0; retrace < 10; ++retrace) {
+    platform::WaitRetrace(pc);
+  }
+  EXPECT_NEAR(static_cast<double>(pc.Now()), 10e9 / 70.086, 2e6);
+}
+
+// Called in the middle of a frame with late wakes, the first wait still ends at the very next
+// retrace, and each wait after it one frame later.
+TEST(Vga, WaitRetraceFromMidFrameSeesTheNextRetraceWhenTheBackEndWakesLate) {
+  constexpr double kFrameNs = 1e12 / 70086;
+  LateWakingBackend backend;
+  platform::Pc pc(backend);
+  pc.Spend(static_cast<std::int64_t>(0.5 * kFrameNs));
+  for (int wait = 1; wait <= 10; ++wait) {
+    platform::WaitRetrace(pc);
+    EXPECT_NEAR(static_cast<double>(pc.Now()), wait * kFrameNs, 1.5e6) << "wait " << wait;
+  }
+}

@@ -44,7 +44,7 @@ class FakeMachine final : public MachineInputs {
   void ComposeFrame(Frame& frame) const override {
     frame.TextMode = false;
     frame.Pixels.fill(1);
-    frame.Colours[1] = {255, 0, 0};
+    frame.Colours[1] = Colour;
     Composed += 1;
   }
   void DumpState(std::ostream&, std::int64_t) const override {}
@@ -55,6 +55,7 @@ class FakeMachine final : public MachineInputs {
   std::vector<std::uint8_t> Buttons;
   std::vector<StickState> Sticks;
   int Closes = 0;
+  Rgb Colour{255, 0, 0};
   mutable int Composed = 0;
 };
 
@@ -68,7 +69,9 @@ class SdlBackendTest : public testing::Test {
     std::string error;
     backend_ = CreateSdlBackend(options, error);
     ASSERT_NE(backend_, nullptr) << error;
-    window_ = SDL_GetWindowFromID(1);
+    for (Uint32 id = 1; id < 100 && window_ == nullptr; ++id) {
+      window_ = SDL_GetWindowFromID(id);
+    }
     ASSERT_NE(window_, nullptr);
     // Let the start-up events (window shown, devices found) pass before the test's own.
     backend_->Poll(machine_);
@@ -78,7 +81,7 @@ class SdlBackendTest : public testing::Test {
   void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.windowID = WindowId();
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.scancode = scancode;
@@ -89,7 +92,7 @@ class SdlBackendTest : public testing::Test {
   void PushMotion(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = SDL_GetWindowID(window_);
+    event.motion.windowID = WindowId();
     event.motion.x = x;
     event.motion.y = y;
     EXPECT_EQ(SDL_PushEvent(&event), 1);
@@ -98,7 +101,7 @@ class SdlBackendTest : public testing::Test {
   void PushButton(Uint8 button, bool down, int x, int y) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.windowID = WindowId();
     event.button.button = button;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = x;
@@ -109,10 +112,12 @@ class SdlBackendTest : public testing::Test {
   void PushWindowEvent(SDL_WindowEventID id) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.windowID = WindowId();
     event.window.event = static_cast<Uint8>(id);
     EXPECT_EQ(SDL_PushEvent(&event), 1);
   }
+
+  Uint32 WindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
   // Waits, on the player's thread, until the back end has taken every queued event.
   static void WhenQueueIsEmpty() {
@@ -308,10 +313,15 @@ TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
   EXPECT_EQ(machine_.Closes, 1);
 }
 
-TEST_F(SdlBackendTest, WaitsUntilTheDeadlineWithoutInput) {
-  const std::int64_t deadline = backend_->Now() + 20'000'000;
-  backend_->WaitUntil(deadline, machine_);
-  EXPECT_GE(backend_->Now(), deadline);
+TEST_F(SdlBackendTest, AWaitWithoutInputEndsExactlyAtItsDeadline) {
+  // However long the sleep overshoots, the machine wakes at the moment it asked for (the
+  // retrace it waits for lasts only 64 us), and the clock goes on from there.
+  for (const std::int64_t ahead : {std::int64_t{20'000'000}, std::int64_t{300'000}}) {
+    const std::int64_t deadline = backend_->Now() + ahead;
+    backend_->WaitUntil(deadline, machine_);
+    EXPECT_EQ(backend_->Now(), deadline);
+    EXPECT_GE(backend_->Now(), deadline);
+  }
 }
 
 bool SameStick(const StickState& a, const StickState& b) {
@@ -375,23 +385,129 @@ TEST_F(SdlBackendTest, DrivesTheGamePortFromAPadPluggedInWhileRunning) {
   }
 }
 
+// How many of `samples` samples see the one-shot of `axisBit` still running, paced by port
+// 61h as the game paces its joystick readings.
+int CountOneShot(Pc& pc, std::uint8_t axisBit, int samples) {
+  pc.Out(0x201, 0);
+  int running = 0;
+  for (int i = 0; i < samples; ++i) {
+    while (pc.In(0x61) != 0x20) {
+    }
+    if ((pc.In(0x201) & axisBit) != 0) {
+      ++running;
+    }
+  }
+  return running;
+}
+
+TEST_F(SdlBackendTest, APadReachesTheGamePortAsOneShotLengths) {
+  Pc pc(*backend_);
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr);
+  backend_->Poll(pc);
+  const struct {
+    Sint16 Raw;
+    int Samples;
+  } cases[] = {
+      {0, kGamePortCentreSamples},          // centred: exactly the calibration count
+      {1500, kGamePortCentreSamples},       // a pad at rest is centred too
+      {32767, 2 * kGamePortCentreSamples},  // full right or back: twice the count
+      {-32768, 0},                          // full left or forward: none
+  };
+  for (const auto& c : cases) {
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.Raw);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, c.Raw);
+    backend_->Poll(pc);
+    EXPECT_EQ(CountOneShot(pc, 0x01, 1000), c.Samples) << "X at " << c.Raw;
+    EXPECT_EQ(CountOneShot(pc, 0x02, 1000), c.Samples) << "Y at " << c.Raw;
+  }
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  backend_->Poll(pc);
+  EXPECT_EQ(pc.In(0x201) & 0x30, 0x20);  // button 1 reads 0 while held
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  backend_->Poll(pc);
+  EXPECT_EQ(pc.In(0x201) & 0x30, 0x00);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(SdlBackendTest, FinishPrintsTheTextRowsAndClosesTheWindow) {
+  testing::internal::CaptureStdout();
+  backend_->Finish({"Thank you for racing.", "  See you on the grid."}, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Thank you for racing.\n  See you on the grid.\n");
+  EXPECT_EQ(SDL_GetWindowFromID(WindowId()), nullptr);
+  window_ = nullptr;
+  // The machine may still poll and refresh on its way out.
+  PushKey(SDL_SCANCODE_SPACE, true);
+  backend_->Refresh(machine_);
+  backend_->Poll(machine_);
+  EXPECT_EQ(machine_.Composed, 0);
+}
+
+TEST(SdlBackend, RunsSilentWhenNoSoundCanBePlayedAndSaysSoOnce) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  std::string error;
+  std::unique_ptr<Backend> backend = CreateSdlBackend(SdlOptions{}, error);
+  ASSERT_NE(backend, nullptr) << error;
+  backend->SpeakerChanged(true, 4419);
+  FakeMachine machine;
+  backend->Poll(machine);
+  backend->SpeakerChanged(false, 4419);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no sound"), std::string::npos) << said;
+  EXPECT_EQ(said.find("no sound"), said.rfind("no sound")) << said;
+}
+
+TEST(SdlBackend, ReportsWhenNoWindowCanBeMade) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_EQ(CreateSdlBackend(SdlOptions{}, error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+// The colour of one window pixel as the renderer last drew it.
+std::uint32_t PixelAt(SDL_Window* window, int x, int y) {
+  Uint32 pixel = 0;
+  const SDL_Rect rect{x, y, 1, 1};
+  EXPECT_EQ(
+      SDL_RenderReadPixels(SDL_GetRenderer(window), &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  return pixel & 0xFFFFFFu;
+}
+
 TEST_F(SdlBackendTest, ShowsThePictureLetterboxedInTheWindow) {
   SDL_SetWindowSize(window_, 1000, 600);
   backend_->Refresh(machine_);
   EXPECT_EQ(machine_.Composed, 1);
-  SDL_Renderer* renderer = SDL_GetRenderer(window_);
-  ASSERT_NE(renderer, nullptr);
-  auto pixelAt = [&](int x, int y) {
-    Uint32 pixel = 0;
-    const SDL_Rect rect{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-    return pixel & 0xFFFFFFu;
-  };
-  EXPECT_EQ(pixelAt(500, 300), 0xFF0000u);
-  EXPECT_EQ(pixelAt(100, 0), 0xFF0000u);
-  EXPECT_EQ(pixelAt(899, 599), 0xFF0000u);
-  EXPECT_EQ(pixelAt(99, 300), 0u);
-  EXPECT_EQ(pixelAt(900, 300), 0u);
+  EXPECT_EQ(PixelAt(window_, 500, 300), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 100, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 899, 599), 0xFF0000u);
+  EXPECT_EQ(PixelAt(window_, 99, 300), 0u);
+  EXPECT_EQ(PixelAt(window_, 900, 300), 0u);
+}
+
+TEST_F(SdlBackendTest, ShowsPicturesAgainAfterTheRenderDeviceIsReset) {
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  ASSERT_EQ(SDL_PushEvent(&reset), 1);
+  backend_->Poll(machine_);
+  backend_->Refresh(machine_);
+  EXPECT_EQ(PixelAt(window_, 320, 240), 0xFF0000u);
+}
+
+TEST_F(SdlBackendTest, ShowsTheLastPictureEvenWhenNoRetraceFollowsIt) {
+  // Two retraces in quick succession: the second picture may have to wait for the display's
+  // next refresh, but it goes out while the game waits, without another retrace.
+  backend_->Refresh(machine_);
+  machine_.Colour = {0, 255, 0};
+  backend_->Refresh(machine_);
+  backend_->WaitUntil(backend_->Now() + 100'000'000, machine_);
+  EXPECT_EQ(PixelAt(window_, 320, 240), 0x00FF00u);
 }
 
 }  // namespace

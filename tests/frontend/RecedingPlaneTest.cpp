@@ -1,5 +1,5 @@
 // The perspective plane's row sampling, shading and shadow.
-#include "frontend/PerspectivePlane.h"
+#include "frontend/RecedingPlane.h"
 
 #include <array>
 

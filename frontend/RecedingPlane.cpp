@@ -1,5 +1,5 @@
 // The perspective plane's depth geometry and its row sampling.
-#include "frontend/PerspectivePlane.h"
+#include "frontend/RecedingPlane.h"
 
 namespace frontend {
 
