@@ -13,7 +13,6 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The VGA's vertical refresh in mode 13h: 70.086 Hz, kept as an exact ratio.
 constexpr std::int64_t kRetraceRateMilliHz = 70086;
 constexpr std::int64_t kRetraceLength = 64'000;  // ns during which input status bit 3 is high
-constexpr std::int64_t kLateWakeTolerance = 2'000'000;  // how late a real sleep may wake
 
 constexpr std::uint8_t kScanEnter = 0x1C;
 constexpr std::uint8_t kScanUp = 0x48;
@@ -300,6 +299,8 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
         channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0xFF00) | value);
       } else {
         channel0Divisor_ = static_cast<std::uint16_t>((channel0Divisor_ & 0x00FF) | (value << 8));
+        // The new count starts from here: a full period passes before the next interrupt.
+        pitTicksIntoPeriod_ = 0;
       }
       channel0WriteState_ ^= 1;
       break;
@@ -400,16 +401,18 @@ std::uint8_t Pc::In(std::uint16_t port) {
 }
 
 std::uint8_t Pc::ReadInputStatus() {
-  // A read of the status port waits for its next change: the game only reads it in loops that
-  // wait for the retrace, and this keeps those loops asleep rather than spinning. When the back
-  // end woke a little late from the last such wait, the reads go on from the edge it was for,
-  // so that even a retrace shorter than the lateness is seen.
+  // The port shows the retrace bit as it stands. A read made before the bit could have changed
+  // since the last one belongs to a loop waiting for that change: it sleeps until the change
+  // rather than spinning, and sees the bit as it was at the change, however late the clock
+  // wakes it (a retrace lasts far less than a back end's wake-up may take).
   CatchUp();
-  const std::int64_t from = now_ - statusSeen_ < kLateWakeTolerance ? statusSeen_ : now_;
-  const std::int64_t edge = NextRetraceEdge(from);
-  WaitFor(edge);
-  statusSeen_ = edge;
-  return InRetrace(edge) ? 0x08 : 0x00;
+  std::int64_t seen = now_;
+  if (now_ < statusUnchangedUntil_) {
+    seen = statusUnchangedUntil_;
+    WaitFor(seen);
+  }
+  statusUnchangedUntil_ = NextRetraceEdge(seen);
+  return InRetrace(seen) ? 0x08 : 0x00;
 }
 
 void Pc::WriteDacComponent(std::uint8_t value) {

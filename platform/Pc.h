@@ -191,7 +191,7 @@ class Pc final : public MachineInputs {
   int dacWriteComponent_ = 0;
   int dacReadComponent_ = 0;
   std::int64_t lastRefreshRetrace_ = -1;
-  std::int64_t statusSeen_ = -1;  // the retrace edge the last status read reported
+  std::int64_t statusUnchangedUntil_ = 0;  // the retrace bit's next change after the last read
   std::array<std::uint8_t, 4000> text_{};
   bool romFont8x16_ = false;
 };

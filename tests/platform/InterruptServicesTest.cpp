@@ -53,6 +53,23 @@ TEST(TimerService, FrameTickRunsAt43HzOnceInstalled) {
   EXPECT_NEAR(static_cast<double>(m.pc.Now()) / 1e6, 43.0 * 256 * 108 / 1193182 * 1000, 0.1);
 }
 
+// Programming the timer restarts its count: whenever the service is installed, within the old
+// 18.2 Hz period or right at its start, the first FrameTick comes one full 23.17 ms later.
+TEST(TimerService, FirstFrameTickComesOnePeriodAfterInstallation) {
+  for (const std::int64_t installedAtMs : {0, 10, 40, 54, 60}) {
+    Machine m;
+    m.pc.Spend(installedAtMs * 1'000'000);
+    const auto installedAt = m.pc.Now();
+    platform::InstallTimerService(m.pc, m.fields);
+    while (m.fields.FrameTick < 1) {
+      m.pc.Idle();
+    }
+    EXPECT_NEAR(static_cast<double>(m.pc.Now() - installedAt) / 1e6, 256.0 * 108 / 1193182 * 1000,
+                0.01)
+        << "installed at " << installedAtMs << " ms";
+  }
+}
+
 TEST(TimerService, InterruptsDueWhileDisabledAreLost) {
   Machine m;
   platform::InstallTimerService(m.pc, m.fields);

@@ -1,4 +1,8 @@
 // Mode 13h, unchained planes with map mask, write modes and latches, and what the monitor shows.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Display.h"
@@ -88,6 +92,18 @@ TEST(Vga, WaitRetraceDuringARetraceWaitsForTheNextOne) {
   EXPECT_NEAR(static_cast<double>(m.pc.Now() - first), 1e9 / 70.086, 1000.0);
 }
 
+// Called between two retraces, the wait ends at the start of the very next one, wherever in
+// the frame it is called.
+TEST(Vga, WaitRetraceBetweenRetracesReturnsAtTheNextOne) {
+  constexpr double kFrameNs = 1e12 / 70086;
+  for (const double fraction : {0.01, 0.3, 0.5, 0.99}) {
+    Machine m;
+    m.pc.Spend(static_cast<std::int64_t>(fraction * kFrameNs));
+    platform::WaitRetrace(m.pc);
+    EXPECT_NEAR(static_cast<double>(m.pc.Now()), kFrameNs, 1.0) << "called at " << fraction;
+  }
+}
+
 TEST(Vga, PixelAccessOutsideScreenIsDropped) {
   Machine m;
   platform::SetGraphicsMode(m.pc);
@@ -124,4 +140,17 @@ TEST(Vga, EveryRetraceIsSeenWhenTheBackEndWakesLate) {
     platform::WaitRetrace(pc);
   }
   EXPECT_NEAR(static_cast<double>(pc.Now()), 10e9 / 70.086, 2e6);
+}
+
+// Called in the middle of a frame with late wakes, the first wait still ends at the very next
+// retrace, and each wait after it one frame later.
+TEST(Vga, WaitRetraceFromMidFrameSeesTheNextRetraceWhenTheBackEndWakesLate) {
+  constexpr double kFrameNs = 1e12 / 70086;
+  LateWakingBackend backend;
+  platform::Pc pc(backend);
+  pc.Spend(static_cast<std::int64_t>(0.5 * kFrameNs));
+  for (int wait = 1; wait <= 10; ++wait) {
+    platform::WaitRetrace(pc);
+    EXPECT_NEAR(static_cast<double>(pc.Now()), wait * kFrameNs, 1.5e6) << "wait " << wait;
+  }
 }
