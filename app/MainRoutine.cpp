@@ -6,6 +6,7 @@
 #include "app/Stages.h"
 #include "platform/InterruptServices.h"
 #include "platform/TextScreen.h"
+#include "sim/EngineSound.h"
 
 namespace app {
 
@@ -62,7 +63,9 @@ int RunMainRoutine(Game& game) {
       RunRace(game);
     }
   } catch (const platform::CloseRequest&) {
-    // The window was closed: the same shutdown as after the quit box.
+    // The window was closed: the same shutdown as after the quit box, with the speaker switched
+    // off as a race's end would have done had it been closed during one.
+    sim::SpeakerOff(pc);
   }
   Shutdown(game);
   return pc.ExitProcess(0);
