@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/FixedPoint.h"
+#include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
 #include "sim/TrackStep.h"
@@ -66,24 +67,15 @@ void DrawMirrorCar(platform::Image& image, const MirrorSprite& car) {
 
 std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewedCar,
                                  std::uint16_t offset) {
-  int best = 0x4001;
-  std::uint16_t next = offset;
+  NearestSlice nearest(offset, RingDirection::Behind);
   for (int j = 0; j < sim::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;
     }
-    for (const std::uint16_t at : {MirrorFront(cars[j].TrackPos), MirrorBody(cars[j].TrackPos)}) {
-      int distance = (offset - at) & sim::kRingMask;
-      if (distance == 0) {
-        distance = 0x4000;
-      }
-      if (distance < best) {
-        best = distance;
-        next = at;
-      }
-    }
+    nearest.Consider(MirrorFront(cars[j].TrackPos));
+    nearest.Consider(MirrorBody(cars[j].TrackPos));
   }
-  return next;
+  return nearest.Next();
 }
 
 void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uint16_t depth,

@@ -3,6 +3,7 @@
 
 #include "platform/FixedPoint.h"
 #include "platform/Scale.h"
+#include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/Scenery.h"
 #include "render/Tunnel.h"
@@ -39,25 +40,16 @@ void AppendSprite(RenderFields& fields, const SpriteEntry& entry) {
 
 std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedCar,
                                 std::uint16_t offset) {
-  int best = 0x4001;
-  std::uint16_t next = offset;
+  NearestSlice nearest(offset, RingDirection::Ahead);
   for (int j = 0; j < sim::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;
     }
     for (int slice = 0; slice < 4; ++slice) {
-      const std::uint16_t at = CarSliceOffset(cars[j].TrackPos, static_cast<CarSlice>(slice));
-      int distance = (at - offset) & sim::kRingMask;
-      if (distance == 0) {
-        distance = 0x4000;
-      }
-      if (distance < best) {
-        best = distance;
-        next = at;
-      }
+      nearest.Consider(CarSliceOffset(cars[j].TrackPos, static_cast<CarSlice>(slice)));
     }
   }
-  return next;
+  return nearest.Next();
 }
 
 void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice slice,
