@@ -90,6 +90,32 @@ TEST(RaceArt, ThemesLookDifferent) {
   }
 }
 
+// The pixels of one cell of a sprite sheet, row by row.
+std::vector<std::uint8_t> CellOf(const Picture& sheet, int left, int top, int width, int height) {
+  std::vector<std::uint8_t> cell;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      cell.push_back(sheet.Pixels[static_cast<std::size_t>(y * 320 + x)]);
+    }
+  }
+  return cell;
+}
+
+TEST(RaceArt, EveryRoadsideObjectMovesFromFrameToFrame) {
+  for (const Theme theme : kThemes) {
+    const Picture sheet = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
+    for (const int row : {40, 94, 148}) {
+      for (int frame = 0; frame < 4; ++frame) {
+        const int next = (frame + 1) % 4;
+        EXPECT_NE(CellOf(sheet, 3 + 35 * frame, row, 33, 49),
+                  CellOf(sheet, 3 + 35 * next, row, 33, 49))
+            << "theme " << static_cast<int>(theme) << ", row " << row << ", frames " << frame
+            << " and " << next;
+      }
+    }
+  }
+}
+
 TEST(RaceArt, PanoramaJoinsUpWhenWrapped) {
   for (const Theme theme : kThemes) {
     const Picture mapping = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[1].Art;
