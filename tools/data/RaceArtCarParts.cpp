@@ -16,7 +16,7 @@ void DrawCarTyre(Canvas& canvas, int left, int top, int right, int bottom, int f
   constexpr int kPeriod = 4;
   for (int y = top + 1; y <= bottom - 1; ++y) {
     if ((y - frame) % kPeriod == 0) {
-      canvas.FillRect(left + 1, y, right - 1, y, Shade(Ramp::Blue, 10));
+      canvas.FillRect(left + 1, y, right - 1, y, Shade(Ramp::Blue, 13));
       if (knobbly) {
         canvas.FillRect(left - 1, y, left, y + 1, Shade(Ramp::Blue, 4));
         canvas.FillRect(right, y, right + 1, y + 1, Shade(Ramp::Blue, 4));

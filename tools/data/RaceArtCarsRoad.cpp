@@ -115,9 +115,8 @@ void DrawSaloonRear(Canvas& canvas, int frame, const ThemeStyle& style) {
 void DrawSaloonMiddle(Canvas& canvas, const ThemeStyle& style) {
   const Ramp body = style.CarBody;
   canvas.FillRect(4, 34, 32, 37, Shade(Ramp::Grey, 3));
-  canvas.FillPolygon(std::array<PointF, 4>{{{2, 33}, {2, 17}, {5, 15}, {32, 15}}},
+  canvas.FillPolygon(std::array<PointF, 5>{{{2, 33}, {2, 17}, {5, 15}, {32, 15}, {32, 33}}},
                      Barrel(body, 15, 33, 8, 30, 4));
-  canvas.FillRect(2, 17, 32, 33, Barrel(body, 15, 33, 8, 30, 4));
   canvas.FillPolygon(std::array<PointF, 4>{{{5, 15.5}, {9, 3}, {32, 3}, {32, 15.5}}},
                      Barrel(body, 3, 16, 12, 31, 4));
   // Front and rear side windows split by the door pillar, and the rubbing strip.
@@ -126,7 +125,6 @@ void DrawSaloonMiddle(Canvas& canvas, const ThemeStyle& style) {
   canvas.FillRect(2, 24, 32, 24, Shade(style.CarTrim, 10));
   canvas.FillEllipse({4, 14}, 2.4, 1.6, Shade(body, 22));
   MirrorLeftHalf(canvas);
-  canvas.FillRect(29, 18, 34, 22, Shade(Ramp::Grey, 31));
   FinishCar(canvas);
 }
 
