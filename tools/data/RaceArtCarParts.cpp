@@ -33,6 +33,11 @@ void DrawLamp(Canvas& canvas, PointF centre, double radiusX, double radiusY, Ram
                      radiusY * 0.6, Shade(ramp, level));
 }
 
+int TailLampLevel(int frame) {
+  constexpr std::array<int, 4> kLevels = {31, 26, 31, 23};
+  return kLevels[static_cast<std::size_t>(frame & 3)];
+}
+
 Paint Glass(double top, double bottom, Ramp body) {
   const Ramp tint = body == Ramp::Blue ? Ramp::Grey : Ramp::Blue;
   return [=](int, int y) {

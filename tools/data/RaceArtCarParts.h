@@ -15,6 +15,9 @@ void DrawCarTyre(Canvas& canvas, int left, int top, int right, int bottom, int f
 // A lamp lens with a bright centre: an ellipse of shade `level` of `ramp`.
 void DrawLamp(Canvas& canvas, PointF centre, double radiusX, double radiusY, Ramp ramp, int level);
 
+// The shade of a tail lamp in rear frame 0..3: it flickers as the driver brushes the brakes.
+int TailLampLevel(int frame);
+
 // Tinted glass over rows top..bottom, dark with a light streak near its top: blue, or grey on
 // a blue body so that the windows stand out from it.
 Paint Glass(double top, double bottom, Ramp body);

@@ -9,12 +9,6 @@ namespace tools::data {
 
 namespace {
 
-constexpr std::array<int, 4> kTailGlow = {31, 27, 31, 24};
-
-int TailGlow(int frame) {
-  return kTailGlow[static_cast<std::size_t>(frame & 3)];
-}
-
 // The roadster's driver from behind: leather helmet, goggle strap and jacket collar, with a
 // scarf streaming out to one side (`flutter` 0..3 moves it).
 void DrawRoadsterDriver(Canvas& canvas, double top, int flutter, const ThemeStyle& style) {
@@ -43,7 +37,7 @@ void DrawRoadsterRear(Canvas& canvas, int frame, const ThemeStyle& style) {
   canvas.FillEllipse({9.5, 22.5}, 8.5, 6.5, Sphere(body, {8, 19}, 9, 6, 31, 4));
   canvas.FillRect(2, 23, 17, 27, Barrel(body, 16, 28, 6, 30, 4));
   // Round tail lamps on the wings, and the chrome bumper with its overriders.
-  DrawLamp(canvas, {9.5, 18.5}, 2.4, 2.2, Ramp::Red, TailGlow(frame));
+  DrawLamp(canvas, {9.5, 18.5}, 2.4, 2.2, Ramp::Red, TailLampLevel(frame));
   canvas.FillRect(14, 30, 32, 32, Barrel(Ramp::Grey, 30, 32, 18, 31, 4));
   canvas.FillRect(20, 28, 21, 33, Shade(Ramp::Grey, 26));
   // The low windscreen's chrome frame.
@@ -119,7 +113,7 @@ void DrawBuggyRear(Canvas& canvas, int frame, const ThemeStyle& style) {
     canvas.FillRect(24, y, 29, y, Shade(Ramp::Grey, 4));
   }
   canvas.FillRect(19, 32, 32, 34, Shade(Ramp::Grey, 3));
-  DrawLamp(canvas, {20, 29}, 1.6, 1.6, Ramp::Red, TailGlow(frame));
+  DrawLamp(canvas, {20, 29}, 1.6, 1.6, Ramp::Red, TailLampLevel(frame));
   MirrorLeftHalf(canvas);
   // The driver's helmet in the cage, and the bar of lamps on its roof.
   canvas.FillEllipse({31.5, 10}, 5, 5, Sphere(style.CarTrim, {30, 9}, 5.5, 8, 31, 4));

@@ -9,12 +9,6 @@ namespace tools::data {
 
 namespace {
 
-constexpr std::array<int, 4> kTailGlow = {31, 26, 31, 22};
-
-int TailGlow(int frame) {
-  return kTailGlow[static_cast<std::size_t>(frame & 3)];
-}
-
 // The raider's roof rack and its load: fuel cans, a crate and a spare tyre lying flat.
 void DrawRoofRack(Canvas& canvas, int railRow) {
   canvas.FillRect(5, railRow, 58, railRow + 1, Shade(Ramp::Grey, 12));
@@ -44,7 +38,7 @@ void DrawRallyRaiderRear(Canvas& canvas, int frame, const ThemeStyle& style) {
                      Barrel(body, 8, 17, 14, 31, 4));
   canvas.FillPolygon(std::array<PointF, 4>{{{9, 15}, {10.5, 10}, {28, 10}, {28, 15}}},
                      Glass(10, 15, body));
-  DrawLamp(canvas, {4.5, 20.5}, 1.6, 3.5, Ramp::Red, TailGlow(frame));
+  DrawLamp(canvas, {4.5, 20.5}, 1.6, 3.5, Ramp::Red, TailLampLevel(frame));
   canvas.FillRect(7, 22, 32, 23, Shade(style.CarTrim, 20));
   canvas.FillRect(15, 29, 32, 31, Shade(Ramp::Grey, 6));
   MirrorLeftHalf(canvas);
@@ -109,8 +103,8 @@ void DrawRallyHatchRear(Canvas& canvas, int frame, const ThemeStyle& style) {
   canvas.FillPolygon(ChamferedBox(8, 1, 32, 3, 1), Barrel(style.CarTrim, 1, 3, 16, 31, 4));
   canvas.FillRect(8, 3, 10, 5, Shade(style.CarTrim, 12));
   // Tail lamps, the stripe under the hatch, and the bumper.
-  canvas.FillRect(6, 16, 12, 19, Shade(Ramp::Red, TailGlow(frame)));
-  canvas.FillRect(7, 17, 9, 18, Shade(Ramp::Yellow, TailGlow(frame)));
+  canvas.FillRect(6, 16, 12, 19, Shade(Ramp::Red, TailLampLevel(frame)));
+  canvas.FillRect(7, 17, 9, 18, Shade(Ramp::Yellow, TailLampLevel(frame)));
   canvas.FillRect(13, 16, 15, 19, Shade(Ramp::Orange, 26));
   canvas.FillRect(5, 22, 32, 23, Shade(style.CarTrim, 28));
   canvas.FillRect(12, 29, 32, 31, Shade(Ramp::Grey, 3));

@@ -7,16 +7,6 @@
 
 namespace tools::data {
 
-namespace {
-
-constexpr std::array<int, 4> kTailGlow = {31, 27, 31, 23};
-
-int TailGlow(int frame) {
-  return kTailGlow[static_cast<std::size_t>(frame & 3)];
-}
-
-}  // namespace
-
 void DrawSportsCarRear(Canvas& canvas, int frame, const ThemeStyle& style) {
   const Ramp body = style.CarBody;
   DrawCarTyre(canvas, 2, 24, 15, 37, frame);
@@ -27,8 +17,8 @@ void DrawSportsCarRear(Canvas& canvas, int frame, const ThemeStyle& style) {
       std::array<PointF, 7>{{{1, 29}, {1, 22}, {4, 17}, {32, 16}, {32, 32}, {17, 32}, {17, 29}}},
       Barrel(body, 15, 32, 10, 31, 4));
   canvas.FillRect(6, 20, 32, 27, Shade(Ramp::Grey, 2));
-  DrawLamp(canvas, {10.5, 23.5}, 2.3, 2.5, Ramp::Red, TailGlow(frame));
-  DrawLamp(canvas, {17, 23.5}, 2.3, 2.5, Ramp::Red, TailGlow(frame));
+  DrawLamp(canvas, {10.5, 23.5}, 2.3, 2.5, Ramp::Red, TailLampLevel(frame));
+  DrawLamp(canvas, {17, 23.5}, 2.3, 2.5, Ramp::Red, TailLampLevel(frame));
   // The engine deck with its louvres, and the small cabin ahead of it.
   canvas.FillPolygon(std::array<PointF, 4>{{{14, 11.5}, {18, 5}, {32, 5}, {32, 11.5}}},
                      Barrel(body, 5, 12, 12, 31, 4));
@@ -97,7 +87,7 @@ void DrawSaloonRear(Canvas& canvas, int frame, const ThemeStyle& style) {
   canvas.FillRect(14, 5, 32, 5, Shade(Ramp::Grey, 30));
   // The boot's lip spoiler, the bar of tail lamps and the lower valance.
   canvas.FillRect(4, 12, 32, 12, Shade(style.CarTrim, 8));
-  canvas.FillRect(3, 17, 13, 20, Shade(Ramp::Red, TailGlow(frame)));
+  canvas.FillRect(3, 17, 13, 20, Shade(Ramp::Red, TailLampLevel(frame)));
   canvas.FillRect(11, 17, 13, 20, Shade(Ramp::Orange, 28));
   canvas.FillRect(8, 18, 9, 19, Shade(Ramp::Grey, 31));
   canvas.FillRect(3, 27, 32, 30, Shade(Ramp::Grey, 3));
