@@ -90,6 +90,73 @@ TEST(RaceArt, ThemesLookDifferent) {
   }
 }
 
+// The pixels of one cell of a sprite sheet, row by row.
+std::vector<std::uint8_t> CellOf(const Picture& sheet, int left, int top, int width, int height) {
+  std::vector<std::uint8_t> cell;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      cell.push_back(sheet.Pixels[static_cast<std::size_t>(y * 320 + x)]);
+    }
+  }
+  return cell;
+}
+
+TEST(RaceArt, EveryRoadsideObjectMovesFromFrameToFrame) {
+  for (const Theme theme : kThemes) {
+    const Picture sheet = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
+    for (const int row : {40, 94, 148}) {
+      for (int frame = 0; frame < 4; ++frame) {
+        const int next = (frame + 1) % 4;
+        EXPECT_NE(CellOf(sheet, 3 + 35 * frame, row, 33, 49),
+                  CellOf(sheet, 3 + 35 * next, row, 33, 49))
+            << "theme " << static_cast<int>(theme) << ", row " << row << ", frames " << frame
+            << " and " << next;
+      }
+    }
+  }
+}
+
+// Which pixels of a cell are opaque: its silhouette, whatever its colours.
+std::vector<bool> SilhouetteOf(const std::vector<std::uint8_t>& cell) {
+  std::vector<bool> silhouette;
+  for (const std::uint8_t colour : cell) {
+    silhouette.push_back(colour != 0);
+  }
+  return silhouette;
+}
+
+TEST(RaceArt, EveryThemeHasACarOfItsOwnShape) {
+  struct CarCell {
+    const char* Name;
+    int Left, Top;
+  };
+  constexpr CarCell kCells[] = {{"rear", 0, 0}, {"middle", 142, 99}, {"front", 209, 99}};
+  std::vector<Picture> sheets;
+  for (const Theme theme : kThemes) {
+    sheets.push_back(tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art);
+  }
+  for (const CarCell& cell : kCells) {
+    for (std::size_t a = 0; a < sheets.size(); ++a) {
+      for (std::size_t b = a + 1; b < sheets.size(); ++b) {
+        EXPECT_NE(SilhouetteOf(CellOf(sheets[a], cell.Left, cell.Top, 64, 39)),
+                  SilhouetteOf(CellOf(sheets[b], cell.Left, cell.Top, 64, 39)))
+            << "the " << cell.Name << " of themes " << a << " and " << b;
+      }
+    }
+  }
+}
+
+TEST(RaceArt, EveryCarsRearChangesFromFrameToFrame) {
+  for (const Theme theme : kThemes) {
+    const Picture sheet = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
+    for (int frame = 0; frame < 4; ++frame) {
+      const int next = (frame + 1) % 4;
+      EXPECT_NE(CellOf(sheet, 70 * frame, 0, 64, 39), CellOf(sheet, 70 * next, 0, 64, 39))
+          << "theme " << static_cast<int>(theme) << ", frames " << frame << " and " << next;
+    }
+  }
+}
+
 TEST(RaceArt, PanoramaJoinsUpWhenWrapped) {
   for (const Theme theme : kThemes) {
     const Picture mapping = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[1].Art;

@@ -1,5 +1,5 @@
-// The opponents' racing car in its three slices (rear, middle, front) and the player's front
-// wheels seen from the driver's seat.
+// The opponents' car of each theme in its three slices (rear, middle, front) and the player's
+// front wheels seen from the driver's seat.
 #pragma once
 
 #include "tools/data/Canvas.h"
@@ -7,14 +7,14 @@
 
 namespace tools::data {
 
-// The car's tail seen from behind, 64x39: rear wing, tyres, gearbox and lights. Frames 0..3
-// turn the tyres and flicker the exhaust and the rain light.
+// The car's tail seen from behind, 64x39, in the body of the theme's car model. Frames 0..3
+// turn the tyres and flicker its lights and exhaust.
 void DrawCarRear(Canvas& canvas, int frame, const ThemeStyle& style);
 
-// The car's middle, 64x39: side pods, engine cover and the driver's helmet.
+// The car's middle, 64x39: its flanks and cabin.
 void DrawCarMiddle(Canvas& canvas, const ThemeStyle& style);
 
-// The car's nose, 64x39: front tyres, nose cone and front wing.
+// The car's nose, 64x39: front tyres and bonnet.
 void DrawCarFront(Canvas& canvas, const ThemeStyle& style);
 
 // The top of the player's left front wheel with its suspension arms reaching right towards

@@ -226,7 +226,19 @@ void DrawPalm(Canvas& canvas, int frame) {
   }
 }
 
-void DrawButte(Canvas& canvas) {
+// A vulture seen from below, gliding on its broad wings; they rise and fall as it circles.
+void DrawVulture(Canvas& canvas, PointF body, bool wingsUp) {
+  const double tip = wingsUp ? -2.5 : 1.0;
+  const std::uint8_t feathers = Shade(Ramp::Grey, 2);
+  canvas.Line({body.X - 7, body.Y + tip}, {body.X - 2, body.Y - 0.5}, 1.8, feathers);
+  canvas.Line({body.X + 2, body.Y - 0.5}, {body.X + 7, body.Y + tip}, 1.8, feathers);
+  canvas.FillRect(static_cast<int>(body.X) - 2, static_cast<int>(body.Y) - 1,
+                  static_cast<int>(body.X) + 1, static_cast<int>(body.Y), feathers);
+  canvas.FillRect(static_cast<int>(body.X) - 1, static_cast<int>(body.Y) - 2,
+                  static_cast<int>(body.X), static_cast<int>(body.Y) - 2, Shade(Ramp::Red, 20));
+}
+
+void DrawButte(Canvas& canvas, int frame) {
   const std::array<PointF, 9> rock = {
       {{1, 48}, {3, 33}, {7, 29}, {8, 15}, {14, 12}, {24, 13}, {26, 25}, {31, 31}, {32, 48}}};
   canvas.FillPolygon(rock, [](int x, int y) {
@@ -235,6 +247,9 @@ void DrawButte(Canvas& canvas) {
   });
   canvas.FillRect(9, 13, 23, 13, Shade(Ramp::Yellow, 22));
   canvas.FillRect(4, 44, 28, 47, Shade(Ramp::Orange, 8));
+  // The vulture circles over the top of the butte, beating its wings on the far side.
+  constexpr std::array<PointF, 4> kCircle = {{{16.5, 5.5}, {24.5, 7.5}, {16.5, 9.5}, {8.5, 7.5}}};
+  DrawVulture(canvas, kCircle[static_cast<std::size_t>(frame & 3)], (frame & 1) == 0);
 }
 
 void DrawSkiGate(Canvas& canvas, int frame) {
@@ -261,7 +276,7 @@ void DrawSkiGate(Canvas& canvas, int frame) {
   });
 }
 
-void DrawSnowyRock(Canvas& canvas) {
+void DrawSnowyRock(Canvas& canvas, int frame) {
   const std::array<PointF, 8> rock = {
       {{2, 48}, {4, 34}, {10, 24}, {16, 21}, {24, 25}, {29, 33}, {31, 41}, {31, 48}}};
   canvas.FillPolygon(rock, [](int x, int y) {
@@ -271,6 +286,23 @@ void DrawSnowyRock(Canvas& canvas) {
       {{8, 27}, {10, 24}, {16, 21}, {24, 25}, {26, 28}, {20, 27}, {14, 29}}};
   canvas.FillPolygon(snow, Cylinder(Ramp::Grey, 8, 26, 22, 31, 4));
   canvas.FillRect(1, 46, 31, 48, Shade(Ramp::Grey, 29));
+  // Snow blown off the top by the wind: a streamer of spindrift flies off to the right,
+  // flapping as the gusts come, and flakes race along beside it.
+  constexpr std::array<double, 4> kGust = {0, -1.5, -2.5, -1};
+  const double gust = kGust[static_cast<std::size_t>(frame & 3)];
+  const std::array<PointF, 7> streamer = {{{13, 23},
+                                           {17, 19.5},
+                                           {23, 18 + gust * 0.5},
+                                           {32, 16 + gust},
+                                           {32, 18.5 + gust},
+                                           {25, 21 + gust * 0.5},
+                                           {20, 23}}};
+  canvas.FillPolygon(streamer, Barrel(Ramp::Grey, 16, 23, 24, 31, 4));
+  for (int k = 0; k < 3; ++k) {
+    const int x = 14 + ((frame & 3) * 5 + k * 7) % 19;
+    const int y = 13 + (k * 5) % 7 - x / 8;
+    canvas.FillRect(x, y, x + 2, y, Shade(Ramp::Grey, 31));
+  }
 }
 
 void DrawLighthouse(Canvas& canvas, int frame) {
@@ -385,23 +417,43 @@ void DrawBirch(Canvas& canvas, int frame) {
   canvas.Line({16.5 + dx, 22}, {11 + dx, 16}, 1.0, Shade(Ramp::Grey, 26));
 }
 
-// Felled trunks stacked by the road, their cut ends towards it.
-void DrawLogPile(Canvas& canvas) {
+// Felled trunks stacked by the road, their cut ends towards it, and the woodmen's campfire
+// beside them: its flames flicker and its smoke rises in puffs above the pile.
+void DrawLogPile(Canvas& canvas, int frame) {
   struct Log {
     double X, Y;
   };
   constexpr std::array<Log, 6> kLogs = {
-      {{6.5, 42.5}, {16.5, 42.5}, {26.5, 42.5}, {11.5, 33.5}, {21.5, 33.5}, {16.5, 24.5}}};
+      {{5.5, 43.5}, {14, 43.5}, {22.5, 43.5}, {9.5, 36}, {18, 36}, {14, 28.5}}};
   for (const Log& log : kLogs) {
-    canvas.FillEllipse({log.X, log.Y}, 5.4, 5.4, Shade(Ramp::Orange, 4));
-    canvas.FillEllipse({log.X - 0.3, log.Y - 0.3}, 4.2, 4.2,
-                       Sphere(Ramp::Yellow, {log.X, log.Y}, 5, 14, 26, 4));
-    canvas.FillEllipse({log.X, log.Y}, 2.4, 2.4, [&](int x, int y) -> std::uint8_t {
+    canvas.FillEllipse({log.X, log.Y}, 4.6, 4.6, Shade(Ramp::Orange, 4));
+    canvas.FillEllipse({log.X - 0.3, log.Y - 0.3}, 3.5, 3.5,
+                       Sphere(Ramp::Yellow, {log.X, log.Y}, 4.2, 14, 26, 4));
+    canvas.FillEllipse({log.X, log.Y}, 2.0, 2.0, [&](int x, int y) -> std::uint8_t {
       const double r = std::hypot(x + 0.5 - log.X, y + 0.5 - log.Y);
-      return r > 1.6 ? Shade(Ramp::Orange, 16) : Shade(Ramp::Yellow, 20);
+      return r > 1.3 ? Shade(Ramp::Orange, 16) : Shade(Ramp::Yellow, 20);
     });
   }
   canvas.FillRect(1, 47, 31, 48, Shade(Ramp::Green, 6));
+  // Smoke: four puffs climbing from the fire and spreading as they rise, a quarter of the way
+  // between two puffs each frame.
+  for (int k = 0; k < 4; ++k) {
+    const double rise = (k + (frame & 3) / 4.0) / 4.0;
+    const double y = 36 - rise * 32;
+    const double x = 28.5 - rise * 6 + ((k & 1) == 0 ? 0.8 : -0.8);
+    const double radius = 1.6 + rise * 2.2;
+    canvas.FillEllipse({x, y}, radius, radius * 0.85, Shade(Ramp::Grey, 24 - k * 2));
+  }
+  // The fire in its ring of stones.
+  constexpr std::array<double, 4> kFlame = {9, 7, 10, 6.5};
+  const double flame = kFlame[static_cast<std::size_t>(frame & 3)];
+  const double lean = (frame & 1) == 0 ? 0.8 : -0.8;
+  canvas.FillPolygon(
+      std::array<PointF, 4>{{{25.5, 46}, {28 + lean, 46 - flame}, {31.5, 46}, {28.5, 44}}},
+      Shade(Ramp::Orange, 31));
+  canvas.FillPolygon(std::array<PointF, 3>{{{27, 46}, {28.5 + lean, 46 - flame * 0.55}, {30, 46}}},
+                     Shade(Ramp::Yellow, 31));
+  canvas.FillRect(25, 46, 32, 47, Shade(Ramp::Grey, 12));
 }
 
 }  // namespace
@@ -442,7 +494,7 @@ void DrawSceneryObject(Canvas& canvas, SceneryObject object, int frame) {
       DrawPalm(canvas, frame);
       break;
     case SceneryObject::Butte:
-      DrawButte(canvas);
+      DrawButte(canvas, frame);
       break;
     case SceneryObject::SnowyPine:
       DrawConifer(canvas, frame, true, 1.0);
@@ -451,7 +503,7 @@ void DrawSceneryObject(Canvas& canvas, SceneryObject object, int frame) {
       DrawSkiGate(canvas, frame);
       break;
     case SceneryObject::SnowyRock:
-      DrawSnowyRock(canvas);
+      DrawSnowyRock(canvas, frame);
       break;
     case SceneryObject::Lighthouse:
       DrawLighthouse(canvas, frame);
@@ -475,7 +527,7 @@ void DrawSceneryObject(Canvas& canvas, SceneryObject object, int frame) {
       DrawBirch(canvas, frame);
       break;
     case SceneryObject::LogPile:
-      DrawLogPile(canvas);
+      DrawLogPile(canvas, frame);
       break;
   }
   FinishObject(canvas);
