@@ -1,7 +1,7 @@
 // Contacts between cars and the race places.
 #pragma once
 
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
 
 namespace sim {
 
@@ -9,9 +9,9 @@ namespace sim {
 // drops back behind it or, when faster, shares its speed with it and may ride up over it.
 // Every ordered pair is tested once, the car ahead from 10 down to 0, and within it the car
 // behind from 10 down to 0.
-void ResolveContacts(CarTable& cars);
+void ResolveContacts(state::CarTable& cars);
 
 // Gives every car still racing its place from laps, then position. Finished cars keep theirs.
-void RankCars(CarTable& cars);
+void RankCars(state::CarTable& cars);
 
 }  // namespace sim

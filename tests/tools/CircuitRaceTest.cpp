@@ -31,7 +31,7 @@ TEST_P(CircuitRace, EveryCarFinishesNineLaps) {
   const CompiledCircuit& circuit = SixCircuits().at(GetParam().Circuit - 1);
   const RaceResult race = RaceCircuit(circuit, GetParam().Level);
   int spread = 0;
-  for (int i = 0; i < sim::kCarCount; ++i) {
+  for (int i = 0; i < state::kCarCount; ++i) {
     spread = std::max(spread, race.FinishStep[i] - race.FinishStep[race.FinishOrder[0]]);
   }
   std::printf(
@@ -40,7 +40,7 @@ TEST_P(CircuitRace, EveryCarFinishesNineLaps) {
       circuit.Name.c_str(), GetParam().Level, race.Steps, race.AverageLapSteps(),
       race.CrashesPerCarLap(), race.OffRoadStepsPerCarLap(), spread, race.Order().c_str());
   ASSERT_TRUE(race.Ended) << "the race did not end in " << kRaceStepLimit << " steps";
-  for (int i = 0; i < sim::kCarCount; ++i) {
+  for (int i = 0; i < state::kCarCount; ++i) {
     EXPECT_GT(race.FinishStep[i], race.LapOneStep[i]) << "car " << i;
   }
   EXPECT_LT(race.CrashesPerCarLap(), kTooManyCrashes);
