@@ -2,9 +2,11 @@
 // picture.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
 #include "tools/data/frontend_art/Lettering.h"
 
 namespace {
@@ -61,16 +63,49 @@ TEST(Lettering, BreaksEvenWhenNoLetterFits) {
 }
 
 TEST(Lettering, StampingPastTheEdgesWritesOnlyInsideThePicture) {
-  tools::data::Mask mask = tools::data::BlankMask();
-  tools::data::StampText(mask, 300, -10, "WWWW", FontSize::Large, 4, 3);
-  tools::data::StampText(mask, -40, 190, "ABC", FontSize::Large, 3);
-  EXPECT_EQ(mask.size(), platform::kImageBytes);
-  int set = 0;
-  for (std::uint8_t flag : mask) {
-    set += flag;
+  // Each stamp past an edge must be exactly the part inside the picture of the same stamp made
+  // well inside it and moved there: nothing more (no row wrapped into the next or the previous
+  // one), nothing less.
+  struct Case {
+    int X;
+    int Y;
+    std::string Text;
+    int Scale;
+    int Slant;
+  };
+  const Case kCases[] = {
+      {300, -10, "WWWW", 4, 3},  // past the right edge and the top
+      {-40, 190, "ABC", 3, 0},   // past the left edge and the bottom
+      {305, 80, "MW", 2, 0},     // past the right edge only
+  };
+  constexpr int kInsideX = 100;
+  constexpr int kInsideY = 60;
+  for (const Case& c : kCases) {
+    tools::data::Mask inside = tools::data::BlankMask();
+    tools::data::StampText(inside, kInsideX, kInsideY, c.Text, FontSize::Large, c.Scale, c.Slant);
+    tools::data::Mask mask = tools::data::BlankMask();
+    tools::data::StampText(mask, c.X, c.Y, c.Text, FontSize::Large, c.Scale, c.Slant);
+    ASSERT_EQ(mask.size(), platform::kImageBytes);
+    int set = 0;
+    int wrong = 0;
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        const int fromX = x - c.X + kInsideX;
+        const int fromY = y - c.Y + kInsideY;
+        const std::uint8_t expected = platform::InsideImage(fromX, fromY)
+                                          ? inside[platform::PixelOffset(fromX, fromY)]
+                                          : std::uint8_t{0};
+        const std::uint8_t flag = mask[platform::PixelOffset(x, y)];
+        set += flag;
+        if (flag != expected && wrong++ == 0) {
+          ADD_FAILURE() << c.Text << " at (" << c.X << ", " << c.Y << "): pixel (" << x << ", " << y
+                        << ") is " << int{flag} << ", expected " << int{expected};
+        }
+      }
+    }
+    EXPECT_GT(set, 0) << c.Text;
+    EXPECT_EQ(wrong, 0) << c.Text << " at (" << c.X << ", " << c.Y << ")";
   }
-  EXPECT_GT(set, 0);
-  EXPECT_EQ(mask[platform::PixelOffset(0, 0)], 0);
 }
 
 }  // namespace
