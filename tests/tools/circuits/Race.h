@@ -31,6 +31,7 @@ struct RaceResult {
   std::array<int, sim::kCarCount> LapOneStep{};  // step at which the car began its first lap
   std::array<int, sim::kCarCount> FinishStep{};
   std::array<int, sim::kCarCount> FinishOrder{};  // car indices, winner first
+  std::array<int, sim::kCarCount> FinalRank{};
 
   double AverageLapSteps() const {
     double sum = 0;
@@ -112,6 +113,9 @@ inline RaceResult RaceCircuit(const CompiledCircuit& circuit, int level) {
     finishOrder.insert(finishOrder.end(), finishers.begin(), finishers.end());
   }
   result.Ended = finished == sim::kCarCount;
+  for (int i = 0; i < sim::kCarCount; ++i) {
+    result.FinalRank[i] = cars[i].Rank;
+  }
   std::copy(finishOrder.begin(), finishOrder.end(), result.FinishOrder.begin());
   return result;
 }

@@ -1,7 +1,9 @@
 // Whole races of the eleven computer-driven cars on every circuit at every opponent level: every
-// race ends with all cars through nine laps, and crashes stay rare. Each race prints its figures.
+// race ends by itself with all cars through nine laps and each place given once, and crashes stay
+// rare. Each race prints its figures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -40,8 +42,15 @@ TEST_P(CircuitRace, EveryCarFinishesNineLaps) {
       circuit.Name.c_str(), GetParam().Level, race.Steps, race.AverageLapSteps(),
       race.CrashesPerCarLap(), race.OffRoadStepsPerCarLap(), spread, race.Order().c_str());
   ASSERT_TRUE(race.Ended) << "the race did not end in " << kRaceStepLimit << " steps";
+  std::array<int, sim::kCarCount> holders{};  // cars given each place 101..111
   for (int i = 0; i < sim::kCarCount; ++i) {
     EXPECT_GT(race.FinishStep[i], race.LapOneStep[i]) << "car " << i;
+    const int rank = race.FinalRank[i];
+    ASSERT_TRUE(rank >= 101 && rank <= 111) << "car " << i << " has rank " << rank;
+    ++holders[rank - 101];
+  }
+  for (int place = 0; place < sim::kCarCount; ++place) {
+    EXPECT_EQ(holders[place], 1) << "place " << 101 + place;
   }
   EXPECT_LT(race.CrashesPerCarLap(), kTooManyCrashes);
 }
