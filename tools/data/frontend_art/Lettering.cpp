@@ -132,10 +132,12 @@ constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
     {'?', {"##.", "..#", ".#.", "...", ".#."}},
     {'(', {".#", "#.", "#.", "#.", ".#"}},
     {')', {"#.", ".#", ".#", ".#", "#."}},
-    {'{', {"....", ".#..", "####", ".#..", "...."}},
-    {'}', {"....", "..#.", "####", "..#.", "...."}},
-    {'^', {".#.", "###", ".#.", ".#.", ".#."}},
-    {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    // Arrows with solid heads and long shafts, so that at this size they read as arrows and not
+    // as + or a cross.
+    {'{', {"..#....", ".##....", "#######", ".##....", "..#...."}},
+    {'}', {"....#..", "....##.", "#######", "....##.", "....#.."}},
+    {'^', {"..#..", ".###.", "#####", "..#..", "..#.."}},
+    {'~', {"..#..", "..#..", "#####", ".###.", "..#.."}},
     {';', {"..", ".#", "..", ".#", "#."}},
 }};
 
@@ -228,10 +230,7 @@ std::size_t HyphenationPoint(const std::string& word, FontSize size, int scale, 
       break;
     }
     anyFit = keep;
-    const bool breaksBeforeConsonant = !IsVowel(word[keep]);
-    if (keep >= 2 && word.size() - keep >= 2 && breaksBeforeConsonant &&
-        std::isalpha(static_cast<unsigned char>(word[keep - 1])) &&
-        std::isalpha(static_cast<unsigned char>(word[keep]))) {
+    if (ReadsWellCutAt(word, keep)) {
       goodFit = keep;
     }
   }

@@ -14,7 +14,7 @@
 namespace tools::data {
 
 enum class FontSize {
-  Small,  // 3 pixels wide (5 for M, N, W), 5 high: labels in narrow boxes
+  Small,  // 3 pixels wide (5 for M, N, W and the up and down arrows, 7 for left and right), 5 high: labels in narrow boxes
   Large,  // 5 pixels wide, 7 high: running text, and big lettering when scaled
 };
 
