@@ -1,35 +1,30 @@
 // Scaled copies: nearest-pixel stepping of source row segments onto destination row segments.
 #include "platform/Scale.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-// One destination pixel; the transparent form keeps the old value under colour 0, chosen
-// without a branch since sprite edges make the choice unpredictable.
-template <bool kTransparent>
-inline void Put(std::uint8_t& target, std::uint8_t pixel) {
-  if constexpr (kTransparent) {
-    target = pixel != 0 ? pixel : target;
-  } else {
-    target = pixel;
-  }
-}
+// A span's columns once clipped: source columns from `First`, `SourceWidth` of them, onto
+// destination columns from `Left`, `Width` of them.
+struct ClippedColumns {
+  int First = 0;
+  int SourceWidth = 0;
+  int Left = 0;
+  int Width = 0;
+};
 
-// Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination.
-// Coordinates come in as plain integers so that a rectangle's right column may lie beyond the
-// 16-bit range without wrapping round to the wrong side.
-template <bool kTransparent>
-void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
-                   int x2) {
-  // A span the caller got backwards, or a source outside its image, draws nothing.
-  if (s1 > s2 || x1 > x2 || sy < 0 || sy >= kImageHeight || s1 < 0 || s2 >= kImageWidth) {
-    return;
-  }
-  if (y < 0 || y >= kImageHeight || x2 < 0) {
-    return;
+// Clips source columns s1..s2 onto destination columns x1..x2 to the destination's columns;
+// false when nothing is left to draw. Coordinates come in as plain integers so that a
+// rectangle's right column may lie beyond the 16-bit range without wrapping round to the wrong
+// side. A span the caller got backwards, or a source outside its image, draws nothing.
+bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
+  if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
+    return false;
   }
   if (x2 > kImageWidth - 1) {
     const std::int64_t excess = x2 - (kImageWidth - 1);
@@ -41,13 +36,18 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     s1 += static_cast<int>(excess * (s2 - s1 + 1) / (x2 - x1 + 1));
     x1 = 0;
   } else if (x1 > kImageWidth - 1) {
-    return;
+    return false;
   }
-  const int sourceWidth = s2 - s1 + 1;
-  const int destinationWidth = x2 - x1 + 1;
-  const std::uint8_t* from = source.data() + PixelOffset(s1, sy);
-  std::uint8_t* to = destination.data() + PixelOffset(x1, y);
+  clipped = {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
+  return true;
+}
 
+// Calls put(j, position) for destination pixels j = 0 .. Width - 1 with the source column, from
+// `First`, that each one takes.
+template <typename Put>
+void StepColumns(const ClippedColumns& columns, Put&& put) {
+  const int sourceWidth = columns.SourceWidth;
+  const int destinationWidth = columns.Width;
   if (sourceWidth > destinationWidth) {
     // Shrinking: a whole step and a 16-bit fraction whose carry adds one more source pixel.
     const int whole = sourceWidth / destinationWidth;
@@ -57,7 +57,7 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     std::uint16_t accumulator = 0;
     int position = 0;
     for (int j = 0; j < destinationWidth; ++j) {
-      Put<kTransparent>(to[j], from[position]);
+      put(j, position);
       position += whole;
       const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
       accumulator = static_cast<std::uint16_t>(sum);
@@ -75,19 +75,89 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
                              static_cast<std::uint64_t>(destinationWidth);
   std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    Put<kTransparent>(to[j], from[position >> 32]);
+    put(j, static_cast<int>(position >> 32));
     position += step;
   }
 }
 
+// A scratch row for one scaled span, with room past its last column for the whole-word stores
+// of ScaleByRuns.
+using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
+
+// Enlarging by less than eight: source pixel i covers destination pixels
+// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as the exact rule of
+// StepColumns, a run of Wd div Ws or one more. Each run is written as one 8-byte store of the
+// pixel repeated, the next run overwriting what spills past it, so the work is per source pixel
+// instead of per destination pixel. Writes up to 7 bytes past the span, into the line's slack.
+void ScaleByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                 std::uint8_t* line) {
+  const int run = destinationWidth / sourceWidth;
+  const int extra = destinationWidth % sourceWidth;
+  int remainder = sourceWidth - 1;  // of (i x Wd + Ws - 1) by Ws
+  int j = 0;
+  for (int i = 0; i < sourceWidth; ++i) {
+    const std::uint64_t repeated = from[i] * std::uint64_t{0x0101010101010101};
+    std::memcpy(line + j, &repeated, sizeof repeated);
+    remainder += extra;
+    const bool longer = remainder >= sourceWidth;
+    remainder -= longer ? sourceWidth : 0;
+    j += run + (longer ? 1 : 0);
+  }
+}
+
+// The clipped span scaled into `line`, columns from 0.
+void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, ScaledLine& line) {
+  if (columns.SourceWidth <= columns.Width && columns.Width < 8 * columns.SourceWidth) {
+    ScaleByRuns(from, columns.SourceWidth, columns.Width, line.data());
+    return;
+  }
+  StepColumns(columns, [from, &line](int j, int position) { line[j] = from[position]; });
+}
+
+// Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
+// of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
+// compares and masks rather than a byte at a time.
+template <bool kTransparent>
+void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
+  if constexpr (kTransparent) {
+    for (int j = 0; j < width; ++j) {
+      to[j] = line[j] != 0 ? line[j] : to[j];
+    }
+  } else {
+    std::memcpy(to, line.data(), static_cast<std::size_t>(width));
+  }
+}
+
+// Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination. The
+// span is scaled into a scratch line and laid down from there, which gives the same pixels as
+// putting each one in place by StepColumns and lets the scaling write whole words.
+template <bool kTransparent>
+void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
+                   int x2) {
+  ClippedColumns columns;
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
+      !ClipColumns(s1, s2, x1, x2, columns)) {
+    return;
+  }
+  ScaledLine line;
+  ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+}
+
+// A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
+// the fast path clips once, scales each source row it meets once into a line and lays that line
+// onto every destination row that repeats the source row (an enlarged picture repeats most of
+// its rows).
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
                    int dy, int dw, int dh) {
-  if (sw < 1 || sh < 1 || dw < 1 || dh < 1) {
+  ClippedColumns columns;
+  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
+      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
-  const int x2 = dx + dw - 1;
-  const int s2 = sx + sw - 1;
+  ScaledLine line;
+  int lineRow = -1;
   const int wholeRows = sh / dh;
   const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
                                                    static_cast<std::uint32_t>(dh));
@@ -98,8 +168,13 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
     if (row >= kImageHeight) {
       return;
     }
-    if (row >= 0) {
-      ScaleSpanImpl<kTransparent>(source, sourceRow, sx, s2, destination, row, dx, x2);
+    if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
+      if (sourceRow != lineRow) {
+        ScaleIntoLine(source.data() + PixelOffset(columns.First, sourceRow), columns, line);
+        lineRow = sourceRow;
+      }
+      LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, row),
+                            columns.Width);
     }
     sourceRow += wholeRows;
     const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
