@@ -2,6 +2,7 @@
 #include "platform/Scale.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -42,55 +43,65 @@ bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
   return true;
 }
 
-// Calls put(j, position) for destination pixels j = 0 .. Width - 1 with the source column, from
-// `First`, that each one takes.
-template <typename Put>
-void StepColumns(const ClippedColumns& columns, Put&& put) {
-  const int sourceWidth = columns.SourceWidth;
-  const int destinationWidth = columns.Width;
-  if (sourceWidth > destinationWidth) {
-    // Shrinking: a whole step and a 16-bit fraction whose carry adds one more source pixel.
-    const int whole = sourceWidth / destinationWidth;
-    const auto fraction = static_cast<std::uint16_t>(
-        (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-        static_cast<std::uint32_t>(destinationWidth));
-    std::uint16_t accumulator = 0;
-    int position = 0;
-    for (int j = 0; j < destinationWidth; ++j) {
-      put(j, position);
-      position += whole;
-      const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
-      accumulator = static_cast<std::uint16_t>(sum);
-      position += static_cast<int>(sum >> 16);
-    }
-    return;
-  }
+// A scratch row for one scaled span, with room past its last column for the whole-word stores
+// of the scaling below.
+using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
 
-  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly. The
-  // step Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the
-  // whole span, which never moves a quotient since every fraction of j * Ws / Wd is a multiple
-  // of 1 / Wd below 1.
+// Where pixel k of a word stored to memory sits in the word.
+constexpr int ByteShift(int k) {
+  return std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
+}
+
+// Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
+// whose carry adds one more source pixel, so destination pixel j takes source pixel
+// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
+// pixels are gathered into a word and stored together, since a store a pixel is what costs.
+void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                    std::uint8_t* line) {
+  const auto fraction = static_cast<std::uint32_t>(
+      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
+      static_cast<std::uint32_t>(destinationWidth));
+  const std::uint32_t step =
+      (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+  std::uint32_t position = 0;
+  int j = 0;
+  for (; j + 8 <= destinationWidth; j += 8) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < 8; ++k) {
+      word |= std::uint64_t{from[position >> 16]} << ByteShift(k);
+      position += step;
+    }
+    std::memcpy(line + j, &word, sizeof word);
+  }
+  for (; j < destinationWidth; ++j) {
+    line[j] = from[position >> 16];
+    position += step;
+  }
+}
+
+// Enlarging or equal: destination pixel j takes source pixel (j x Ws) div Wd exactly. The step
+// Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
+// span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
+// below 1.
+void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                     std::uint8_t* line) {
   const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
                               static_cast<std::uint64_t>(destinationWidth) - 1) /
                              static_cast<std::uint64_t>(destinationWidth);
   std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    put(j, static_cast<int>(position >> 32));
+    line[j] = from[position >> 32];
     position += step;
   }
 }
 
-// A scratch row for one scaled span, with room past its last column for the whole-word stores
-// of ScaleByRuns.
-using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
-
 // Enlarging by less than eight: source pixel i covers destination pixels
-// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as the exact rule of
-// StepColumns, a run of Wd div Ws or one more. Each run is written as one 8-byte store of the
-// pixel repeated, the next run overwriting what spills past it, so the work is per source pixel
-// instead of per destination pixel. Writes up to 7 bytes past the span, into the line's slack.
-void ScaleByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
-                 std::uint8_t* line) {
+// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as EnlargeIntoLine gives, a
+// run of Wd div Ws or one more. Each run is written as one 8-byte store of the pixel repeated,
+// the next run overwriting what spills past it, so the work is per source pixel instead of per
+// destination pixel. Writes up to 7 bytes past the span, into the line's slack.
+void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                   std::uint8_t* line) {
   const int run = destinationWidth / sourceWidth;
   const int extra = destinationWidth % sourceWidth;
   int remainder = sourceWidth - 1;  // of (i x Wd + Ws - 1) by Ws
@@ -107,11 +118,15 @@ void ScaleByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth
 
 // The clipped span scaled into `line`, columns from 0.
 void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, ScaledLine& line) {
-  if (columns.SourceWidth <= columns.Width && columns.Width < 8 * columns.SourceWidth) {
-    ScaleByRuns(from, columns.SourceWidth, columns.Width, line.data());
-    return;
+  const int sourceWidth = columns.SourceWidth;
+  const int destinationWidth = columns.Width;
+  if (sourceWidth > destinationWidth) {
+    ShrinkIntoLine(from, sourceWidth, destinationWidth, line.data());
+  } else if (destinationWidth < 8 * sourceWidth) {
+    EnlargeByRuns(from, sourceWidth, destinationWidth, line.data());
+  } else {
+    EnlargeIntoLine(from, sourceWidth, destinationWidth, line.data());
   }
-  StepColumns(columns, [from, &line](int j, int position) { line[j] = from[position]; });
 }
 
 // Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
@@ -130,7 +145,7 @@ void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
 
 // Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination. The
 // span is scaled into a scratch line and laid down from there, which gives the same pixels as
-// putting each one in place by StepColumns and lets the scaling write whole words.
+// putting each one in place and lets the scaling write whole words.
 template <bool kTransparent>
 void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
                    int x2) {

@@ -246,7 +246,7 @@ void ReferenceRect(const Image& source, int sx, int sy, int sw, int sh, Image& d
   }
 }
 
-// Rectangles of every shape the race throws at the copies: pictures enlarged up to forty times
+// Rectangles of every shape the race throws at the copies: road rows and pictures enlarged up to forty times
 // and shrunk below one pixel, cut at either screen edge, above the top or below the bottom,
 // source rows past the sheet's last; every pixel of the image must match the oracle, those
 // beside the rectangle included.
@@ -262,7 +262,7 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   auto got = std::make_unique<Image>();
   auto expected = std::make_unique<Image>();
   for (int k = 0; k < 3000; ++k) {
-    const int sw = pick(1, 64);
+    const int sw = k % 4 == 1 ? pick(1, kImageWidth) : pick(1, 64);
     const int sh = pick(1, 49);
     const int sx = pick(0, kImageWidth - sw);
     const int sy = pick(0, 199);
