@@ -7,7 +7,6 @@
 #include <memory>
 #include <random>
 
-#include "app/Game.h"
 #include "bench/CopyYardstick.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "render/Cockpit.h"
@@ -15,6 +14,7 @@
 #include "render/RenderView.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 // runs of transparent pixels and a dashboard across the bottom of the screen.
 struct BenchRace {
   platform::headless::HeadlessBackend Backend{{}};
-  std::unique_ptr<app::Game> Game = std::make_unique<app::Game>(Backend);
+  std::unique_ptr<state::Game> Game = std::make_unique<state::Game>(Backend);
 
   BenchRace() {
     std::mt19937 random(1);
@@ -36,7 +36,7 @@ struct BenchRace {
       Game->TrackProfile[2 * step] = static_cast<std::uint8_t>(turn);
       Game->TrackProfile[2 * step + 1] = static_cast<std::uint8_t>(rise);
     }
-    app::PicturePages& pages = Game->Pages;
+    state::PicturePages& pages = Game->Pages;
     for (std::size_t i = 0; i < platform::kImageBytes; ++i) {
       pages.TexturePage[i] = static_cast<std::uint8_t>(1 + i % 200);
       const std::size_t x = i % 320;
@@ -55,8 +55,8 @@ struct BenchRace {
       Game->MinimapPath[2 * k] = static_cast<std::uint8_t>(k * 150 / 8192);
       Game->MinimapPath[2 * k + 1] = static_cast<std::uint8_t>(10 + k * 40 / 8192);
     }
-    for (int j = 0; j < sim::kCarCount; ++j) {
-      sim::CarRecord& car = Game->Cars[j];
+    for (int j = 0; j < state::kCarCount; ++j) {
+      state::CarRecord& car = Game->Cars[j];
       car.TrackPos = static_cast<std::uint16_t>(2000 + 60 * j - 200);
       car.Lateral = static_cast<std::int16_t>(-100 - 80 * j);
       car.Speed = 200;
@@ -67,7 +67,7 @@ struct BenchRace {
 
   // Every car moves on 12 steps, as at a good speed.
   void Advance() {
-    for (sim::CarRecord& car : Game->Cars) {
+    for (state::CarRecord& car : Game->Cars) {
       car.TrackPos = static_cast<std::uint16_t>((car.TrackPos + 24) & 0x3FFF);
     }
     ++Game->State.StepCounter;
@@ -126,7 +126,7 @@ void BM_RaceFrame(benchmark::State& bench) {
   constexpr int kWarmUpSteps = 300;
   constexpr int kFramesBeforeReplay = 2000;
   BenchRace race;
-  app::Game& game = *race.Game;
+  state::Game& game = *race.Game;
   game.State.RoadTextureOption = 1;
   game.State.SceneryPicturesOption = 1;
   game.State.OpponentLevel = 2;
@@ -134,8 +134,8 @@ void BM_RaceFrame(benchmark::State& bench) {
   for (int step = 0; step < kWarmUpSteps; ++step) {
     race.SimulationStep();
   }
-  const sim::CarTable warmedUpCars = game.Cars;
-  const app::GameState warmedUpState = game.State;
+  const state::CarTable warmedUpCars = game.Cars;
+  const state::GameState warmedUpState = game.State;
   int frames = 0;
   bench::RunInCopies(bench, [&] {
     race.SimulationStep();
