@@ -6,7 +6,11 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Palette;
+using pictures::Picture;
 
 namespace {
 
@@ -215,4 +219,4 @@ std::array<Picture, 3> DrawIntroStrip() {
   return {StripTitle(palette), StripGame(palette), StripKeysAndCredits(palette)};
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

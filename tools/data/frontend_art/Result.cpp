@@ -8,7 +8,13 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Palette;
+using pictures::Picture;
+using pictures::PointF;
 
 namespace {
 
@@ -145,4 +151,4 @@ Picture DrawLosePicture() {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

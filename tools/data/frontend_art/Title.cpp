@@ -8,7 +8,14 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Paint;
+using pictures::Palette;
+using pictures::Picture;
+using pictures::PointF;
 
 namespace {
 
@@ -262,4 +269,4 @@ Picture DrawTitleCar() {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art
