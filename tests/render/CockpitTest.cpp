@@ -112,18 +112,18 @@ TEST(CockpitShake, NoiseScaledBySpeedAndDoubledOffTheRoad) {
       {200, 0, 1, 0},  {128, 250, 0, 0}, {127, 250, 0, -1}, {127, 1, 0, -1},
   };
   for (const ShakeCase& c : cases) {
-    app::GameState state;
+    state::GameState state;
     state.NoiseIndex = 41;
     state.NoiseTable[42] = c.Noise;
-    sim::CarRecord car;
+    state::CarRecord car;
     car.Speed = c.Speed;
     car.OffRoad = c.OffRoad;
     EXPECT_EQ(CockpitShake(state, car), c.Shake) << int{c.Noise} << " " << int{c.Speed};
     EXPECT_EQ(state.NoiseIndex, 42);
   }
-  app::GameState state;
+  state::GameState state;
   state.NoiseIndex = 255;
-  CockpitShake(state, sim::CarRecord{});
+  CockpitShake(state, state::CarRecord{});
   EXPECT_EQ(state.NoiseIndex, 0);
 }
 
@@ -140,7 +140,7 @@ TEST(CockpitBob, GradientAndShakeOnTheGroundTenInTheAir) {
       {0, -600, 0, -20},  {0, -3000, 3, -21},  {0, 32767, 0, 1092},
   };
   for (const BobCase& c : cases) {
-    sim::CarRecord car;
+    state::CarRecord car;
     car.Height = c.Height;
     car.Gradient = c.Gradient;
     EXPECT_EQ(CockpitBob(car, c.Shake), c.Bob) << c.Height << " " << c.Gradient;

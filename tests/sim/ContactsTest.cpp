@@ -15,9 +15,9 @@ using testing::kOneUnit;
 using testing::StandingCar;
 
 // Eleven cars out of each other's way: all in the air, so nobody touches them.
-CarTable CarsInTheAir() {
-  CarTable cars{};
-  for (int i = 0; i < kCarCount; ++i) {
+state::CarTable CarsInTheAir() {
+  state::CarTable cars{};
+  for (int i = 0; i < state::kCarCount; ++i) {
     cars[i] = StandingCar(static_cast<std::uint16_t>(5000 + 500 * i));
     cars[i].Height = kOneUnit;
   }
@@ -25,7 +25,7 @@ CarTable CarsInTheAir() {
 }
 
 // Puts car `rear` behind car `front` on the ground.
-void Place(CarTable& cars, int index, std::uint16_t trackPos, std::int16_t lateral,
+void Place(state::CarTable& cars, int index, std::uint16_t trackPos, std::int16_t lateral,
            std::uint8_t speed) {
   cars[index].Height = 0;
   cars[index].TrackPos = trackPos;
@@ -34,13 +34,13 @@ void Place(CarTable& cars, int index, std::uint16_t trackPos, std::int16_t later
 }
 
 TEST(ResolveContacts, ANotFasterCarDropsBack16BytesAndNothingElseChanges) {
-  CarTable cars = CarsInTheAir();
+  state::CarTable cars = CarsInTheAir();
   Place(cars, 1, 1000, -500, 100);
   Place(cars, 2, 1010, -500, 100);
-  CarTable expected = cars;
+  state::CarTable expected = cars;
   expected[1].TrackPos = 994;
   ResolveContacts(cars);
-  for (int i = 0; i < kCarCount; ++i) {
+  for (int i = 0; i < state::kCarCount; ++i) {
     EXPECT_EQ(cars[i].TrackPos, expected[i].TrackPos) << i;
     EXPECT_EQ(cars[i].Speed, expected[i].Speed) << i;
     EXPECT_EQ(cars[i].RevsStale, 0) << i;
@@ -61,12 +61,12 @@ TEST(ResolveContacts, AFasterCarSharesItsSpeedStunsAndMayRideUp) {
   for (const Case c : {Case{120, 100, 110, 2, 110, false}, Case{240, 170, 205, 8, 250, true},
                        Case{100, 30, 65, 8, 97, true}, Case{160, 100, 130, 7, 130, false},
                        Case{162, 100, 131, 7, 196, true}}) {
-    CarTable cars = CarsInTheAir();
+    state::CarTable cars = CarsInTheAir();
     Place(cars, 3, 2000, -500, c.rearSpeed);
     Place(cars, 6, 2008, -600, c.frontSpeed);
     ResolveContacts(cars);
-    const CarRecord& rear = cars[3];
-    const CarRecord& front = cars[6];
+    const state::CarRecord& rear = cars[3];
+    const state::CarRecord& front = cars[6];
     EXPECT_EQ(front.Speed, c.sharedSpeed) << int{c.rearSpeed} << "/" << int{c.frontSpeed};
     EXPECT_EQ(front.StunFrames, c.stun) << int{c.rearSpeed};
     EXPECT_EQ(front.RevsStale, 1);
@@ -90,7 +90,7 @@ TEST(ResolveContacts, TheFrontCarTakesOnPartOfTheRearCarsDriftTruncated) {
         // The difference wraps in 32 bits; the product needs 64.
         Case{0x40000000, -0x40000000, -0x40000000 - 171798691},
         Case{0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF}}) {
-    CarTable cars = CarsInTheAir();
+    state::CarTable cars = CarsInTheAir();
     Place(cars, 0, 3000, -500, 120);
     Place(cars, 1, 3002, -500, 100);
     cars[0].Drift = c.rearDrift;
@@ -116,7 +116,7 @@ TEST(ResolveContacts, TouchesWithin14BytesAnd270UnitsOnTheGroundOnly) {
         Case{1000, -500, 1010, -230, false, true}, Case{1000, -500, 1010, -771, false, false},
         Case{1000, -500, 1010, -229, false, false}, Case{1000, -500, 1010, -500, true, false},
         Case{16380, -500, 4, -500, false, false}, Case{4, -500, 16380, -500, false, false}}) {
-    CarTable cars = CarsInTheAir();
+    state::CarTable cars = CarsInTheAir();
     Place(cars, 4, c.rearPos, c.rearLateral, 100);
     Place(cars, 9, c.frontPos, c.frontLateral, 100);
     if (c.rearInTheAir) {
@@ -130,7 +130,7 @@ TEST(ResolveContacts, TouchesWithin14BytesAnd270UnitsOnTheGroundOnly) {
 }
 
 TEST(ResolveContacts, OfTwoCarsAtOnePositionTheLowerIndexDropsBack) {
-  CarTable cars = CarsInTheAir();
+  state::CarTable cars = CarsInTheAir();
   Place(cars, 3, 2000, -500, 100);
   Place(cars, 5, 2000, -450, 100);
   ResolveContacts(cars);
@@ -147,7 +147,7 @@ TEST(ResolveContacts, ACarSetBackAcrossTheLineLosesALap) {
   };
   for (const Case c :
        {Case{8, 4, 16376, 2}, Case{20, 10, 4, 3}, Case{0, 0, 16368, 2}, Case{15, 2, 16383, 2}}) {
-    CarTable cars = CarsInTheAir();
+    state::CarTable cars = CarsInTheAir();
     Place(cars, 2, c.rearPos, -500, 90);
     Place(cars, 7, c.frontPos, -500, 90);
     cars[2].Lap = 3;
@@ -161,8 +161,8 @@ TEST(ResolveContacts, ACarSetBackAcrossTheLineLosesALap) {
 }
 
 TEST(RankCars, PlacesByLapThenPositionAndTiesShareTheBetterPlace) {
-  CarTable cars{};
-  for (int i = 0; i < kCarCount; ++i) {
+  state::CarTable cars{};
+  for (int i = 0; i < state::kCarCount; ++i) {
     cars[i].Lap = 2;
     cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
     cars[i].Rank = 1;
@@ -180,8 +180,8 @@ TEST(RankCars, PlacesByLapThenPositionAndTiesShareTheBetterPlace) {
 }
 
 TEST(RankCars, FinishedCarsKeepTheirPlacesAndTheRestFollowThem) {
-  CarTable cars{};
-  for (int i = 0; i < kCarCount; ++i) {
+  state::CarTable cars{};
+  for (int i = 0; i < state::kCarCount; ++i) {
     cars[i].Lap = 9;
     cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
     cars[i].Rank = 5;

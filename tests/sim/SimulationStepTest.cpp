@@ -6,7 +6,6 @@
 #include <random>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sim/CircuitMap.h"
@@ -14,6 +13,7 @@
 #include "sim/Grid.h"
 #include "sim/PlayerControls.h"
 #include "sim/SimulationStep.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -21,8 +21,8 @@ namespace {
 struct RaceScene {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state{};
-  CarTable cars{};
+  state::GameState state{};
+  state::CarTable cars{};
   resources::TrackProfile track{};
   resources::MinimapPath map{};
   platform::Image screen{};
@@ -83,7 +83,7 @@ TEST(SimulationStep, RetunesTheNoteToTheViewedCarWithTheSpeakerLeftAsItWas) {
   for (int step = 0; step < 100; ++step) {
     scene.Step();
   }
-  const CarRecord& viewed = scene.cars[10];
+  const state::CarRecord& viewed = scene.cars[10];
   EXPECT_GT(viewed.Speed, 0);
   EXPECT_EQ(scene.pc.SpeakerDivisor(), EngineNoteDivisor(viewed.Speed, viewed.Gear));
   EXPECT_FALSE(scene.pc.SpeakerSounding());
@@ -173,7 +173,7 @@ TEST(SimulationStep, AnyValuesKeepTheHorizonOnItsRingAndTheCarsAboveTheRoad) {
     for (std::uint8_t& byte : scene.map) {
       byte = any(std::uint8_t{});
     }
-    for (CarRecord& car : scene.cars) {
+    for (state::CarRecord& car : scene.cars) {
       car.Gradient = any(std::int16_t{});
       car.TrackPos = any(std::uint16_t{});
       car.Lateral = any(std::int16_t{});
@@ -200,10 +200,10 @@ TEST(SimulationStep, AnyValuesKeepTheHorizonOnItsRingAndTheCarsAboveTheRoad) {
       for (std::uint8_t& key : scene.state.KeyTable) {
         key = static_cast<std::uint8_t>(random() & 1);
       }
-      scene.state.CameraCar = static_cast<std::uint16_t>(random() % kCarCount);
+      scene.state.CameraCar = static_cast<std::uint16_t>(random() % state::kCarCount);
       scene.state.NoiseIndex = any(std::uint8_t{});
       scene.Step();
-      for (const CarRecord& car : scene.cars) {
+      for (const state::CarRecord& car : scene.cars) {
         EXPECT_LT(car.HorizonScroll, 320);
         EXPECT_GE(car.Height, 0);
       }

@@ -33,7 +33,7 @@ TEST_P(CircuitRace, EveryCarFinishesNineLaps) {
   const CompiledCircuit& circuit = SixCircuits().at(GetParam().Circuit - 1);
   const RaceResult race = RaceCircuit(circuit, GetParam().Level);
   int spread = 0;
-  for (int i = 0; i < sim::kCarCount; ++i) {
+  for (int i = 0; i < state::kCarCount; ++i) {
     spread = std::max(spread, race.FinishStep[i] - race.FinishStep[race.FinishOrder[0]]);
   }
   std::printf(
@@ -42,14 +42,14 @@ TEST_P(CircuitRace, EveryCarFinishesNineLaps) {
       circuit.Name.c_str(), GetParam().Level, race.Steps, race.AverageLapSteps(),
       race.CrashesPerCarLap(), race.OffRoadStepsPerCarLap(), spread, race.Order().c_str());
   ASSERT_TRUE(race.Ended) << "the race did not end in " << kRaceStepLimit << " steps";
-  std::array<int, sim::kCarCount> holders{};  // cars given each place 101..111
-  for (int i = 0; i < sim::kCarCount; ++i) {
+  std::array<int, state::kCarCount> holders{};  // cars given each place 101..111
+  for (int i = 0; i < state::kCarCount; ++i) {
     EXPECT_GT(race.FinishStep[i], race.LapOneStep[i]) << "car " << i;
     const int rank = race.FinalRank[i];
     ASSERT_TRUE(rank >= 101 && rank <= 111) << "car " << i << " has rank " << rank;
     ++holders[rank - 101];
   }
-  for (int place = 0; place < sim::kCarCount; ++place) {
+  for (int place = 0; place < state::kCarCount; ++place) {
     EXPECT_EQ(holders[place], 1) << "place " << 101 + place;
   }
   EXPECT_LT(race.CrashesPerCarLap(), kTooManyCrashes);

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/GameState.h"
-#include "app/Stage.h"
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Pc.h"
 #include "resources/Archive.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
+#include "state/Stage.h"
 
-namespace app {
+namespace state {
 
 struct PicturePages {
   platform::Image BackBuffer{};  // race composition; intro page; dashboard picture's first home
@@ -35,7 +35,7 @@ struct Game {
   std::filesystem::path DataPath;
   resources::Archive Archive;
   GameState State{};
-  sim::CarTable Cars{};
+  CarTable Cars{};
   PicturePages Pages{};
   resources::TrackProfile TrackProfile{};
   resources::MinimapPath MinimapPath{};
@@ -43,4 +43,4 @@ struct Game {
   Stage CurrentStage = Stage::Intro;  // for state dumps
 };
 
-}  // namespace app
+}  // namespace state

@@ -1,20 +1,20 @@
 // The one block of the game's variables: the settings, the viewed car, the quit request and the
-// working values of every subsystem. Each subsystem declares its own fields in its folder; this
-// block gathers them, so every routine reads and writes them by their own names.
+// working values of every subsystem. Each subsystem's fields are a block of their own beside this
+// file; this block gathers them, so every routine reads and writes them by their own names.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/FrontendFields.h"
 #include "platform/DisplayFields.h"
 #include "platform/ServiceFields.h"
-#include "render/RenderFields.h"
 #include "resources/ArchiveFields.h"
-#include "sim/SimFields.h"
+#include "state/FrontendFields.h"
+#include "state/RenderFields.h"
+#include "state/SimFields.h"
 
-namespace app {
+namespace state {
 
 // The five race options, in the order the race keys are scanned.
 enum class RaceOption : std::uint8_t { CarSlices, RoadTexture, SceneryPictures, Mirror, Sound };
@@ -58,9 +58,9 @@ inline constexpr std::array<std::string_view, kClosingNoticeLines> kClosingNotic
 struct GameState : platform::ServiceFields,
                    platform::DisplayFields,
                    resources::ArchiveFields,
-                   sim::SimFields,
-                   render::RenderFields,
-                   frontend::FrontendFields {
+                   SimFields,
+                   RenderFields,
+                   FrontendFields {
   // Race options, toggled by the race keys and kept from race to race; 1 is on.
   std::uint8_t CarSlicesOption = 1;
   std::uint8_t RoadTextureOption = 1;
@@ -85,4 +85,4 @@ struct GameState : platform::ServiceFields,
   std::uint8_t NoiseIndex = 0;  // wrapping byte index into NoiseTable
 };
 
-}  // namespace app
+}  // namespace state

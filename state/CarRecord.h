@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace sim {
+namespace state {
 
 inline constexpr int kCarCount = 11;
 inline constexpr std::uint16_t kRingBytes = 16384;  // TrackPos runs 0..16382, two bytes a step
@@ -39,4 +39,4 @@ struct CarRecord {
 
 using CarTable = std::array<CarRecord, kCarCount>;
 
-}  // namespace sim
+}  // namespace state

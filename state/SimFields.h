@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace sim {
+namespace state {
 
 struct SimFields {
   // Joystick calibration, taken with the stick centred at the start of a race in joystick mode.
@@ -17,4 +17,4 @@ struct SimFields {
   std::array<std::uint8_t, 11> MapDotUnder{};  // screen colour saved under each car's map dot
 };
 
-}  // namespace sim
+}  // namespace state

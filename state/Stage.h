@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace state {
 
 enum class Stage { Intro, Options, Title, Race, Result, Text };
 
@@ -25,4 +25,4 @@ constexpr std::string_view StageName(Stage stage) {
   return "text";
 }
 
-}  // namespace app
+}  // namespace state

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace frontend {
+namespace state {
 
 // The perspective plane walked by the introduction's sheet and shadow and by the result
 // picture: one walk at a time, from the nearest depth to the farthest.
@@ -27,4 +27,4 @@ struct FrontendFields {
   PlaneWalk Plane{};
 };
 
-}  // namespace frontend
+}  // namespace state

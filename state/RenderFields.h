@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace render {
+namespace state {
 
 // The state of one projection walk along the track, rebuilt at the start of every view and
 // every mirror.
@@ -101,4 +101,4 @@ struct RenderFields {
   std::uint8_t MirrorNear = 0;  // 1 while the car being projected is met at its front
 };
 
-}  // namespace render
+}  // namespace state
