@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {
