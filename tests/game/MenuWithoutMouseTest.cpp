@@ -8,16 +8,10 @@
 
 namespace {
 
+using gametest::At;
+using gametest::Press;
 using gametest::OutputPath;
 using gametest::ReadDump;
-
-std::string At(int ms, const std::string& action) {
-  return "at " + std::to_string(ms) + " " + action + "\n";
-}
-
-std::string Press(int ms, const std::string& key, int holdMs = 100) {
-  return At(ms, "key " + key + " down") + At(ms + holdMs, "key " + key + " up");
-}
 
 std::string Presses(int ms, const std::string& key, int count) {
   std::string script;
