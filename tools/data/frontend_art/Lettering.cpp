@@ -134,12 +134,12 @@ constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
     {'?', {"##.", "..#", ".#.", "...", ".#."}},
     {'(', {".#", "#.", "#.", "#.", ".#"}},
     {')', {"#.", ".#", ".#", ".#", "#."}},
-    // Arrows with solid heads and long shafts, so that at this size they read as arrows and not
-    // as + or a cross.
+    // Arrows that read as arrows at this size and not as + or a cross: left and right with solid
+    // heads and long shafts, up and down with open heads on a shaft their whole height.
     {'{', {"..#....", ".##....", "#######", ".##....", "..#...."}},
     {'}', {"....#..", "....##.", "#######", "....##.", "....#.."}},
-    {'^', {"..#..", ".###.", "#####", "..#..", "..#.."}},
-    {'~', {"..#..", "..#..", "#####", ".###.", "..#.."}},
+    {'^', {"..#..", ".###.", "#.#.#", "..#..", "..#.."}},
+    {'~', {"..#..", "..#..", "#.#.#", ".###.", "..#.."}},
     {';', {"..", ".#", "..", ".#", "#."}},
 }};
 
