@@ -9,8 +9,8 @@
 namespace {
 
 using gametest::At;
-using gametest::Press;
 using gametest::OutputPath;
+using gametest::Press;
 using gametest::ReadDump;
 
 std::string Presses(int ms, const std::string& key, int count) {
@@ -63,10 +63,10 @@ TEST(MenuWithoutMouse, AfterARaceStartedByKeysOrPadTheOptionsScreenWaitsForANewC
     SCOPED_TRACE(c.Name);
     const std::string racing = OutputPath("menu-racing.json");
     const Samples back("menu-back", 14000, 20000, 500);
-    const auto run = gametest::RunGame(RaceAndBack(c.StartClick) + c.Release +
-                                           At(8000, "dump " + racing) + back.Script +
-                                           At(20100, "close"),
-                                       gametest::DataArgument());
+    const auto run =
+        gametest::RunGame(RaceAndBack(c.StartClick) + c.Release + At(8000, "dump " + racing) +
+                              back.Script + At(20100, "close"),
+                          gametest::DataArgument());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(ReadDump(racing)["stage"], "race");
     std::vector<std::string> stages;
@@ -106,20 +106,25 @@ int PageChanges(const std::vector<nlohmann::json>& dumps, int& shown) {
 }
 
 TEST(MenuWithoutMouse, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKeepsTurningIt) {
-  // The mouse at (0, 0): hit point (30, 15), in the first information box.
+  // The mouse at (0, 0): hit point (30, 15), in the first information box; Enter clicks there
+  // too once the mouse was put there.
   struct Click {
+    const char* By;
     int HoldMs;
     int MinChanges;
     int MaxChanges;
   };
-  const Click clicks[] = {{50, 1, 1}, {150, 1, 1}, {300, 1, 1}, {2000, 4, 7}};
+  const Click clicks[] = {{"mouse", 50, 1, 1},   {"mouse", 150, 1, 1}, {"mouse", 300, 1, 1},
+                          {"mouse", 2000, 4, 7}, {"Enter", 150, 1, 1}, {"Enter", 2000, 4, 7}};
   std::string script = gametest::kSkipIntroduction;
   std::vector<Samples> samples;
   int ms = 3000;
   for (const Click& click : clicks) {
-    script += At(ms, "mouse 0 0 left") + At(ms + click.HoldMs, "mouse 0 0 none");
-    samples.emplace_back("menu-info-" + std::to_string(click.HoldMs), ms - 10,
-                         ms + click.HoldMs + 900, 10);
+    const bool mouse = std::string(click.By) == "mouse";
+    script += mouse ? At(ms, "mouse 0 0 left") + At(ms + click.HoldMs, "mouse 0 0 none")
+                    : Press(ms, "enter", click.HoldMs);
+    samples.emplace_back("menu-info-" + std::string(click.By) + std::to_string(click.HoldMs),
+                         ms - 10, ms + click.HoldMs + 900, 10);
     script += samples.back().Script;
     ms += click.HoldMs + 1500;
   }
@@ -128,8 +133,10 @@ TEST(MenuWithoutMouse, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKee
   int shown = 0;
   for (std::size_t k = 0; k < std::size(clicks); ++k) {
     const int changes = PageChanges(samples[k].Read(), shown);
-    EXPECT_GE(changes, clicks[k].MinChanges) << "a click of " << clicks[k].HoldMs << " ms";
-    EXPECT_LE(changes, clicks[k].MaxChanges) << "a click of " << clicks[k].HoldMs << " ms";
+    EXPECT_GE(changes, clicks[k].MinChanges)
+        << clicks[k].By << " held " << clicks[k].HoldMs << " ms";
+    EXPECT_LE(changes, clicks[k].MaxChanges)
+        << clicks[k].By << " held " << clicks[k].HoldMs << " ms";
   }
 }
 

@@ -56,19 +56,29 @@ TEST(WindowMenu, ThePadsButtonHeldAcrossARaceStartsNoOtherRace) {
 }
 
 TEST(WindowMenu, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKeepsTurningIt) {
-  // The mouse at the window's corner, (0, 0): hit point (30, 15), in the first information box.
+  // The mouse at the window's corner, (0, 0): hit point (30, 15), in the first information box;
+  // Enter clicks there too once the mouse was put there.
   struct Click {
+    const char* By;
     int HoldMs;
     int MinChanges;
     int MaxChanges;
   };
-  const Click clicks[] = {{50, 1, 1}, {150, 1, 1}, {300, 1, 1}, {2000, 4, 7}};
+  const Click clicks[] = {{"mouse", 50, 1, 1},
+                          {"mouse", 150, 1, 1},
+                          {"mouse", 300, 1, 1},
+                          {"mouse", 2000, 4, 7},
+                          {"Enter", 150, 1, 1}};
   WindowRig rig;
   rig.Key(Stage::Intro, 1, 500, SDL_SCANCODE_SPACE);
   std::vector<int> pressedAt;
   int ms = kOptionsReady;
   for (const Click& click : clicks) {
-    rig.Click(Stage::Options, 1, ms, click.HoldMs);
+    if (std::string(click.By) == "mouse") {
+      rig.Click(Stage::Options, 1, ms, click.HoldMs);
+    } else {
+      rig.Key(Stage::Options, 1, ms, SDL_SCANCODE_RETURN, click.HoldMs);
+    }
     pressedAt.push_back(ms);
     ms += click.HoldMs + 1500;
   }
@@ -82,8 +92,10 @@ TEST(WindowMenu, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKeepsTurn
     for (const std::int64_t change : rig.PageChanges()) {
       changes += change >= options + pressedAt[k] && change < options + pressedAt[k + 1] ? 1 : 0;
     }
-    EXPECT_GE(changes, clicks[k].MinChanges) << "a click of " << clicks[k].HoldMs << " ms";
-    EXPECT_LE(changes, clicks[k].MaxChanges) << "a click of " << clicks[k].HoldMs << " ms";
+    EXPECT_GE(changes, clicks[k].MinChanges)
+        << clicks[k].By << " held " << clicks[k].HoldMs << " ms";
+    EXPECT_LE(changes, clicks[k].MaxChanges)
+        << clicks[k].By << " held " << clicks[k].HoldMs << " ms";
   }
 }
 

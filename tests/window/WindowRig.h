@@ -47,8 +47,8 @@ class WindowRig final : public platform::Backend {
 
   // A pad plugged in before the game starts, its button A the game port's button 1.
   void PlugInPad() {
-    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                          SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(padIndex_, 0) << SDL_GetError();
     pad_ = SDL_JoystickOpen(padIndex_);
     ASSERT_NE(pad_, nullptr) << SDL_GetError();
@@ -165,8 +165,8 @@ class WindowRig final : public platform::Backend {
   }
 
   std::int64_t ElapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - start_)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start_)
         .count();
   }
 
