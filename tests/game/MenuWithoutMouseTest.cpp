@@ -21,7 +21,7 @@ std::string Presses(int ms, const std::string& key, int count) {
   return script;
 }
 
-// Dumps taken every `stepMs` from `fromMs` to `toMs`, read back after the run.
+// Dumps taken every `stepMs` from `fromMs` to `toMs`, read back (and removed) after the run.
 struct Samples {
   Samples(std::string name, int fromMs, int toMs, int stepMs) {
     for (int ms = fromMs; ms <= toMs; ms += stepMs) {
@@ -33,6 +33,7 @@ struct Samples {
     std::vector<nlohmann::json> dumps;
     for (const std::string& path : Paths) {
       dumps.push_back(ReadDump(path));
+      std::filesystem::remove(path);
     }
     return dumps;
   }
