@@ -2,10 +2,12 @@
 #include "sim/Contacts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/FixedPoint.h"
+#include "sim/Dynamics.h"
 
 namespace sim {
 namespace {
@@ -17,9 +19,20 @@ constexpr std::uint8_t kTopSpeed = 250;
 constexpr int kRideUpExcess = 30;
 constexpr std::int32_t kRideUpKick = 8 * 65536;  // 16.16
 constexpr std::uint8_t kFinishedRank = 100;
+constexpr std::uint8_t kSpeedPerStep = 16;  // the least speed that covers track in a move
 
 bool Airborne(const state::CarRecord& car) {
   return car.Height != 0;
+}
+
+bool Finished(const state::CarRecord& car) {
+  return car.Rank > kFinishedRank;
+}
+
+// A finished car that has rolled to a stop covers no track and cannot steer away; it is left
+// out of contacts so that it cannot hold up the cars still racing behind it.
+bool StandingFinisher(const state::CarRecord& car) {
+  return Finished(car) && car.Speed < kSpeedPerStep;
 }
 
 bool Touching(const state::CarRecord& front, const state::CarRecord& rear) {
@@ -63,13 +76,35 @@ void RepairLine(state::CarRecord& car) {
 }
 
 void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
-  if (&front == &rear || Airborne(rear) || Airborne(front) || !Touching(front, rear)) {
+  if (&front == &rear || Airborne(rear) || Airborne(front) || StandingFinisher(front) ||
+      StandingFinisher(rear) || !Touching(front, rear)) {
     return;
   }
   if (rear.Speed <= front.Speed) {
     DropBehind(rear, front);
   } else {
     Collide(front, rear);
+  }
+}
+
+// Cars that have completed their last lap take the next free places: a car finishes the moment
+// its lap count reaches the finish, wherever it is and whatever it does. Cars finishing in the
+// same step are placed by how far past the line they are, then by index.
+void PlaceFinishers(state::CarTable& cars) {
+  std::array<int, state::kCarCount> finishers{};
+  int finisherCount = 0;
+  int placesTaken = 0;
+  for (int i = 0; i < state::kCarCount; ++i) {
+    if (Finished(cars[i])) {
+      ++placesTaken;
+    } else if (cars[i].Lap >= kFinishLap) {
+      finishers[finisherCount++] = i;
+    }
+  }
+  std::stable_sort(finishers.begin(), finishers.begin() + finisherCount,
+                   [&cars](int a, int b) { return cars[a].TrackPos > cars[b].TrackPos; });
+  for (int k = 0; k < finisherCount; ++k) {
+    cars[finishers[k]].Rank = static_cast<std::uint8_t>(kFinishedRank + 1 + placesTaken++);
   }
 }
 
@@ -86,13 +121,14 @@ void ResolveContacts(state::CarTable& cars) {
 }
 
 void RankCars(state::CarTable& cars) {
+  PlaceFinishers(cars);
   for (state::CarRecord& car : cars) {
-    if (car.Rank > kFinishedRank) {
+    if (Finished(car)) {
       continue;
     }
     int place = state::kCarCount + 1;
     for (const state::CarRecord& other : cars) {
-      if (other.Rank > kFinishedRank) {
+      if (Finished(other)) {
         continue;
       }
       if (car.Lap > other.Lap || (car.Lap == other.Lap && car.TrackPos >= other.TrackPos)) {

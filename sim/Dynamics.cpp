@@ -85,10 +85,7 @@ void PressPedal(state::CarRecord& car) {
     car.RevsStale = 1;
     car.Speed = SpeedLessBy(car.Speed, (car.Pedal - 100) / 16);
   } else {
-    // Coasting; past the last lap this is where the car is seen to finish.
-    if (car.Lap >= kFinishLap && car.Rank <= 100) {
-      car.Rank = static_cast<std::uint8_t>(car.Rank + 100);
-    }
+    // Coasting, and always once the last lap is done.
     car.RevsStale = 1;
     car.Speed = SpeedLessBy(car.Speed, 1);
   }

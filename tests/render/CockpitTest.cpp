@@ -105,9 +105,11 @@ struct ShakeCase {
 };
 
 TEST(CockpitShake, NoiseScaledBySpeedAndDoubledOffTheRoad) {
+  // The last rows sit either side of the noise's centre 128: the shifts round down, so one
+  // below it already shakes by -1 and the centre itself not at all.
   const std::vector<ShakeCase> cases = {
-      {0, 250, 0, -4}, {0, 250, 1, -8}, {255, 250, 0, 3}, {255, 250, 1, 7},
-      {0, 0, 0, 0},    {200, 0, 1, 0},  {128, 250, 0, 0},
+      {0, 250, 0, -4}, {0, 250, 1, -8},  {255, 250, 0, 3},  {255, 250, 1, 7}, {0, 0, 0, 0},
+      {200, 0, 1, 0},  {128, 250, 0, 0}, {127, 250, 0, -1}, {127, 1, 0, -1},
   };
   for (const ShakeCase& c : cases) {
     state::GameState state;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "SimTestSupport.h"
 #include "sim/Contacts.h"
+#include "sim/Dynamics.h"
 
 namespace sim {
 namespace {
@@ -195,6 +197,86 @@ TEST(RankCars, FinishedCarsKeepTheirPlacesAndTheRestFollowThem) {
   EXPECT_EQ(cars[10].Rank, 4);
   EXPECT_EQ(cars[9].Rank, 5);
   EXPECT_EQ(cars[0].Rank, 11);
+}
+
+// Cars finish in the order they complete their last lap: a car at lap 10 takes the next free place
+// in the step it gets there, whether or not its pedal was looked at (in the air, on rough ground).
+TEST(RankCars, CarsTakeThePlacesInTheOrderTheyCompleteTheirLastLap) {
+  struct Finisher {
+    int car;
+    std::uint16_t trackPos;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> finishedBefore;  // cars already placed 101, 102, ... in this order
+    std::vector<Finisher> reachingLap10;
+    std::vector<int> expectedNewPlaces;  // car indices, in the order of their new places
+    int leaderOfTheRest;
+    int leaderRank;
+  };
+  const Case cases[] = {
+      {"a lone leader across the line", {}, {{3, 6}}, {3}, 10, 2},
+      {"two in one step, farther past the line first", {}, {{2, 20}, {7, 30}}, {7, 2}, 10, 3},
+      {"two in one step at one position, lower index first", {}, {{9, 20}, {3, 20}}, {3, 9},
+       10, 3},
+      {"after three finishers", {4, 8, 1}, {{6, 2}}, {6}, 10, 5},
+  };
+  for (const Case& c : cases) {
+    state::CarTable cars{};
+    for (int i = 0; i < state::kCarCount; ++i) {
+      cars[i].Lap = 9;
+      cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
+      cars[i].Rank = 5;
+    }
+    int place = 101;
+    for (const int car : c.finishedBefore) {
+      cars[car].Lap = 10;
+      cars[car].TrackPos = 3000;
+      cars[car].Rank = static_cast<std::uint8_t>(place++);
+    }
+    for (const Finisher& f : c.reachingLap10) {
+      cars[f.car].Lap = kFinishLap;
+      cars[f.car].TrackPos = f.trackPos;
+      cars[f.car].Rank = 1;  // the leader of the race until now
+      cars[f.car].Height = kOneUnit;
+    }
+    RankCars(cars);
+    for (const int car : c.expectedNewPlaces) {
+      EXPECT_EQ(cars[car].Rank, place++) << c.what << ", car " << car;
+    }
+    int finishedBeforeRank = 101;
+    for (const int car : c.finishedBefore) {
+      EXPECT_EQ(cars[car].Rank, finishedBeforeRank++) << c.what << ", car " << car;
+    }
+    EXPECT_EQ(cars[c.leaderOfTheRest].Rank, c.leaderRank) << c.what;
+  }
+}
+
+// A finished car that has rolled to a stop (too slow to cover track) touches nobody, from in
+// front or from behind; one still rolling touches as before.
+TEST(ResolveContacts, AStoppedFinisherTouchesNobody) {
+  struct Case {
+    std::uint8_t finisherRank;
+    std::uint8_t finisherSpeed;
+    bool finisherInFront;
+    bool touches;
+  };
+  for (const Case c : {Case{101, 0, true, false}, Case{103, 15, true, false},
+                       Case{101, 15, false, false}, Case{102, 16, true, true},
+                       Case{5, 0, true, true}}) {
+    state::CarTable cars = CarsInTheAir();
+    const int front = c.finisherInFront ? 4 : 6;
+    const int rear = c.finisherInFront ? 6 : 4;
+    Place(cars, front, 2000, -500, c.finisherInFront ? c.finisherSpeed : 30);
+    Place(cars, rear, 1990, -500, c.finisherInFront ? 30 : c.finisherSpeed);
+    const int finisher = c.finisherInFront ? front : rear;
+    cars[finisher].Rank = c.finisherRank;
+    cars[finisher].Lap = c.finisherRank > 100 ? 10 : 9;
+    const state::CarTable before = cars;
+    ResolveContacts(cars);
+    EXPECT_EQ(cars != before, c.touches)
+        << "rank " << int{c.finisherRank} << ", speed " << int{c.finisherSpeed};
+  }
 }
 
 }  // namespace

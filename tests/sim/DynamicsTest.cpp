@@ -278,26 +278,19 @@ TEST(MoveCar, AStunnedCarUsesItsPedalButNotItsWheelEvenInTheAir) {
   EXPECT_EQ(car.Drift, 0);
 }
 
-TEST(MoveCar, FinishingAdds100ToTheRankOnce) {
-  struct Case {
-    std::uint8_t rankBefore;
-    std::uint8_t rankAfter;
-  };
-  for (const Case c : {Case{3, 103}, Case{100, 200}, Case{101, 101}, Case{111, 111}}) {
+TEST(MoveCar, AFinishedCarIgnoresItsPedalAndKeepsItsPlace) {
+  for (const std::uint16_t pedal : {std::uint16_t{0}, std::uint16_t{100}, std::uint16_t{200}}) {
     const resources::TrackProfile track{};
     state::CarRecord car = StandingCar();
     car.Lap = 10;
-    car.Rank = c.rankBefore;
-    car.Pedal = 0;  // the throttle is ignored once the laps are done
+    car.Rank = 103;
+    car.Pedal = pedal;
     car.Speed = 40;
     car.Revs = 4000;
     MoveCar(car, track);
-    EXPECT_EQ(car.Rank, c.rankAfter) << int{c.rankBefore};
-    EXPECT_EQ(car.Speed, 39);
-    EXPECT_EQ(car.Revs, 4000);
-    MoveCar(car, track);
-    EXPECT_EQ(car.Rank, c.rankAfter) << int{c.rankBefore};
-    EXPECT_EQ(car.Speed, 38);
+    EXPECT_EQ(car.Rank, 103) << pedal;
+    EXPECT_EQ(car.Speed, 39) << pedal;
+    EXPECT_EQ(car.Revs, 4000) << pedal;
   }
 }
 

@@ -1,6 +1,7 @@
 // The simulation step: its order, the step counter, the map dots, the note, any inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -89,6 +90,58 @@ TEST(SimulationStep, RetunesTheNoteToTheViewedCarWithTheSpeakerLeftAsItWas) {
   SpeakerOn(scene.pc);
   scene.Step();
   EXPECT_TRUE(scene.pc.SpeakerSounding());
+}
+
+TEST(SimulationStep, ALeaderCrossingTheLineInTheAirWins) {
+  RaceScene scene;
+  for (state::CarRecord& car : scene.cars) {
+    car.Lap = 9;
+    car.TrackPos = 9000;
+  }
+  state::CarRecord& leader = scene.cars[3];
+  leader.TrackPos = 16376;
+  leader.Speed = 160;  // ten steps: across the line in this step
+  leader.Height = 100 * sim::testing::kOneUnit;
+  scene.Step();
+  EXPECT_EQ(leader.Lap, 10);
+  EXPECT_GT(leader.Height, 0);
+  EXPECT_EQ(leader.Rank, 101);
+  int bestOfTheRest = 255;
+  for (const state::CarRecord& car : scene.cars) {
+    bestOfTheRest = &car == &leader ? bestOfTheRest : std::min<int>(bestOfTheRest, car.Rank);
+  }
+  EXPECT_EQ(bestOfTheRest, 2);
+}
+
+// Finished cars standing in the road once made a wall: a car behind them shared its speed with
+// the first it touched, dropped back and never got past. Now it drives through them and finishes.
+TEST(SimulationStep, ACarBehindStoppedFinishersPassesThemAndFinishes) {
+  RaceScene scene;
+  int place = 101;
+  for (int i = 1; i < state::kCarCount; ++i) {
+    state::CarRecord& car = scene.cars[i];
+    car.Lap = 10;
+    car.Rank = static_cast<std::uint8_t>(place++);
+    car.Speed = 0;
+    car.Lateral = -500;
+    // Four cars stopped one behind the other just ahead of the player, the rest far away.
+    const bool inTheWay = i == 1 || i == 5 || i == 7 || i == 8;
+    car.TrackPos = static_cast<std::uint16_t>(inTheWay ? 4000 + 10 * i : 12000 + 100 * i);
+    car.Lateral = static_cast<std::int16_t>(inTheWay ? -500 : -900);
+  }
+  state::CarRecord& player = scene.cars[0];
+  player.Lap = 9;
+  player.TrackPos = 3900;
+  player.Lateral = -500;
+  player.Speed = 0;
+  scene.state.KeyTable[kKeyUp] = 1;
+  int steps = 0;
+  while (player.Rank <= 100 && steps < 20000) {
+    scene.Step();
+    ++steps;
+  }
+  EXPECT_EQ(player.Rank, 111) << "after " << steps << " steps at track position "
+                              << player.TrackPos << ", lap " << int{player.Lap};
 }
 
 TEST(SimulationStep, PlacesTheCarsLast) {
