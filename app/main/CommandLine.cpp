@@ -3,9 +3,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "app/main/Version.h"
+#include "platform/headless/Script.h"
 
 namespace app {
 
@@ -24,7 +27,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {

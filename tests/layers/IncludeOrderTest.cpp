@@ -15,7 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 7> kLayerOrder = {"platform", "resources", "state", "sim",
                                                          "render",   "frontend",  "app"};
 // The back ends and the input adapter beside them: they may include the machine and the
-// resources, and the back ends the adapter; of the game's layers only app/ picks a back end.
+// resources, and the back ends the adapter; the game's state holds the adapter, so the layers
+// from state/ up may include it too; of the game's layers only app/ picks a back end.
 constexpr std::array<std::string_view, 4> kBackEnds = {"platform/input", "platform/sdl",
                                                        "platform/headless", "platform/web"};
 constexpr std::string_view kInputAdapter = "platform/input";
@@ -69,6 +70,9 @@ bool MayInclude(std::string_view from, std::string_view to) {
   if (from == kDataTool) {
     return toMachineOrResources;
   }
+  if (to == kInputAdapter && LayerIndex(from) >= LayerIndex("state")) {
+    return true;
+  }
   if (Holds(kBackEnds, to)) {
     return from == "app";
   }
@@ -95,6 +99,10 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"platform/sdl/Display.h", "platform/Pc.h", true},
       {"platform/sdl/Display.h", "platform/input/Pointer.h", true},
       {"platform/input/Pointer.h", "platform/sdl/Display.h", false},
+      {"state/Game.h", "platform/input/InputAdapter.h", true},
+      {"resources/Archive.h", "platform/input/InputAdapter.h", false},
+      {"platform/Pc.h", "platform/input/InputAdapter.h", false},
+      {"platform/input/InputAdapter.h", "state/Game.h", false},
       {"platform/headless/Script.h", "state/Game.h", false},
       {"tools/data/main/DataMain.cpp", "tools/data/Circuit.h", true},
       {"tools/data/Circuit.h", "resources/Buffers.h", true},
