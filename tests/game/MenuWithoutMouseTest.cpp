@@ -4,14 +4,18 @@
 // box change the page once, a held button keeps turning it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "tests/game/Dumps.h"
 
 namespace {
 
 using gametest::At;
+using gametest::Dump;
 using gametest::OutputPath;
 using gametest::Press;
-using gametest::ReadDump;
 
 std::string Presses(int ms, const std::string& key, int count) {
   std::string script;
@@ -21,7 +25,7 @@ std::string Presses(int ms, const std::string& key, int count) {
   return script;
 }
 
-// Dumps taken every `stepMs` from `fromMs` to `toMs`, read back (and removed) after the run.
+// Dumps taken every `stepMs` from `fromMs` to `toMs`, read back after the run.
 struct Samples {
   Samples(std::string name, int fromMs, int toMs, int stepMs) {
     for (int ms = fromMs; ms <= toMs; ms += stepMs) {
@@ -29,14 +33,7 @@ struct Samples {
       Script += At(ms, "dump " + Paths.back());
     }
   }
-  std::vector<nlohmann::json> Read() const {
-    std::vector<nlohmann::json> dumps;
-    for (const std::string& path : Paths) {
-      dumps.push_back(ReadDump(path));
-      std::filesystem::remove(path);
-    }
-    return dumps;
-  }
+  std::vector<Dump> Read() const { return {Paths.begin(), Paths.end()}; }
   std::vector<std::string> Paths;
   std::string Script;
 };
@@ -69,10 +66,10 @@ TEST(MenuWithoutMouse, AfterARaceStartedByKeysOrPadTheOptionsScreenWaitsForANewC
                               back.Script + At(20100, "close"),
                           gametest::DataArgument());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_EQ(ReadDump(racing)["stage"], "race");
+    EXPECT_EQ(Dump(racing).Text("/stage"), "race");
     std::vector<std::string> stages;
-    for (const nlohmann::json& dump : back.Read()) {
-      stages.push_back(dump.value("stage", "no dump"));
+    for (const Dump& dump : back.Read()) {
+      stages.push_back(dump.Text("/stage"));
     }
     EXPECT_EQ(stages, std::vector<std::string>(back.Paths.size(), "options"))
         << "from 14000 ms, every 500 ms";
@@ -90,16 +87,16 @@ TEST(MenuWithoutMouse, AKeyboardOnlyPlayerRacesChoosesAnotherCircuitAndQuits) {
   const auto run = gametest::RunGame(script, gametest::DataArgument() + " --max-ms 30000");
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
   EXPECT_NE(run.Output.find("See you on the grid."), std::string::npos) << run.Output;
-  const auto state = ReadDump(chosen);
-  EXPECT_EQ(state["stage"], "options");
-  EXPECT_EQ(state["settings"]["CircuitNumber"], 3);
+  const Dump state(chosen);
+  EXPECT_EQ(state.Text("/stage"), "options");
+  EXPECT_EQ(state.Number("/settings/CircuitNumber"), 3);
 }
 
 // How often InfoPageShown changed over the dumps.
-int PageChanges(const std::vector<nlohmann::json>& dumps, int& shown) {
+int PageChanges(const std::vector<Dump>& dumps, std::int64_t& shown) {
   int changes = 0;
-  for (const nlohmann::json& dump : dumps) {
-    const int now = dump["settings"]["InfoPageShown"].get<int>();
+  for (const Dump& dump : dumps) {
+    const std::int64_t now = dump.Number("/settings/InfoPageShown");
     changes += now != shown ? 1 : 0;
     shown = now;
   }
@@ -131,7 +128,7 @@ TEST(MenuWithoutMouse, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKee
   }
   const auto run = gametest::RunGame(script + At(ms, "close"), gametest::DataArgument());
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  int shown = 0;
+  std::int64_t shown = 0;
   for (std::size_t k = 0; k < std::size(clicks); ++k) {
     const int changes = PageChanges(samples[k].Read(), shown);
     EXPECT_GE(changes, clicks[k].MinChanges)

@@ -88,7 +88,7 @@ class WindowRig final : public platform::Backend {
 
   // Runs the game to its end (closing the window after `limitMs` whatever happened); returns
   // its exit code. Empty when the SDL back end could not start.
-  std::optional<int> Run(int limitMs = 60000) {
+  std::optional<int> Run(int limitMs = 40000) {
     if (sdl_ == nullptr) {
       ADD_FAILURE() << error_;
       return std::nullopt;
