@@ -33,7 +33,7 @@ void Shutdown(Game& game) {
 
 }  // namespace
 
-int RunMainRoutine(Game& game) {
+int RunMainRoutine(Game& game, const frontend::OptionsChoices& optionsStart) {
   platform::Pc& pc = game.Pc;
   GameState& state = game.State;
   pc.MouseReset();
@@ -52,7 +52,7 @@ int RunMainRoutine(Game& game) {
     for (;;) {
       game.CurrentStage = Stage::Options;
       pc.SetMenuActive(true);
-      OptionsScreen(game);
+      OptionsScreen(game, optionsStart);
       pc.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "app/Game.h"
+#include "frontend/OptionsChoices.h"
 
 namespace app {
 
-// Runs the whole game on `game`; returns the process's exit code.
-int RunMainRoutine(Game& game);
+// Runs the whole game on `game`, the options screen opening each time with `optionsStart`;
+// returns the process's exit code.
+int RunMainRoutine(Game& game, const frontend::OptionsChoices& optionsStart = {});
 
 }  // namespace app

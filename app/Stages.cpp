@@ -11,8 +11,8 @@ namespace app {
 void Introduction(Game& game) {
   frontend::Introduction(game, game.Archive);
 }
-void OptionsScreen(Game& game) {
-  frontend::OptionsScreen(game, game.Archive);
+void OptionsScreen(Game& game, const frontend::OptionsChoices& start) {
+  frontend::OptionsScreen(game, game.Archive, start);
 }
 void TitleScroll(Game& game) {
   frontend::TitleScroll(game, game.Archive);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/Game.h"
+#include "frontend/OptionsChoices.h"
 #include "resources/Archive.h"
 
 namespace frontend {
@@ -14,8 +15,9 @@ namespace frontend {
 inline constexpr std::int64_t kOptionsZoomStepTime = 8'000'000;  // ns
 inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 
-// Zooms the options picture in, sets the default choices and works the boxes under the
-// pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).
-void OptionsScreen(app::Game& game, resources::Archive& archive);
+// Zooms the options picture in, sets the starting choices (the game's own defaults unless the
+// player chose others) with their marks lit, and works the boxes under the pointer until start
+// or quit is clicked; QuitRequested tells which (0 start, 1 quit).
+void OptionsScreen(app::Game& game, resources::Archive& archive, const OptionsChoices& start = {});
 
 }  // namespace frontend

@@ -12,6 +12,8 @@
 #include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "app/config/ConfigFile.h"
+#include "app/config/PlayerSettings.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
@@ -27,8 +29,37 @@ struct CommandLine {
   bool Headless = false;
   std::string ScriptPath;
   std::string DataPath;
+  std::string ConfigPath;
+  bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
+
+// The settings file under what the command line gave. Throws app::config::ConfigError.
+app::config::Settings PlayerSettings(const CommandLine& options, const CLI::App& cli) {
+  app::config::Settings settings = app::config::LoadSettings(options.ConfigPath);
+  platform::sdl::SdlOptions& window = settings.Window;
+  if (cli.count("--fullscreen") != 0) {
+    window.Fullscreen = true;
+    settings.FullscreenGiven = true;
+  }
+  if (cli.count("--window-scale") != 0) {
+    window.WindowScale = options.Window.WindowScale;
+    settings.ScaleGiven = true;
+  }
+  if (cli.count("--integer-scale") != 0) {
+    window.IntegerScale = true;
+  }
+  if (cli.count("--volume") != 0) {
+    window.Volume = options.Window.Volume;
+  }
+  if (options.NoSound) {
+    window.Sound = false;
+  }
+  if (!options.DataPath.empty()) {
+    settings.Data = options.DataPath;
+  }
+  return settings;
+}
 
 // The archive: the one named on the command line, else "Data.Dat" in the current directory,
 // else the one beside the executable.
@@ -51,14 +82,16 @@ std::filesystem::path FindData(const std::string& given) {
   return here;
 }
 
-int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
+int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
+            const frontend::OptionsChoices& optionsStart = {}) {
   auto game = std::make_unique<app::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
-  return app::RunMainRoutine(*game);
+  return app::RunMainRoutine(*game, optionsStart);
 }
 
-int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath) {
+int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath,
+                const frontend::OptionsChoices& optionsStart) {
   std::ifstream scriptFile(options.ScriptPath);
   if (!scriptFile) {
     std::cerr << "ringroad: cannot read script " << options.ScriptPath << '\n';
@@ -67,7 +100,7 @@ int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPat
   try {
     platform::headless::HeadlessBackend backend(
         platform::headless::ParseScript(scriptFile, options.ScriptPath), options.MaxMs);
-    return RunGame(backend, dataPath);
+    return RunGame(backend, dataPath, optionsStart);
   } catch (const platform::headless::ScriptError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
@@ -99,6 +132,10 @@ int main(int argc, char** argv) {
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--config", options.ConfigPath,
+                 "Settings file (default ~/.config/ringroad/config.toml)");
+  cli.add_flag("--print-config", options.PrintConfig,
+               "Print the settings in effect as a settings file and stop");
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {
@@ -114,20 +151,37 @@ int main(int argc, char** argv) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
   }
-  const std::filesystem::path dataPath = FindData(options.DataPath);
+  // Headless runs are the same everywhere: they read a settings file only when given one.
+  app::config::Settings settings;
+  try {
+    if (!options.Headless || !options.ConfigPath.empty()) {
+      settings = PlayerSettings(options, cli);
+    }
+  } catch (const app::config::ConfigError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kUsageError;
+  }
+  if (!options.Headless) {
+    app::config::UseWindowMemory(settings, std::cerr);
+  }
+  if (options.PrintConfig) {
+    app::config::PrintConfig(std::cout, settings);
+    return 0;
+  }
+  const std::filesystem::path dataPath =
+      FindData(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
   if (!app::DataFitToPlay(dataPath, std::cerr)) {
     return 1;
   }
   if (options.Headless) {
-    return RunHeadless(options, dataPath);
+    return RunHeadless(options, dataPath, settings.Options);
   }
-  options.Window.Sound = !options.NoSound;
   std::string error;
   const std::unique_ptr<platform::Backend> window =
-      platform::sdl::CreateSdlBackend(options.Window, error);
+      platform::sdl::CreateSdlBackend(settings.Window, error);
   if (!window) {
     std::cerr << "ringroad: " << error << '\n';
     return 1;
   }
-  return RunGame(*window, dataPath);
+  return RunGame(*window, dataPath, settings.Options);
 }

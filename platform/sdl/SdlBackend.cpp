@@ -57,7 +57,7 @@ class HeldKeys {
 class SdlBackend final : public Backend {
  public:
   SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
-      : display_(std::move(display)), clock_(RealNow()) {
+      : display_(std::move(display)), rememberWindow_(options.RememberWindow), clock_(RealNow()) {
     if (options.Sound) {
       std::string audioError;
       audio_ = AudioOutput::Open(speaker_, options.Volume, audioError);
@@ -158,6 +158,9 @@ class SdlBackend final : public Backend {
 
  private:
   void CloseWindow() {
+    if (display_ != nullptr && rememberWindow_) {
+      rememberWindow_(display_->Shape());
+    }
     audio_.reset();
     gamePad_.reset();
     display_.reset();
@@ -347,6 +350,7 @@ class SdlBackend final : public Backend {
   }
 
   std::unique_ptr<Display> display_;
+  std::function<void(const WindowShape&)> rememberWindow_;
   std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
   SpeakerLine speaker_;
   SpeakerSetting programmed_{};  // the speaker as the game last set it

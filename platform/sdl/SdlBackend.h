@@ -2,12 +2,20 @@
 // engine note, on SDL2.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/sdl/Controls.h"
 
 namespace platform::sdl {
+
+// The window's size as a multiple of 320x240 and whether it is full screen.
+struct WindowShape {
+  int Scale = 1;
+  bool Fullscreen = false;
+};
 
 struct SdlOptions {
   bool Fullscreen = false;
@@ -15,6 +23,9 @@ struct SdlOptions {
   bool IntegerScale = false;
   int Volume = 50;  // 0..100
   bool Sound = true;
+  Controls Keys = DefaultControls();
+  // Told the window's last shape when the window closes.
+  std::function<void(const WindowShape&)> RememberWindow;
 };
 
 // Starts SDL: video, the game pad, and audio unless !Sound (when audio cannot be opened the game
