@@ -26,13 +26,13 @@ constexpr std::uint16_t kPageChangeRest = 3;
 constexpr std::uint16_t kPacingRest = 5;
 
 struct OptionsSession {
-  app::Game& Game;
+  state::Game& Game;
   resources::Archive& Archive;
   const OptionsChoices& Start;
   PointerPosition Pointer{};
 
   platform::Pc& Pc() { return Game.Pc; }
-  app::GameState& State() { return Game.State; }
+  state::GameState& State() { return Game.State; }
   platform::Image& Store() { return Game.Pages.SpritePage; }
 
   void Rest(std::uint16_t frameTicks) {
@@ -61,7 +61,7 @@ struct OptionsSession {
 
   // The other page, decoded straight onto the screen in the colours shown now.
   void FlipPage() {
-    app::GameState& state = State();
+    state::GameState& state = State();
     state.InfoPageShown ^= 1;
     RestorePointerBackground(Store(), Pointer, Pc().Screen());
     platform::SavePalette(Pc(), state);
@@ -157,7 +157,7 @@ struct OptionsSession {
 
   void Run() {
     platform::Pc& pc = Pc();
-    app::GameState& state = State();
+    state::GameState& state = State();
     platform::SetGraphicsMode(pc);
     resources::LoadPicture(Archive, pc, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
     for (int k = 0; k < kZoomSteps; ++k) {
@@ -191,7 +191,7 @@ struct OptionsSession {
 
 }  // namespace
 
-void OptionsScreen(app::Game& game, resources::Archive& archive, const OptionsChoices& start) {
+void OptionsScreen(state::Game& game, resources::Archive& archive, const OptionsChoices& start) {
   OptionsSession session{game, archive, start};
   session.Run();
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "app/Game.h"
 #include "frontend/OptionsChoices.h"
 #include "resources/Archive.h"
+#include "state/Game.h"
 
 namespace frontend {
 
@@ -18,6 +18,7 @@ inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 // Zooms the options picture in, sets the starting choices (the game's own defaults unless the
 // player chose others) with their marks lit, and works the boxes under the pointer until start
 // or quit is clicked; QuitRequested tells which (0 start, 1 quit).
-void OptionsScreen(app::Game& game, resources::Archive& archive, const OptionsChoices& start = {});
+void OptionsScreen(state::Game& game, resources::Archive& archive,
+                   const OptionsChoices& start = {});
 
 }  // namespace frontend

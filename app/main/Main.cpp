@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/DataCheck.h"
-#include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "app/config/ConfigFile.h"
@@ -17,6 +16,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ std::filesystem::path FindData(const std::string& given) {
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
             const frontend::OptionsChoices& optionsStart = {}) {
-  auto game = std::make_unique<app::Game>(backend, dataPath);
+  auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game, optionsStart);
