@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   cli.add_option("--config", options.ConfigPath,
                  "Settings file (default ~/.config/ringroad/config.toml)");
   cli.add_flag("--print-config", options.PrintConfig,

@@ -222,8 +222,8 @@ TEST(RankCars, CarsTakeThePlacesInTheOrderTheyCompleteTheirLastLap) {
       {"after three finishers", {4, 8, 1}, {{6, 2}}, {6}, 10, 5},
   };
   for (const Case& c : cases) {
-    CarTable cars{};
-    for (int i = 0; i < kCarCount; ++i) {
+    state::CarTable cars{};
+    for (int i = 0; i < state::kCarCount; ++i) {
       cars[i].Lap = 9;
       cars[i].TrackPos = static_cast<std::uint16_t>(1000 + 100 * i);
       cars[i].Rank = 5;
@@ -264,7 +264,7 @@ TEST(ResolveContacts, AStoppedFinisherTouchesNobody) {
   for (const Case c : {Case{101, 0, true, false}, Case{103, 15, true, false},
                        Case{101, 15, false, false}, Case{102, 16, true, true},
                        Case{5, 0, true, true}}) {
-    CarTable cars = CarsInTheAir();
+    state::CarTable cars = CarsInTheAir();
     const int front = c.finisherInFront ? 4 : 6;
     const int rear = c.finisherInFront ? 6 : 4;
     Place(cars, front, 2000, -500, c.finisherInFront ? c.finisherSpeed : 30);
@@ -272,7 +272,7 @@ TEST(ResolveContacts, AStoppedFinisherTouchesNobody) {
     const int finisher = c.finisherInFront ? front : rear;
     cars[finisher].Rank = c.finisherRank;
     cars[finisher].Lap = c.finisherRank > 100 ? 10 : 9;
-    const CarTable before = cars;
+    const state::CarTable before = cars;
     ResolveContacts(cars);
     EXPECT_EQ(cars != before, c.touches)
         << "rank " << int{c.finisherRank} << ", speed " << int{c.finisherSpeed};

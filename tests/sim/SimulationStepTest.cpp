@@ -94,11 +94,11 @@ TEST(SimulationStep, RetunesTheNoteToTheViewedCarWithTheSpeakerLeftAsItWas) {
 
 TEST(SimulationStep, ALeaderCrossingTheLineInTheAirWins) {
   RaceScene scene;
-  for (CarRecord& car : scene.cars) {
+  for (state::CarRecord& car : scene.cars) {
     car.Lap = 9;
     car.TrackPos = 9000;
   }
-  CarRecord& leader = scene.cars[3];
+  state::CarRecord& leader = scene.cars[3];
   leader.TrackPos = 16376;
   leader.Speed = 160;  // ten steps: across the line in this step
   leader.Height = 100 * sim::testing::kOneUnit;
@@ -107,7 +107,7 @@ TEST(SimulationStep, ALeaderCrossingTheLineInTheAirWins) {
   EXPECT_GT(leader.Height, 0);
   EXPECT_EQ(leader.Rank, 101);
   int bestOfTheRest = 255;
-  for (const CarRecord& car : scene.cars) {
+  for (const state::CarRecord& car : scene.cars) {
     bestOfTheRest = &car == &leader ? bestOfTheRest : std::min<int>(bestOfTheRest, car.Rank);
   }
   EXPECT_EQ(bestOfTheRest, 2);
@@ -118,8 +118,8 @@ TEST(SimulationStep, ALeaderCrossingTheLineInTheAirWins) {
 TEST(SimulationStep, ACarBehindStoppedFinishersPassesThemAndFinishes) {
   RaceScene scene;
   int place = 101;
-  for (int i = 1; i < kCarCount; ++i) {
-    CarRecord& car = scene.cars[i];
+  for (int i = 1; i < state::kCarCount; ++i) {
+    state::CarRecord& car = scene.cars[i];
     car.Lap = 10;
     car.Rank = static_cast<std::uint8_t>(place++);
     car.Speed = 0;
@@ -129,7 +129,7 @@ TEST(SimulationStep, ACarBehindStoppedFinishersPassesThemAndFinishes) {
     car.TrackPos = static_cast<std::uint16_t>(inTheWay ? 4000 + 10 * i : 12000 + 100 * i);
     car.Lateral = static_cast<std::int16_t>(inTheWay ? -500 : -900);
   }
-  CarRecord& player = scene.cars[0];
+  state::CarRecord& player = scene.cars[0];
   player.Lap = 9;
   player.TrackPos = 3900;
   player.Lateral = -500;
