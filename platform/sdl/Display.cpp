@@ -191,6 +191,13 @@ int Display::WindowedScale() const {
   return std::clamp(scale, 1, kLargestScale);
 }
 
+int Display::PictureScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return std::clamp(std::min(width / kWidth, height / 240), 1, 16);
+}
+
 WindowShape Display::Shape() const {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   return {fullscreen ? windowedScale_ : WindowedScale(), fullscreen};

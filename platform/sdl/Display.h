@@ -38,6 +38,8 @@ class Display {
   // The window's size as the nearest multiple of 320x240 (while full screen, the size it had
   // before), and whether it is full screen.
   WindowShape Shape() const;
+  // The largest whole multiple of 320x240 the window holds, at least 1: the screenshots' size.
+  int PictureScale() const;
   void SetPausedTitle(bool paused);
 
   // A position in window coordinates (as mouse events give them) to the mouse driver's.

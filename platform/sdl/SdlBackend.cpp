@@ -16,7 +16,8 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EmulatedClock.h"
 #include "platform/sdl/GamePad.h"
-#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/KeyRemap.h"
+#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
 
 namespace platform::sdl {
@@ -57,7 +58,12 @@ class HeldKeys {
 class SdlBackend final : public Backend {
  public:
   SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
-      : display_(std::move(display)), rememberWindow_(options.RememberWindow), clock_(RealNow()) {
+      : display_(std::move(display)),
+        rememberWindow_(options.RememberWindow),
+        remap_(options.Keys),
+        pad_(options.Keys.Pad),
+        gamePad_(std::make_unique<GamePad>(options.Keys.Pad)),
+        clock_(RealNow()) {
     if (options.Sound) {
       std::string audioError;
       audio_ = AudioOutput::Open(speaker_, options.Volume, audioError);
@@ -219,6 +225,9 @@ class SdlBackend final : public Backend {
           display_->Redraw();
         }
         return false;
+      case SDL_CONTROLLERBUTTONDOWN:
+        HandlePadButton(event.cbutton);
+        break;
       case SDL_RENDER_DEVICE_RESET:
         if (display_ != nullptr) {
           display_->MakeTextures();
@@ -238,42 +247,72 @@ class SdlBackend final : public Backend {
 
   bool HandleKey(const SDL_KeyboardEvent& event, MachineInputs& machine) {
     const bool down = event.type == SDL_KEYDOWN;
+    const bool first = down && event.repeat == 0;
     const SDL_Scancode scancode = event.keysym.scancode;
     // The back end's own keys never reach the game.
-    if (scancode == SDL_SCANCODE_PAUSE) {
-      if (down && event.repeat == 0) {
-        SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+    if (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT) && down) {
+      if (first) {
+        ToggleFullscreen();
       }
       return false;
     }
-    const bool fullscreenKey = scancode == SDL_SCANCODE_F11 ||
-                               (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT));
-    if (fullscreenKey && down) {
-      if (event.repeat == 0 && display_ != nullptr) {
-        display_->ToggleFullscreen();
+    const KeyRoute& route = remap_.Route(scancode);
+    if (route.BackendKey()) {
+      if (first) {
+        RunBackendActions(route.Pause, route.Fullscreen, route.Screenshot);
       }
       return false;
     }
-    const std::optional<Key> key = KeyForScancode(scancode);
-    if (!key) {
-      return false;
+    bool handedOn = false;
+    for (const Key key : route.GameKeys) {
+      handedOn = HandKey(key, down, event.repeat != 0, machine) || handedOn;
     }
+    return handedOn;
+  }
+
+  bool HandKey(Key key, bool down, bool repeat, MachineInputs& machine) {
     if (!down) {
-      if (!heldKeys_.Held(*key)) {
+      if (!heldKeys_.Held(key)) {
         return false;
       }
-      heldKeys_.Set(*key, false);
-      machine.KeyChanged(*key, KeyAction::Release);
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
       return true;
     }
     // While paused the game stands still: presses are not handed on, releases are.
     if (clock_.Paused()) {
       return false;
     }
-    const bool repeat = event.repeat != 0 && heldKeys_.Held(*key);
-    heldKeys_.Set(*key, true);
-    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    const bool repeated = repeat && heldKeys_.Held(key);
+    heldKeys_.Set(key, true);
+    machine.KeyChanged(key, repeated ? KeyAction::Repeat : KeyAction::Press);
     return true;
+  }
+
+  void RunBackendActions(bool pause, bool fullscreen, bool screenshot) {
+    if (pause) {
+      SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+    }
+    if (fullscreen) {
+      ToggleFullscreen();
+    }
+    if (screenshot && display_ != nullptr) {
+      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
+                << std::flush;
+    }
+  }
+
+  void ToggleFullscreen() {
+    if (display_ != nullptr) {
+      display_->ToggleFullscreen();
+    }
+  }
+
+  // The pad's buttons for the back end's own actions.
+  void HandlePadButton(const SDL_ControllerButtonEvent& event) {
+    const bool pause = pad_.Pause != kNoPadButton && event.button == pad_.Pause;
+    const bool screenshot = pad_.Screenshot != kNoPadButton && event.button == pad_.Screenshot;
+    RunBackendActions(pause, false, screenshot);
   }
 
   bool MoveMouse(int x, int y, MachineInputs& machine) {
@@ -351,7 +390,9 @@ class SdlBackend final : public Backend {
 
   std::unique_ptr<Display> display_;
   std::function<void(const WindowShape&)> rememberWindow_;
-  std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
+  KeyRemap remap_;
+  PadControls pad_;
+  std::unique_ptr<GamePad> gamePad_;
   SpeakerLine speaker_;
   SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
