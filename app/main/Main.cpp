@@ -86,7 +86,7 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
             const frontend::OptionsChoices& optionsStart = {}) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
-  game->Pc.SetProbe(&dump);
+  game->Input.SetProbe(&dump);
   return app::RunMainRoutine(*game, optionsStart);
 }
 
