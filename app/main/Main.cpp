@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "app/DataCheck.h"
@@ -13,6 +15,10 @@
 #include "app/StateDump.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
+#include "app/main/GameStart.h"
+#include "platform/headless/Checks.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/WindowReplay.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
@@ -22,6 +28,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kTimeLimitExit = 3;
+constexpr int kCheckFailedExit = 4;
 
 struct CommandLine {
   platform::sdl::SdlOptions Window;
@@ -30,6 +37,8 @@ struct CommandLine {
   std::string ScriptPath;
   std::string DataPath;
   std::string ConfigPath;
+  std::string RecordPath;
+  std::string ReplayPath;
   bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
@@ -83,27 +92,85 @@ std::filesystem::path FindData(const std::string& given) {
 }
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
-            const frontend::OptionsChoices& optionsStart = {}) {
+            const app::GameStart& start) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Input.SetProbe(&dump);
-  return app::RunMainRoutine(*game, optionsStart);
+  game->Input.SetTap(start.Tap);
+  if (start.Recorded) {
+    game->Input.KeepMenuMouseOff();
+  }
+  try {
+    return app::RunMainRoutine(*game, start.Options);
+  } catch (const platform::headless::CheckFailed& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kCheckFailedExit;
+  }
+}
+
+// A script or recording, parsed; nothing (and the reason on stderr) when it cannot be.
+std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "ringroad: cannot read script " << path << '\n';
+    return std::nullopt;
+  }
+  try {
+    return platform::headless::ParseScript(file, path);
+  } catch (const platform::headless::ScriptError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return std::nullopt;
+  }
+}
+
+// The game in the window: played, recorded as it is played, or a recording played back.
+int RunWindow(const CommandLine& options, app::config::Settings& settings,
+              const std::filesystem::path& dataPath) {
+  std::vector<platform::headless::ScriptEvent> recording;
+  if (!options.ReplayPath.empty()) {
+    auto script = ReadScript(options.ReplayPath);
+    if (!script) {
+      return kUsageError;
+    }
+    recording = std::move(*script);
+    settings.Window.PlayerInput = false;
+  }
+  settings.Window.ExactClock = !options.RecordPath.empty() || !options.ReplayPath.empty();
+  std::string error;
+  const std::unique_ptr<platform::Backend> window =
+      platform::sdl::CreateSdlBackend(settings.Window, error);
+  if (!window) {
+    std::cerr << "ringroad: " << error << '\n';
+    return 1;
+  }
+  try {
+    if (!options.RecordPath.empty()) {
+      platform::replay::Recorder recorder(*window, options.RecordPath,
+                                          app::OptionsLine(settings.Options));
+      return RunGame(recorder, dataPath, {settings.Options, &recorder, false});
+    }
+    if (!options.ReplayPath.empty()) {
+      const app::GameStart start = app::StartOfScript(recording, settings.Options);
+      platform::replay::WindowReplay replay(*window, std::move(recording));
+      return RunGame(replay, dataPath, start);
+    }
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "ringroad: " << failure.what() << '\n';
+    return 1;
+  }
+  return RunGame(*window, dataPath, {settings.Options});
 }
 
 int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath,
                 const frontend::OptionsChoices& optionsStart) {
-  std::ifstream scriptFile(options.ScriptPath);
-  if (!scriptFile) {
-    std::cerr << "ringroad: cannot read script " << options.ScriptPath << '\n';
+  auto script = ReadScript(options.ScriptPath);
+  if (!script) {
     return kUsageError;
   }
   try {
-    platform::headless::HeadlessBackend backend(
-        platform::headless::ParseScript(scriptFile, options.ScriptPath), options.MaxMs);
-    return RunGame(backend, dataPath, optionsStart);
-  } catch (const platform::headless::ScriptError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kUsageError;
+    const app::GameStart start = app::StartOfScript(*script, optionsStart);
+    platform::headless::HeadlessBackend backend(std::move(*script), options.MaxMs);
+    return RunGame(backend, dataPath, start);
   } catch (const platform::headless::TimeLimitExceeded& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kTimeLimitExit;
@@ -134,6 +201,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   cli.add_option("--config", options.ConfigPath,
                  "Settings file (default ~/.config/ringroad/config.toml)");
+  cli.add_option("--record", options.RecordPath,
+                 "Record every input and a check each second into FILE, to play again");
+  cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
   cli.add_flag("--print-config", options.PrintConfig,
                "Print the settings in effect as a settings file and stop");
   try {
@@ -176,12 +246,5 @@ int main(int argc, char** argv) {
   if (options.Headless) {
     return RunHeadless(options, dataPath, settings.Options);
   }
-  std::string error;
-  const std::unique_ptr<platform::Backend> window =
-      platform::sdl::CreateSdlBackend(settings.Window, error);
-  if (!window) {
-    std::cerr << "ringroad: " << error << '\n';
-    return 1;
-  }
-  return RunGame(*window, dataPath, settings.Options);
+  return RunWindow(options, settings, dataPath);
 }

@@ -16,7 +16,7 @@ void InputAdapter::Deliver(const MachineInput& input) {
 }
 
 void InputAdapter::SetMenuActive(bool active) {
-  menuMouse_.SetActive(active);
+  menuMouse_.SetActive(active && !menuMouseOff_);
   DeliverButtons();
 }
 

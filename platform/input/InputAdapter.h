@@ -37,6 +37,9 @@ class InputAdapter final : public Backend, public MachineInputs {
   // --- For the main routine: on while the options screen runs, where keys and pad work the
   // mouse (MenuMouse).
   void SetMenuActive(bool active);
+  // For replays of recordings, whose inputs are the machine's own as the menu mouse made them:
+  // the menu mouse stays off, and every input passes to the machine as it comes.
+  void KeepMenuMouseOff() { menuMouseOff_ = true; }
 
   // --- Test aids. Car 0 is driven by the computer driver while the autopilot is on.
   bool Autopilot() const { return autopilot_; }
@@ -77,6 +80,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   const StateProbe* probe_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
+  bool menuMouseOff_ = false;
   std::uint8_t mouseButtons_ = 0;      // as the back end reports them
   std::uint8_t buttonsDelivered_ = 0;  // as the machine has them
   std::int64_t lastPoll_ = 0;          // back end's time at the last mouse poll

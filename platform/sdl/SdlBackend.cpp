@@ -63,7 +63,9 @@ class SdlBackend final : public Backend {
         remap_(options.Keys),
         pad_(options.Keys.Pad),
         gamePad_(std::make_unique<GamePad>(options.Keys.Pad)),
-        clock_(RealNow()) {
+        clock_(RealNow()),
+        exactClock_(options.ExactClock),
+        playerInput_(options.PlayerInput) {
     if (options.Sound) {
       std::string audioError;
       audio_ = AudioOutput::Open(speaker_, options.Volume, audioError);
@@ -80,6 +82,9 @@ class SdlBackend final : public Backend {
   }
 
   std::int64_t Now() override {
+    if (exactClock_) {
+      return exactNow_;
+    }
     if (wokeAt_ >= 0) {
       const std::int64_t deadline = wokeAt_;
       wokeAt_ = -1;
@@ -89,6 +94,10 @@ class SdlBackend final : public Backend {
   }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    if (exactClock_) {
+      WaitExactly(deadline, machine);
+      return;
+    }
     wokeAt_ = -1;
     bool slept = false;
     for (;;) {
@@ -124,6 +133,10 @@ class SdlBackend final : public Backend {
   }
 
   void Poll(MachineInputs& machine) override {
+    if (exactClock_) {
+      PollExactly(machine);
+      return;
+    }
     wokeAt_ = -1;
     bool handedOn = Pump(machine);
     while (clock_.Paused() && !closeRequested_) {
@@ -163,6 +176,47 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The exact clock's wait: input that arrives is handed on at the emulated moment it arrived
+  // (never past the deadline); without input the wait ends exactly at the deadline, no sooner
+  // than real time allows.
+  void WaitExactly(std::int64_t deadline, MachineInputs& machine) {
+    for (;;) {
+      exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
+      const bool handedOn = Pump(machine);
+      if (closeRequested_) {
+        return;
+      }
+      if (clock_.Paused()) {
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        continue;
+      }
+      PresentIfDue();
+      if (handedOn || exactNow_ >= deadline) {
+        return;
+      }
+      const std::int64_t waitMs =
+          (std::max<std::int64_t>(clock_.RealAt(deadline) - RealNow(), 0) + kMillisecond - 1) /
+          kMillisecond;
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+    }
+  }
+
+  // The exact clock's poll: a millisecond passes, with what input arrived meanwhile.
+  void PollExactly(MachineInputs& machine) {
+    exactNow_ += kMillisecond;
+    for (;;) {
+      Pump(machine);
+      if (closeRequested_) {
+        return;
+      }
+      PresentIfDue();
+      if (!clock_.Paused() && clock_.Now(RealNow()) >= exactNow_) {
+        return;
+      }
+      SDL_WaitEventTimeout(nullptr, clock_.Paused() ? kPausedWaitMs : 1);
+    }
+  }
+
   void CloseWindow() {
     if (display_ != nullptr && rememberWindow_) {
       rememberWindow_(display_->Shape());
@@ -237,7 +291,8 @@ class SdlBackend final : public Backend {
         break;
     }
     if (gamePad_ != nullptr) {
-      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event)) {
+      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event);
+          stick && playerInput_) {
         machine.StickChanged(*stick);
         return true;
       }
@@ -261,6 +316,9 @@ class SdlBackend final : public Backend {
       if (first) {
         RunBackendActions(route.Pause, route.Fullscreen, route.Screenshot);
       }
+      return false;
+    }
+    if (!playerInput_) {
       return false;
     }
     bool handedOn = false;
@@ -316,7 +374,7 @@ class SdlBackend final : public Backend {
   }
 
   bool MoveMouse(int x, int y, MachineInputs& machine) {
-    if (display_ == nullptr) {
+    if (display_ == nullptr || !playerInput_) {
       return false;
     }
     const DriverPoint point = display_->WindowToDriver(x, y);
@@ -334,7 +392,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down && clock_.Paused()) {
+    if (!playerInput_ || (down && clock_.Paused())) {
       return false;
     }
     const auto buttons =
@@ -401,6 +459,9 @@ class SdlBackend final : public Backend {
   // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
   // lasts 64 us: a game polling for it must see the moment it waited for.
   std::int64_t wokeAt_ = -1;
+  bool exactClock_;
+  bool playerInput_;
+  std::int64_t exactNow_ = 0;  // the exact clock's emulated time
   Frame frame_{};  // the monitor's picture at the last retrace
   Frame shown_{};  // the picture the window shows
   bool framePending_ = false;

@@ -24,6 +24,12 @@ struct SdlOptions {
   int Volume = 50;  // 0..100
   bool Sound = true;
   Controls Keys = DefaultControls();
+  // Recording and replaying: the emulated clock moves only as the headless one does (to each
+  // wait's end, a millisecond a poll, to the moment input arrives), held back to real time, so
+  // that the same inputs at the same times make the same game.
+  bool ExactClock = false;
+  // False while a replay plays: keys, mouse and pad reach only the back end's own actions.
+  bool PlayerInput = true;
   // Told the window's last shape when the window closes.
   std::function<void(const WindowShape&)> RememberWindow;
 };
