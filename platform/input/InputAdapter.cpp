@@ -71,6 +71,13 @@ void InputAdapter::StickChanged(const StickState& stick) {
   DeliverButtons();
 }
 
+void InputAdapter::AutopilotChanged(bool on) {
+  autopilot_ = on;
+  if (tap_ != nullptr) {
+    tap_->AutopilotChanged(backend_.Now(), on);
+  }
+}
+
 void InputAdapter::DumpState(std::ostream& out, std::int64_t ms) const {
   if (probe_ != nullptr) {
     probe_->DumpState(out, ms);

@@ -63,7 +63,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;
   void CloseRequested() override { Deliver(CloseInput{}); }
-  void AutopilotChanged(bool on) override { autopilot_ = on; }
+  void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
 

@@ -87,6 +87,10 @@ void Recorder::Delivered(std::int64_t ns, const input::MachineInput& machineInpu
   }
 }
 
+void Recorder::AutopilotChanged(std::int64_t ns, bool on) {
+  Line(ns, on ? "autopilot on" : "autopilot off");
+}
+
 void Recorder::Line(std::int64_t ns, const std::string& action) {
   pending_ += "at " + headless::ScriptTime(ns) + " " + action + "\n";
 }

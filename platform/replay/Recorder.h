@@ -34,6 +34,7 @@ class Recorder final : public Backend, public input::InputTap {
   void Finish(const std::vector<std::string>& textRows, int exitCode) override;
 
   void Delivered(std::int64_t ns, const input::MachineInput& input) override;
+  void AutopilotChanged(std::int64_t ns, bool on) override;
 
  private:
   void Line(std::int64_t ns, const std::string& action);

@@ -65,6 +65,7 @@ class SdlBackend final : public Backend {
         gamePad_(std::make_unique<GamePad>(options.Keys.Pad)),
         clock_(RealNow()),
         exactClock_(options.ExactClock),
+        realTimePacing_(options.RealTimePacing),
         playerInput_(options.PlayerInput) {
     if (options.Sound) {
       std::string audioError;
@@ -178,10 +179,17 @@ class SdlBackend final : public Backend {
  private:
   // The exact clock's wait: input that arrives is handed on at the emulated moment it arrived
   // (never past the deadline); without input the wait ends exactly at the deadline, no sooner
-  // than real time allows.
+  // than real time allows (unpaced: at once). Input already waiting as the wait begins arrives
+  // a nanosecond into it, never at the moment the last call ended, after the machine has lived
+  // that moment: a replay hands each input on inside the call whose time reaches the input's.
   void WaitExactly(std::int64_t deadline, MachineInputs& machine) {
+    if (exactNow_ < deadline) {
+      exactNow_ += 1;
+    }
     for (;;) {
-      exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
+      if (realTimePacing_) {
+        exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
+      }
       const bool handedOn = Pump(machine);
       if (closeRequested_) {
         return;
@@ -192,6 +200,10 @@ class SdlBackend final : public Backend {
       }
       PresentIfDue();
       if (handedOn || exactNow_ >= deadline) {
+        return;
+      }
+      if (!realTimePacing_) {
+        exactNow_ = deadline;
         return;
       }
       const std::int64_t waitMs =
@@ -210,7 +222,7 @@ class SdlBackend final : public Backend {
         return;
       }
       PresentIfDue();
-      if (!clock_.Paused() && clock_.Now(RealNow()) >= exactNow_) {
+      if (!clock_.Paused() && (!realTimePacing_ || clock_.Now(RealNow()) >= exactNow_)) {
         return;
       }
       SDL_WaitEventTimeout(nullptr, clock_.Paused() ? kPausedWaitMs : 1);
@@ -460,6 +472,7 @@ class SdlBackend final : public Backend {
   // lasts 64 us: a game polling for it must see the moment it waited for.
   std::int64_t wokeAt_ = -1;
   bool exactClock_;
+  bool realTimePacing_;
   bool playerInput_;
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
   Frame frame_{};  // the monitor's picture at the last retrace

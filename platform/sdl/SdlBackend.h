@@ -28,6 +28,9 @@ struct SdlOptions {
   // wait's end, a millisecond a poll, to the moment input arrives), held back to real time, so
   // that the same inputs at the same times make the same game.
   bool ExactClock = false;
+  // With the exact clock: false lets it run as fast as the machine, never waiting for real time
+  // (a whole race recorded or replayed in seconds, for tests).
+  bool RealTimePacing = true;
   // False while a replay plays: keys, mouse and pad reach only the back end's own actions.
   bool PlayerInput = true;
   // Told the window's last shape when the window closes.

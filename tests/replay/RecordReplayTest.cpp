@@ -1,0 +1,305 @@
+// Recordings: a whole race played through the SDL back end on its dummy drivers, the player's
+// input pushed into SDL's queue, is recorded as it goes; the recording replays headless and in
+// the window with every check matching and the same final state; altered by one input byte or
+// one time, it stops at its next check with exit 4.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MainRoutine.h"
+#include "app/StateDump.h"
+#include "platform/headless/Checks.h"
+#include "platform/headless/Script.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/WindowReplay.h"
+#include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
+#include "tests/game/RunGame.h"
+
+namespace {
+
+using platform::Backend;
+using platform::MachineInputs;
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kCloseMs = 700'000;  // the result screen shows: every car is home
+
+// Hands the player's input to SDL's queue at emulated moments, just before the SDL back end
+// takes its events, which then reach the machine as a player's would.
+class PushedPlayer final : public Backend {
+ public:
+  struct Push {
+    std::int64_t Ms;
+    std::function<void(MachineInputs& machine, std::int64_t ns)> Act;
+  };
+
+  PushedPlayer(Backend& sdl, std::vector<Push> pushes)
+      : sdl_(sdl), pushes_(std::move(pushes)) {}
+
+  std::int64_t Now() override { return sdl_.Now(); }
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    PushDue(machine);
+    sdl_.WaitUntil(deadline, machine);
+  }
+  void Poll(MachineInputs& machine) override {
+    PushDue(machine);
+    sdl_.Poll(machine);
+  }
+  void Refresh(const MachineInputs& machine) override { sdl_.Refresh(machine); }
+  void SpeakerChanged(bool on, std::uint16_t divisor) override {
+    sdl_.SpeakerChanged(on, divisor);
+  }
+  void Finish(const std::vector<std::string>& textRows, int exitCode) override {
+    sdl_.Finish(textRows, exitCode);
+  }
+
+ private:
+  void PushDue(MachineInputs& machine) {
+    while (next_ < pushes_.size() && pushes_[next_].Ms * kNsPerMs <= Now()) {
+      pushes_[next_++].Act(machine, Now());
+    }
+  }
+
+  Backend& sdl_;
+  std::vector<Push> pushes_;
+  std::size_t next_ = 0;
+};
+
+void PushKey(SDL_Scancode scancode, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = scancode;
+  SDL_PushEvent(&event);
+}
+
+void PushButton(bool down, int x, int y) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  SDL_Event button{};
+  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  button.button.x = x;
+  button.button.y = y;
+  SDL_PushEvent(&button);
+}
+
+// The window at scale 2 (640 x 480), on the exact clock running as fast as the machine.
+std::unique_ptr<Backend> DummyWindow(bool playerInput) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::sdl::SdlOptions options;
+  options.WindowScale = 2;
+  options.Sound = false;
+  options.ExactClock = true;
+  options.RealTimePacing = false;
+  options.PlayerInput = playerInput;
+  std::string error;
+  std::unique_ptr<Backend> window = platform::sdl::CreateSdlBackend(options, error);
+  EXPECT_NE(window, nullptr) << error;
+  return window;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Line {
+  std::int64_t Ns;
+  std::string Action;
+};
+
+// The recording's lines after the head comment: time and action.
+std::vector<Line> Lines(const std::string& recording) {
+  std::vector<Line> lines;
+  for (const std::string& text : gametest::Lines(recording)) {
+    std::istringstream words(text);
+    std::string at, time;
+    if (!(words >> at >> time) || at != "at") {
+      continue;
+    }
+    const std::size_t point = time.find('.');
+    const std::int64_t ns = std::stoll(time.substr(0, point)) * kNsPerMs +
+                            (point == std::string::npos ? 0 : std::stoll(time.substr(point + 1)));
+    std::string action;
+    std::getline(words >> std::ws, action);
+    lines.push_back({ns, action});
+  }
+  return lines;
+}
+
+std::string Text(const std::vector<Line>& lines) {
+  std::string text;
+  for (const Line& line : lines) {
+    text += "at " + platform::headless::ScriptTime(line.Ns) + " " + line.Action + "\n";
+  }
+  return text;
+}
+
+class RecordReplay : public testing::Test {
+ protected:
+  // One whole race, recorded once for every test here: the introduction skipped, the options
+  // screen's start box clicked, the title scroll skipped, the autopilot driving; closed on the
+  // result screen, the state dumped just before.
+  static void SetUpTestSuite() {
+    recordingPath_ = gametest::TempPath("race.recording").string();
+    const std::unique_ptr<Backend> window = DummyWindow(true);
+    ASSERT_NE(window, nullptr);
+    const std::vector<PushedPlayer::Push> pushes = {
+        {500, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
+        {600, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
+        // Driver (280, 100), the start box, is window (280, 240) at scale 2.
+        {5000, [](MachineInputs&, std::int64_t) { PushButton(true, 280, 240); }},
+        {5200, [](MachineInputs&, std::int64_t) { PushButton(false, 280, 240); }},
+        {7000, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
+        {7100, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
+        {9000, [](MachineInputs& machine, std::int64_t) { machine.AutopilotChanged(true); }},
+        {kCloseMs,
+         [](MachineInputs& machine, std::int64_t ns) {
+           std::ostringstream dump;
+           machine.DumpState(dump, ns / kNsPerMs);
+           finalDump_ = dump.str();
+           SDL_Event quit{};
+           quit.type = SDL_QUIT;
+           SDL_PushEvent(&quit);
+         }},
+    };
+    PushedPlayer player(*window, pushes);
+    {
+      platform::replay::Recorder recorder(player, recordingPath_, "options 1 1 keyboard 0");
+      state::Game game(recorder, RINGROAD_BUILT_DATA);
+      const app::StateDump dump(game);
+      game.Input.SetProbe(&dump);
+      game.Input.SetTap(&recorder);
+      app::RunMainRoutine(game);
+    }
+    recording_ = ReadText(recordingPath_);
+  }
+
+  static void TearDownTestSuite() { std::filesystem::remove(recordingPath_); }
+
+  // The first check after `ns`.
+  static std::int64_t NextCheck(const std::vector<Line>& lines, std::int64_t ns) {
+    for (const Line& line : lines) {
+      if (line.Ns > ns && line.Action.rfind("check ", 0) == 0) {
+        return line.Ns;
+      }
+    }
+    return -1;
+  }
+
+  // The recording as a script, with a dump to `path` just before the close.
+  static std::string WithFinalDump(std::vector<Line> lines, const std::string& path) {
+    lines.insert(lines.end() - 1, {lines.back().Ns, "dump " + path});
+    return Text(lines);
+  }
+
+  static inline std::string recordingPath_;
+  static inline std::string recording_;
+  static inline std::string finalDump_;
+};
+
+TEST_F(RecordReplay, AWholeRaceRecordedInTheWindowReplaysHeadlessCheckForCheck) {
+  std::vector<Line> lines = Lines(recording_);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Action, "recorded");
+  EXPECT_EQ(lines[1].Action, "options 1 1 keyboard 0");
+  int checks = 0;
+  for (const Line& line : lines) {
+    checks += line.Action.rfind("check ", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_GE(checks, kCloseMs / 1000 - 1);  // one each emulated second
+  ASSERT_EQ(lines.back().Action, "close");
+  ASSERT_FALSE(finalDump_.empty());
+  EXPECT_NE(finalDump_.find("\"stage\": \"result\""), std::string::npos) << finalDump_;
+
+  const std::string dumpPath = gametest::TempPath("replayed.json").string();
+  const gametest::GameRun run =
+      gametest::RunGame(WithFinalDump(lines, dumpPath),
+                        gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  EXPECT_EQ(ReadText(dumpPath), finalDump_);
+  std::filesystem::remove(dumpPath);
+}
+
+TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
+  const std::vector<Line> recorded = Lines(recording_);
+  // The index of the first line with `action` at or after `from` ms.
+  const auto find = [&recorded](const std::string& action, std::int64_t fromMs) {
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+      if (recorded[i].Action == action && recorded[i].Ns >= fromMs * kNsPerMs) {
+        return i;
+      }
+    }
+    ADD_FAILURE() << "no '" << action << "' in the recording";
+    return recorded.size();
+  };
+  const std::size_t click = find("buttons left", 0);
+  ASSERT_GT(click, 0u);
+  ASSERT_EQ(recorded[click - 1].Action, "mouse 280 100 none");  // where the click lands
+  struct Alteration {
+    const char* What;
+    std::size_t Index;
+    std::function<void(Line& line)> Alter;
+  };
+  const std::vector<Alteration> alterations = {
+      {"the click's pointer a digit lower, off the start box", click - 1,
+       [](Line& line) { line.Action = "mouse 280 190 none"; }},
+      {"the start box clicked 100 ms later", click,
+       [](Line& line) { line.Ns += 100 * kNsPerMs; }},
+      {"the title scroll's space one code off", find("scan 39", 6000),
+       [](Line& line) { line.Action = "scan 38"; }},
+  };
+  for (const Alteration& alteration : alterations) {
+    SCOPED_TRACE(alteration.What);
+    ASSERT_LT(alteration.Index, recorded.size());
+    std::vector<Line> lines = recorded;
+    alteration.Alter(lines[alteration.Index]);
+    const std::string expectedAt =
+        platform::headless::ScriptTime(NextCheck(recorded, recorded[alteration.Index].Ns));
+    const gametest::GameRun run = gametest::RunGame(
+        Text(lines), gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
+    EXPECT_EQ(run.ExitCode, 4) << run.Output;
+    EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + expectedAt +
+                                   " ms: ",
+                               0),
+              0u)
+        << run.Output;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+  }
+}
+
+TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
+  const std::unique_ptr<Backend> window = DummyWindow(false);
+  ASSERT_NE(window, nullptr);
+  const std::string dumpPath = gametest::TempPath("replayed-in-window.json").string();
+  std::istringstream in(WithFinalDump(Lines(recording_), dumpPath));
+  platform::replay::WindowReplay replay(*window,
+                                        platform::headless::ParseScript(in, recordingPath_));
+  state::Game game(replay, RINGROAD_BUILT_DATA);
+  const app::StateDump dump(game);
+  game.Input.SetProbe(&dump);
+  game.Input.KeepMenuMouseOff();
+  try {
+    app::RunMainRoutine(game);
+  } catch (const platform::headless::CheckFailed& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  EXPECT_EQ(ReadText(dumpPath), finalDump_);
+  std::filesystem::remove(dumpPath);
+}
+
+}  // namespace
