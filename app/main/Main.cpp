@@ -211,6 +211,13 @@ int main(int argc, char** argv) {
     if (options.Headless && options.ScriptPath.empty()) {
       throw CLI::ValidationError("--headless needs --script FILE");
     }
+    if (options.Headless && (!options.RecordPath.empty() || !options.ReplayPath.empty())) {
+      throw CLI::ValidationError(
+          "--record and --replay are for the window; --headless --script FILE replays headless");
+    }
+    if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
+      throw CLI::ValidationError("--record and --replay cannot go together");
+    }
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     return 0;

@@ -15,6 +15,7 @@
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "platform/headless/Checks.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -300,6 +301,18 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   }
   EXPECT_EQ(ReadText(dumpPath), finalDump_);
   std::filesystem::remove(dumpPath);
+}
+
+TEST(Recorder, AFileThatCannotBeMadeIsNamedBeforeTheGameStarts) {
+  platform::headless::HeadlessBackend backend;
+  const std::string path = gametest::TempPath("no-such-folder/race.recording").string();
+  try {
+    platform::replay::Recorder recorder(backend, path, "options 1 1 keyboard 0");
+    ADD_FAILURE() << "recording into " << path;
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "cannot write the recording " + path + ": No such file or directory");
+  }
 }
 
 }  // namespace
