@@ -1,64 +1,50 @@
-// ringroad: the game's command line and its choice of back end.
-#include <CLI/CLI.hpp>
-
-#include <cstdio>
+// ringroad: the game's program, which reads the settings, picks the back end and runs the main
+// routine: played, recorded, replayed in the window, or headless on a script.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/DataCheck.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
+#include "app/main/CommandLine.h"
 #include "app/main/GameStart.h"
 #include "platform/headless/Checks.h"
-#include "platform/replay/Recorder.h"
-#include "platform/replay/WindowReplay.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
 #include "state/Game.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
+using app::kUsageError;
 constexpr int kTimeLimitExit = 3;
 constexpr int kCheckFailedExit = 4;
 
-struct CommandLine {
-  platform::sdl::SdlOptions Window;
-  bool NoSound = false;
-  bool Headless = false;
-  std::string ScriptPath;
-  std::string DataPath;
-  std::string ConfigPath;
-  std::string RecordPath;
-  std::string ReplayPath;
-  bool PrintConfig = false;
-  std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
-};
-
 // The settings file under what the command line gave. Throws app::config::ConfigError.
-app::config::Settings PlayerSettings(const CommandLine& options, const CLI::App& cli) {
+app::config::Settings PlayerSettings(const app::CommandLine& options) {
   app::config::Settings settings = app::config::LoadSettings(options.ConfigPath);
   platform::sdl::SdlOptions& window = settings.Window;
-  if (cli.count("--fullscreen") != 0) {
+  if (options.FullscreenGiven) {
     window.Fullscreen = true;
     settings.FullscreenGiven = true;
   }
-  if (cli.count("--window-scale") != 0) {
+  if (options.ScaleGiven) {
     window.WindowScale = options.Window.WindowScale;
     settings.ScaleGiven = true;
   }
-  if (cli.count("--integer-scale") != 0) {
+  if (options.IntegerScaleGiven) {
     window.IntegerScale = true;
   }
-  if (cli.count("--volume") != 0) {
+  if (options.VolumeGiven) {
     window.Volume = options.Window.Volume;
   }
   if (options.NoSound) {
@@ -124,7 +110,7 @@ std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std
 }
 
 // The game in the window: played, recorded as it is played, or a recording played back.
-int RunWindow(const CommandLine& options, app::config::Settings& settings,
+int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
   std::vector<platform::headless::ScriptEvent> recording;
   if (!options.ReplayPath.empty()) {
@@ -161,7 +147,7 @@ int RunWindow(const CommandLine& options, app::config::Settings& settings,
   return RunGame(*window, dataPath, {settings.Options});
 }
 
-int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath,
+int RunHeadless(const app::CommandLine& options, const std::filesystem::path& dataPath,
                 const frontend::OptionsChoices& optionsStart) {
   auto script = ReadScript(options.ScriptPath);
   if (!script) {
@@ -183,56 +169,15 @@ int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPat
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine options;
-  CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
-  cli.set_version_flag("--version", "ringroad 0.1.0");
-  cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
-  cli.add_option("--window-scale", options.Window.WindowScale,
-                 "Window size as a multiple of 320x240 (default: the largest that fits, up to 4)")
-      ->check(CLI::Range(1, 16));
-  cli.add_flag("--integer-scale", options.Window.IntegerScale, "Scale by whole factors only");
-  cli.add_option("--volume", options.Window.Volume, "Engine note volume, 0..100 (default 50)")
-      ->check(CLI::Range(0, 100));
-  cli.add_flag("--no-sound", options.NoSound, "No engine note");
-  cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
-  cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
-  cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
-  cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
-  cli.add_option("--config", options.ConfigPath,
-                 "Settings file (default ~/.config/ringroad/config.toml)");
-  cli.add_option("--record", options.RecordPath,
-                 "Record every input and a check each second into FILE, to play again");
-  cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
-  cli.add_flag("--print-config", options.PrintConfig,
-               "Print the settings in effect as a settings file and stop");
-  try {
-    cli.parse(argc, argv);
-    if (options.Headless && options.ScriptPath.empty()) {
-      throw CLI::ValidationError("--headless needs --script FILE");
-    }
-    if (options.Headless && (!options.RecordPath.empty() || !options.ReplayPath.empty())) {
-      throw CLI::ValidationError(
-          "--record and --replay are for the window; --headless --script FILE replays headless");
-    }
-    if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
-      throw CLI::ValidationError("--record and --replay cannot go together");
-    }
-  } catch (const CLI::CallForHelp&) {
-    std::cout << cli.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << cli.version() << '\n';
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kUsageError;
+  app::CommandLine options;
+  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+    return *exitCode;
   }
   // Headless runs are the same everywhere: they read a settings file only when given one.
   app::config::Settings settings;
   try {
     if (!options.Headless || !options.ConfigPath.empty()) {
-      settings = PlayerSettings(options, cli);
+      settings = PlayerSettings(options);
     }
   } catch (const app::config::ConfigError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
