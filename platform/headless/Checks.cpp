@@ -1,6 +1,7 @@
 // Hashing the machine for the checks of a recording.
 #include "platform/headless/Checks.h"
 
+#include <iomanip>
 #include <sstream>
 #include <string_view>
 
@@ -43,6 +44,12 @@ CheckHashes HashMachine(const MachineInputs& machine, std::int64_t ns) {
     }
   }
   return {Fnv1a(dump.str()), picture};
+}
+
+std::string HashText(std::uint64_t hash) {
+  std::ostringstream out;
+  out << std::hex << std::setw(16) << std::setfill('0') << hash;
+  return out.str();
 }
 
 }  // namespace platform::headless

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/Backend.h"
 
@@ -16,6 +17,9 @@ struct CheckHashes {
 
 // The hashes of `machine` at emulated time `ns` (FNV-1a, 64 bits).
 CheckHashes HashMachine(const MachineInputs& machine, std::int64_t ns);
+
+// A hash as a check line writes it: 16 hex digits.
+std::string HashText(std::uint64_t hash);
 
 // A check that does not match: what() is one line naming the time and what differs.
 struct CheckFailed : std::runtime_error {

@@ -2,23 +2,11 @@
 #include "platform/headless/ScriptRunner.h"
 
 #include <fstream>
-#include <iomanip>
-#include <sstream>
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/PngFile.h"
 
 namespace platform::headless {
-
-namespace {
-
-std::string Hex(std::uint64_t value) {
-  std::ostringstream out;
-  out << std::hex << std::setw(16) << std::setfill('0') << value;
-  return out.str();
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptEvent> script) {
   for (ScriptEvent& event : script) {
@@ -57,11 +45,11 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
     }
     std::string what;
     if (stateDiffers) {
-      what = "the game's state (" + Hex(hashes.State) + ", recorded " + Hex(check.StateHash) + ")";
+      what = "the game's state (" + HashText(hashes.State) + ", recorded " + HashText(check.StateHash) + ")";
     }
     if (pictureDiffers) {
-      what += std::string(stateDiffers ? " and " : "") + "the picture (" + Hex(hashes.Picture) +
-              ", recorded " + Hex(check.PictureHash) + ")";
+      what += std::string(stateDiffers ? " and " : "") + "the picture (" + HashText(hashes.Picture) +
+              ", recorded " + HashText(check.PictureHash) + ")";
     }
     throw CheckFailed("the replay parts from its recording at " + ScriptTime(check.TimeNs()) +
                       " ms: " + what + " differ");

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/headless/Checks.h"
@@ -23,17 +21,17 @@ const char* ButtonsName(std::uint8_t buttons) {
   return kNames[buttons & 3];
 }
 
-std::string Hex(std::uint64_t value, int width) {
-  std::ostringstream out;
-  out << std::hex << std::setw(width) << std::setfill('0') << value;
-  return out.str();
+// A keyboard byte as two hex digits.
+std::string ByteText(int byte) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  return {kDigits[(byte >> 4) & 15], kDigits[byte & 15]};
 }
 
 }  // namespace
 
 Recorder::Recorder(Backend& backend, const std::string& path,
                    const std::string& optionsLine)
-    : backend_(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
+    : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
   }
@@ -48,25 +46,25 @@ Recorder::~Recorder() {
 }
 
 void Recorder::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
-  backend_.WaitUntil(deadline, machine);
+  PassThroughBackend::WaitUntil(deadline, machine);
   CheckIfDue(machine);
 }
 
 void Recorder::Poll(MachineInputs& machine) {
-  backend_.Poll(machine);
+  PassThroughBackend::Poll(machine);
   CheckIfDue(machine);
 }
 
 void Recorder::Finish(const std::vector<std::string>& textRows, int exitCode) {
   Flush();
-  backend_.Finish(textRows, exitCode);
+  PassThroughBackend::Finish(textRows, exitCode);
 }
 
 void Recorder::Delivered(std::int64_t ns, const input::MachineInput& machineInput) {
   if (const auto* key = std::get_if<input::KeyInput>(&machineInput)) {
     const bool release = key->Action == KeyAction::Release;
     const int code = key->Code.MakeCode | (release ? 0x80 : 0);
-    Line(ns, std::string("scan ") + (key->Code.Extended ? "e0 " : "") + Hex(code, 2));
+    Line(ns, std::string("scan ") + (key->Code.Extended ? "e0 " : "") + ByteText(code));
   } else if (const auto* move = std::get_if<input::MouseMoveInput>(&machineInput)) {
     // The machine holds the pointer inside the driver's range; the recording says where.
     mouseX_ = std::clamp(move->X, 0, 639);
@@ -96,12 +94,12 @@ void Recorder::Line(std::int64_t ns, const std::string& action) {
 }
 
 void Recorder::CheckIfDue(const MachineInputs& machine) {
-  const std::int64_t now = backend_.Now();
+  const std::int64_t now = Now();
   if (now < nextCheck_) {
     return;
   }
   const headless::CheckHashes hashes = headless::HashMachine(machine, now);
-  Line(now, "check " + Hex(hashes.State, 16) + " " + Hex(hashes.Picture, 16));
+  Line(now, "check " + headless::HashText(hashes.State) + " " + headless::HashText(hashes.Picture));
   nextCheck_ = (now / kCheckPeriod + 1) * kCheckPeriod;
   Flush();
 }

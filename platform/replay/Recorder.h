@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
 #include "platform/input/MachineInput.h"
+#include "platform/replay/PassThroughBackend.h"
 
 namespace platform::replay {
 
-class Recorder final : public Backend, public input::InputTap {
+class Recorder final : public PassThroughBackend, public input::InputTap {
  public:
   // Opens `path` for writing (throws std::runtime_error naming it when it cannot) and writes
   // the recording's head: the mark and `optionsLine`, the options screen's starting choices as
@@ -24,13 +24,8 @@ class Recorder final : public Backend, public input::InputTap {
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;
 
-  std::int64_t Now() override { return backend_.Now(); }
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override;
   void Poll(MachineInputs& machine) override;
-  void Refresh(const MachineInputs& machine) override { backend_.Refresh(machine); }
-  void SpeakerChanged(bool on, std::uint16_t divisor) override {
-    backend_.SpeakerChanged(on, divisor);
-  }
   void Finish(const std::vector<std::string>& textRows, int exitCode) override;
 
   void Delivered(std::int64_t ns, const input::MachineInput& input) override;
@@ -46,7 +41,6 @@ class Recorder final : public Backend, public input::InputTap {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
-  Backend& backend_;
   std::string path_;
   std::unique_ptr<std::FILE, FileCloser> file_;
   std::string pending_;

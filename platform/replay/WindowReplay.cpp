@@ -4,22 +4,22 @@
 namespace platform::replay {
 
 void WindowReplay::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
-  if (!script_.RunDue(backend_.Now(), machine)) {
+  if (!script_.RunDue(Now(), machine)) {
     const std::optional<std::int64_t> next = script_.NextAt();
     if (next && *next <= deadline) {
-      backend_.WaitUntil(*next, machine);
-      script_.RunDue(backend_.Now(), machine);
+      PassThroughBackend::WaitUntil(*next, machine);
+      script_.RunDue(Now(), machine);
     } else {
-      backend_.WaitUntil(deadline, machine);
+      PassThroughBackend::WaitUntil(deadline, machine);
     }
   }
-  script_.Check(backend_.Now(), machine);
+  script_.Check(Now(), machine);
 }
 
 void WindowReplay::Poll(MachineInputs& machine) {
-  backend_.Poll(machine);
-  script_.RunDue(backend_.Now(), machine);
-  script_.Check(backend_.Now(), machine);
+  PassThroughBackend::Poll(machine);
+  script_.RunDue(Now(), machine);
+  script_.Check(Now(), machine);
 }
 
 }  // namespace platform::replay

@@ -121,14 +121,7 @@ class SdlBackend final : public Backend {
         }
         return;
       }
-      std::int64_t wake = clock_.RealAt(deadline);
-      if (framePending_) {
-        wake = std::min(wake, nextPresent_);
-      }
-      // Round up: a wait never ends before the deadline only to spin towards it.
-      const std::int64_t waitMs =
-          (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      SleepTowards(clock_.RealAt(deadline), real);
       slept = true;
     }
   }
@@ -206,11 +199,19 @@ class SdlBackend final : public Backend {
         exactNow_ = deadline;
         return;
       }
-      const std::int64_t waitMs =
-          (std::max<std::int64_t>(clock_.RealAt(deadline) - RealNow(), 0) + kMillisecond - 1) /
-          kMillisecond;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      SleepTowards(clock_.RealAt(deadline), RealNow());
     }
+  }
+
+  // Sleeps from real time `real` until `wake`, or the next present when a picture waits for
+  // it, or an event. Rounds up: a wait never ends before its deadline only to spin towards it.
+  void SleepTowards(std::int64_t wake, std::int64_t real) {
+    if (framePending_) {
+      wake = std::min(wake, nextPresent_);
+    }
+    const std::int64_t waitMs =
+        (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
   }
 
   // The exact clock's poll: a millisecond passes, with what input arrived meanwhile.

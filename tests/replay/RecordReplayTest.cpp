@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/replay/PassThroughBackend.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
@@ -33,7 +36,7 @@ constexpr std::int64_t kCloseMs = 700'000;  // the result screen shows: every ca
 
 // Hands the player's input to SDL's queue at emulated moments, just before the SDL back end
 // takes its events, which then reach the machine as a player's would.
-class PushedPlayer final : public Backend {
+class PushedPlayer final : public platform::replay::PassThroughBackend {
  public:
   struct Push {
     std::int64_t Ms;
@@ -41,23 +44,15 @@ class PushedPlayer final : public Backend {
   };
 
   PushedPlayer(Backend& sdl, std::vector<Push> pushes)
-      : sdl_(sdl), pushes_(std::move(pushes)) {}
+      : PassThroughBackend(sdl), pushes_(std::move(pushes)) {}
 
-  std::int64_t Now() override { return sdl_.Now(); }
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
     PushDue(machine);
-    sdl_.WaitUntil(deadline, machine);
+    PassThroughBackend::WaitUntil(deadline, machine);
   }
   void Poll(MachineInputs& machine) override {
     PushDue(machine);
-    sdl_.Poll(machine);
-  }
-  void Refresh(const MachineInputs& machine) override { sdl_.Refresh(machine); }
-  void SpeakerChanged(bool on, std::uint16_t divisor) override {
-    sdl_.SpeakerChanged(on, divisor);
-  }
-  void Finish(const std::vector<std::string>& textRows, int exitCode) override {
-    sdl_.Finish(textRows, exitCode);
+    PassThroughBackend::Poll(machine);
   }
 
  private:
@@ -67,7 +62,6 @@ class PushedPlayer final : public Backend {
     }
   }
 
-  Backend& sdl_;
   std::vector<Push> pushes_;
   std::size_t next_ = 0;
 };
@@ -156,7 +150,9 @@ class RecordReplay : public testing::Test {
   // screen's start box clicked, the title scroll skipped, the autopilot driving; closed on the
   // result screen, the state dumped just before.
   static void SetUpTestSuite() {
-    recordingPath_ = gametest::TempPath("race.recording").string();
+    // Before any test's own folder: a name of this process's own.
+    recordingPath_ =
+        gametest::TempPath("ringroad-race-" + std::to_string(::getpid()) + ".recording").string();
     const std::unique_ptr<Backend> window = DummyWindow(true);
     ASSERT_NE(window, nullptr);
     const std::vector<PushedPlayer::Push> pushes = {
@@ -287,7 +283,9 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   const std::unique_ptr<Backend> window = DummyWindow(false);
   ASSERT_NE(window, nullptr);
   const std::string dumpPath = gametest::TempPath("replayed-in-window.json").string();
-  std::istringstream in(WithFinalDump(Lines(recording_), dumpPath));
+  const std::vector<Line> lines = Lines(recording_);
+  ASSERT_FALSE(lines.empty());
+  std::istringstream in(WithFinalDump(lines, dumpPath));
   platform::replay::WindowReplay replay(*window,
                                         platform::headless::ParseScript(in, recordingPath_));
   state::Game game(replay, RINGROAD_BUILT_DATA);
