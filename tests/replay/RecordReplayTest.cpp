@@ -19,6 +19,8 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/input/InputAdapter.h"
+#include "platform/Pc.h"
 #include "platform/replay/PassThroughBackend.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -299,6 +301,56 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   }
   EXPECT_EQ(ReadText(dumpPath), finalDump_);
   std::filesystem::remove(dumpPath);
+}
+
+// The recorder in front of the headless back end, the input adapter and a machine.
+struct RecordedMachine {
+  RecordedMachine(Backend& backend, const std::string& path)
+      : recorder(backend, path, "options 1 1 keyboard 0") {
+    input.SetTap(&recorder);
+  }
+  platform::replay::Recorder recorder;
+  platform::input::InputAdapter input{recorder, pc};
+  platform::Pc pc{input};
+};
+
+// What a recording's file holds: each line's time and its action, without the hashes and
+// choices.
+std::vector<std::string> Actions(const std::string& path) {
+  std::vector<std::string> actions;
+  for (const Line& line : Lines(ReadText(path))) {
+    std::string action = line.Action;
+    for (const char* shortened : {"check", "options"}) {
+      if (action.rfind(shortened, 0) == 0) {
+        action = shortened;
+      }
+    }
+    actions.push_back(platform::headless::ScriptTime(line.Ns) + " " + action);
+  }
+  return actions;
+}
+
+// A crash loses at most the last second: what the file holds while the game still runs.
+TEST(Recorder, TheFileHoldsEverythingUpToTheLastCheckWhileTheGameRuns) {
+  std::istringstream script("at 500 key space down\nat 1600 key space up\n");
+  platform::headless::HeadlessBackend backend(platform::headless::ParseScript(script, "script"));
+  const std::string path = gametest::TempPath("race.recording").string();
+  RecordedMachine machine(backend, path);
+  using Texts = std::vector<std::string>;
+  const Texts head = {"0.000000 recorded", "0.000000 options"};
+  EXPECT_EQ(Actions(path), head);
+  machine.input.WaitUntil(1'200'000'000, machine.pc);  // the key at 500 ms, kept until a check
+  EXPECT_EQ(Actions(path), head);
+  machine.input.WaitUntil(1'200'000'000, machine.pc);
+  Texts expected = head;
+  expected.insert(expected.end(), {"500.000000 scan 39", "1200.000000 check"});
+  EXPECT_EQ(Actions(path), expected);
+  machine.input.WaitUntil(1'900'000'000, machine.pc);  // the release at 1600 ms
+  machine.input.WaitUntil(1'900'000'000, machine.pc);
+  EXPECT_EQ(Actions(path), expected);
+  machine.input.WaitUntil(2'000'000'000, machine.pc);
+  expected.insert(expected.end(), {"1600.000000 scan b9", "2000.000000 check"});
+  EXPECT_EQ(Actions(path), expected);
 }
 
 TEST(Recorder, AFileThatCannotBeMadeIsNamedBeforeTheGameStarts) {
