@@ -35,6 +35,8 @@ Recorder::Recorder(Backend& backend, const std::string& path,
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
   }
+  // Unbuffered: each second's lines go to the file in one write.
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   pending_ = "# A Ringroad recording: ringroad --replay FILE, or --headless --script FILE.\n";
   Line(0, "recorded");
   Line(0, optionsLine);
