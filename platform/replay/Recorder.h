@@ -1,7 +1,8 @@
-// Recording a game: every input the machine receives, at the emulated moment it arrives, and
-// every emulated second a check of the game's state and picture, written as a headless script
-// that plays the game again. The recorder stands between the input adapter and the back end
-// (whose clock must be exact) and taps the adapter's inputs.
+// Recording a game: every input the machine receives (and the autopilot, which drives car 0),
+// each at the emulated moment it arrives, and every emulated second a check of the game's state
+// and picture, written as a headless script that plays the game again. The recorder stands
+// between the input adapter and the back end (whose clock must be exact) and taps the adapter's
+// inputs.
 #pragma once
 
 #include <cstdint>
