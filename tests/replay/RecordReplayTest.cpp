@@ -7,7 +7,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -301,6 +304,44 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   }
   EXPECT_EQ(ReadText(dumpPath), finalDump_);
   std::filesystem::remove(dumpPath);
+}
+
+// `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
+gametest::GameRun ReplayInWindow(const std::string& recording) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path path = folder / "window.recording";
+  std::ofstream(path) << recording;
+  return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
+                              folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
+                              RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
+                              gametest::DataArgument());
+}
+
+TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
+  // The recording's first two seconds, closed then: in real time on the dummy drivers.
+  std::vector<Line> lines;
+  for (const Line& line : Lines(recording_)) {
+    if (line.Ns < 2'100 * kNsPerMs) {
+      lines.push_back(line);
+    }
+  }
+  lines.push_back({2'100 * kNsPerMs, "close"});
+  const gametest::GameRun matching = ReplayInWindow(Text(lines));
+  EXPECT_EQ(matching.ExitCode, 0) << matching.Output;
+
+  const auto check = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
+    return line.Action.rfind("check ", 0) == 0;
+  });
+  ASSERT_NE(check, lines.end());
+  check->Action[6] = check->Action[6] == '0' ? '1' : '0';  // one digit of the state's hash
+  const gametest::GameRun altered = ReplayInWindow(Text(lines));
+  EXPECT_EQ(altered.ExitCode, 4) << altered.Output;
+  EXPECT_EQ(altered.Output.rfind("ringroad: the replay parts from its recording at " +
+                                     platform::headless::ScriptTime(check->Ns) +
+                                     " ms: the game's state (",
+                                 0),
+            0u)
+      << altered.Output;
 }
 
 // The recorder in front of the headless back end, the input adapter and a machine.
