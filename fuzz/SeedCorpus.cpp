@@ -14,8 +14,8 @@
 
 #include "resources/Archive.h"
 #include "resources/MemberList.h"
-#include "tools/data/PcxWriter.h"
-#include "tools/data/Png.h"
+#include "tools/data/pictures/PcxWriter.h"
+#include "tools/data/pictures/Png.h"
 
 namespace {
 

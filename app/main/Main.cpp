@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/DataCheck.h"
-#include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::filesystem::path FindData(const std::string& given) {
 }
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
-  auto game = std::make_unique<app::Game>(backend, dataPath);
+  auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "app/Game.h"
 #include "app/Stages.h"
 #include "fuzz/MemoryFile.h"
 #include "platform/InterruptServices.h"
@@ -16,6 +15,7 @@
 #include "resources/MemberList.h"
 #include "resources/PictureLoad.h"
 #include "resources/StartupCheck.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool LoadedPlanar(std::string_view name) {
 void LoadEveryMember(resources::Archive& archive, bool fitToPlay) {
   platform::headless::HeadlessBackend backend;
   auto pc = std::make_unique<platform::Pc>(backend);
-  auto pages = std::make_unique<app::PicturePages>();
+  auto pages = std::make_unique<state::PicturePages>();
   auto track = std::make_unique<resources::TrackProfile>();
   auto font = std::make_unique<resources::FontBuffer>();
   for (const resources::GameMember& member : resources::GameMembers()) {
@@ -69,7 +69,7 @@ void LoadEveryMember(resources::Archive& archive, bool fitToPlay) {
 
 void RunRaceStart(const std::filesystem::path& path, int circuit) {
   platform::headless::HeadlessBackend backend({}, kRaceMs);
-  auto game = std::make_unique<app::Game>(backend, path);
+  auto game = std::make_unique<state::Game>(backend, path);
   if (!resources::OpenArchive(game->Archive, game->DataPath).empty()) {
     std::abort();
   }

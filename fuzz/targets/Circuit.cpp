@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/data/Circuit.h"
+#include "tools/data/circuits/Circuit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view description(reinterpret_cast<const char*>(data), size);

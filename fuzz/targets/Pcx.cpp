@@ -12,7 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Pcx.h"
 #include "resources/PictureLoad.h"
-#include "tools/data/PcxWriter.h"
+#include "tools/data/pictures/PcxWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "fuzz/MemoryFile.h"
-#include "tools/data/Png.h"
+#include "tools/data/pictures/Png.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::MemoryFile file(data, size);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
 #include "platform/Palette.h"
 #include "platform/Pc.h"
@@ -18,6 +17,8 @@
 #include "sim/CircuitMap.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ constexpr int kStepsPerFrame = 8;
 struct Race {
   platform::headless::HeadlessBackend Backend;
   platform::Pc Pc{Backend};
-  app::GameState State{};
-  sim::CarTable Cars{};
+  state::GameState State{};
+  state::CarTable Cars{};
   resources::TrackProfile Track{};
   resources::MinimapPath Map{};
   platform::Image BackBuffer{};
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t mapBytes = std::min(size - trackBytes, race->Map.size());
   std::copy_n(data + trackBytes, mapBytes, race->Map.begin());
 
-  app::GameState& state = race->State;
+  state::GameState& state = race->State;
   state.CircuitNumber = 1;
   state.OpponentLevel = 3;
   state.MirrorOption = 1;
