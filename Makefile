@@ -5,8 +5,14 @@ SHELL := /bin/bash
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: play test bench deps build-play clean
+.PHONY: play test bench deps build-play install deb clean
+
+# The tests check the installed desktop files and manual pages with the desktop's own tools;
+# the package is made with CPack, dpkg-shlibdeps and checked with lintian.
+test: PACKAGES += desktop-file-utils appstream man-db
+deb: PACKAGES += dpkg-dev file lintian
 
 # Installs what is missing: as root with apt-get, or through sudo when that needs no password;
 # otherwise names the one command to run.
@@ -27,6 +33,19 @@ build-play: deps
 play: build-play
 	cd build/play && ./ringroad
 
+# Installs the game under PREFIX (default /usr/local), inside DESTDIR when that is set.
+install: build-play
+	DESTDIR="$(DESTDIR)" cmake --install build/play --prefix "$(PREFIX)"
+
+# The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
+deb: deps
+	cmake --preset package >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
+	cd build/package && cpack >/dev/null
+	cp build/package/packages/ringroad_*.deb .
+	lintian --fail-on error ringroad_*.deb
+
 test: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
@@ -41,4 +60,4 @@ bench: deps
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf build
+	rm -rf build ringroad_*.deb

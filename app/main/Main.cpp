@@ -12,6 +12,8 @@
 #include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "app/main/DataFile.h"
+#include "app/main/WindowIcon.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
@@ -29,27 +31,6 @@ struct CommandLine {
   std::string DataPath;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
-
-// The archive: the one named on the command line, else "Data.Dat" in the current directory,
-// else the one beside the executable.
-std::filesystem::path FindData(const std::string& given) {
-  if (!given.empty()) {
-    return given;
-  }
-  const std::filesystem::path here = "Data.Dat";
-  std::error_code error;
-  if (std::filesystem::exists(here, error)) {
-    return here;
-  }
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path beside = executable.parent_path() / "Data.Dat";
-    if (std::filesystem::exists(beside, error)) {
-      return beside;
-    }
-  }
-  return here;
-}
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   auto game = std::make_unique<app::Game>(backend, dataPath);
@@ -96,7 +77,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--no-sound", options.NoSound, "No engine note");
   cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
-  cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
+  cli.add_option("--data", options.DataPath,
+                 "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::PositiveNumber);
   try {
@@ -114,7 +96,12 @@ int main(int argc, char** argv) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
   }
-  const std::filesystem::path dataPath = FindData(options.DataPath);
+  const app::main::DataFileSearch data = app::main::FindDataFile(options.DataPath);
+  if (!data.Found) {
+    std::cerr << "ringroad: " << app::main::DataFileNotFound(data) << '\n';
+    return 1;
+  }
+  const std::filesystem::path& dataPath = *data.Found;
   if (!app::DataFitToPlay(dataPath, std::cerr)) {
     return 1;
   }
@@ -122,6 +109,7 @@ int main(int argc, char** argv) {
     return RunHeadless(options, dataPath);
   }
   options.Window.Sound = !options.NoSound;
+  options.Window.Icon = app::main::GameWindowIcon();
   std::string error;
   const std::unique_ptr<platform::Backend> window =
       platform::sdl::CreateSdlBackend(options.Window, error);
