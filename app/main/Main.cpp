@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/DataCheck.h"
-#include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "app/main/DataFile.h"
@@ -17,6 +16,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct CommandLine {
 };
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
-  auto game = std::make_unique<app::Game>(backend, dataPath);
+  auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data", options.DataPath,
                  "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {
