@@ -35,7 +35,7 @@ struct CommandLine {
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
-  game->Pc.SetProbe(&dump);
+  game->Input.SetProbe(&dump);
   return app::RunMainRoutine(*game);
 }
 

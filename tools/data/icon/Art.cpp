@@ -14,9 +14,16 @@
 #include "tools/data/race_art/RacePalette.h"
 #include "tools/data/race_art/Style.h"
 
-namespace tools::data {
+namespace tools::data::icon {
 
 namespace {
+
+using pictures::Canvas;
+using race_art::CarModel;
+using race_art::DrawCarRear;
+using race_art::Ramp;
+using race_art::Shade;
+using race_art::ThemeStyle;
 
 constexpr int kSamples = 4;          // a pixel's scene is the mean of 4 x 4 samples
 constexpr double kMargin = 0.02;     // empty border around the tile, a fraction of the side
@@ -156,4 +163,4 @@ RgbaImage DrawIcon(int size) {
   return icon;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::icon

@@ -6,7 +6,7 @@
 
 #include "tools/data/icon/RgbaImage.h"
 
-namespace tools::data {
+namespace tools::data::icon {
 
 // The sizes a desktop looks for, in pixels a side.
 constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
@@ -17,4 +17,4 @@ constexpr int kWindowIconSize = 64;
 // The icon at `size` x `size` pixels; outside its rounded tile it is transparent.
 RgbaImage DrawIcon(int size);
 
-}  // namespace tools::data
+}  // namespace tools::data::icon

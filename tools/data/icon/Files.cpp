@@ -10,9 +10,11 @@
 #include "tools/data/archive/FileBytes.h"
 #include "tools/data/icon/Art.h"
 
-namespace tools::data {
+namespace tools::data::icon {
 
 namespace {
+
+using archive::WriteFileBytes;
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -91,4 +93,4 @@ void WriteWindowIconBytes(const std::filesystem::path& path) {
   WriteFileBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::icon

@@ -9,7 +9,7 @@
 
 #include "tools/data/icon/RgbaImage.h"
 
-namespace tools::data {
+namespace tools::data::icon {
 
 // The image as a true-colour PNG with alpha.
 std::vector<std::uint8_t> EncodeRgbaPng(const RgbaImage& image);
@@ -23,4 +23,4 @@ std::vector<std::filesystem::path> WriteIconTheme(const std::filesystem::path& f
 // to include in a C++ array's braces.
 void WriteWindowIconBytes(const std::filesystem::path& path);
 
-}  // namespace tools::data
+}  // namespace tools::data::icon

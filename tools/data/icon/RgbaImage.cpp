@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tools::data {
+namespace tools::data::icon {
 
 namespace {
 
@@ -100,4 +100,4 @@ void LayOver(RgbaImage& bottom, const RgbaImage& top, int left, int topRow) {
   }
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::icon

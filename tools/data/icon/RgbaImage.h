@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::icon {
 
 // Straight (not premultiplied) red, green, blue and alpha, 0..255 each.
 struct Rgba {
@@ -39,4 +39,4 @@ RgbaImage TrimTransparent(const RgbaImage& image);
 // outside `bottom` are dropped.
 void LayOver(RgbaImage& bottom, const RgbaImage& top, int left, int topRow);
 
-}  // namespace tools::data
+}  // namespace tools::data::icon
