@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr char kAppId[] = "io.github.ringroad.Ringroad";
 
-// Space skips the introduction; the click at (100, 100) lands on the options screen's quit.
+// Space skips the introduction; the game's state is written down on the options screen, then
+// the click at (100, 100) lands on its quit.
 constexpr char kQuitFromTheOptions[] =
     "at 500 key space down\n"
     "at 600 key space up\n"
+    "at 4900 dump state.json\n"
     "at 5000 mouse 100 100 left\n"
     "at 5200 mouse 100 100 none\n";
 
@@ -35,13 +38,13 @@ class InstalledGame : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   fs::path Installed(const std::string& path) const { return root_ / "usr" / path; }
+  fs::path Elsewhere() const { return root_ / "elsewhere"; }
 
   // Runs the installed game headless from an empty folder of its own, with no --data.
   gametest::GameRun PlayFromElsewhere(const std::string& script) const {
-    const fs::path folder = root_ / "elsewhere";
-    fs::create_directories(folder);
-    std::ofstream(folder / "script.txt") << script;
-    return gametest::RunCommand("cd " + folder.string() + " && " +
+    fs::create_directories(Elsewhere());
+    std::ofstream(Elsewhere() / "script.txt") << script;
+    return gametest::RunCommand("cd " + Elsewhere().string() + " && " +
                                 Installed("bin/ringroad").string() +
                                 " --headless --script script.txt");
   }
@@ -76,6 +79,26 @@ TEST_F(InstalledGame, PlaysFromAnotherFolderWithTheDataItFinds) {
   const std::vector<std::string> lines = gametest::Lines(run.Output);
   ASSERT_EQ(lines.size(), 7u) << run.Output;
   EXPECT_NE(lines.front().find("Thank you for racing on Ringroad."), std::string::npos);
+  std::ifstream dump(Elsewhere() / "state.json");
+  const std::string state{std::istreambuf_iterator<char>(dump), {}};
+  EXPECT_NE(state.find("\"stage\": \"options\""), std::string::npos) << state;
+}
+
+// A Data.Dat in the current folder comes before the one beside the game, and that before the
+// installed one: with a file that is no archive at each place, the one the game complains of is
+// the one it took; removing it shows the next.
+TEST_F(InstalledGame, TakesTheFirstDataFileFoundHereThenBesideTheGameThenInstalled) {
+  const std::vector<fs::path> places = {Elsewhere() / "Data.Dat", Installed("bin/Data.Dat")};
+  for (const fs::path& place : places) {
+    fs::create_directories(place.parent_path());
+    std::ofstream(place) << "not an archive";
+  }
+  for (const fs::path& place : places) {
+    const gametest::GameRun run = PlayFromElsewhere(kQuitFromTheOptions);
+    EXPECT_EQ(run.ExitCode, 1) << place;
+    EXPECT_NE(run.Output.find(place.string()), std::string::npos) << run.Output;
+    fs::remove(place);
+  }
 }
 
 TEST_F(InstalledGame, WithoutItsDataNamesEveryPlaceItLookedOnOneLine) {
