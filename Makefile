@@ -33,7 +33,7 @@ fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
 build-play: deps
-	cmake --preset play >/dev/null
+	cmake --preset play
 	cmake --build --preset play -j $(JOBS)
 
 play: build-play
@@ -45,23 +45,20 @@ install: build-play
 
 # The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
 deb: deps
-	cmake --preset package >/dev/null
+	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
-	cd build/package && cpack >/dev/null
+	cd build/package && cpack
 	cp build/package/packages/ringroad_*.deb .
 	lintian --fail-on error ringroad_*.deb
 
+# The workflow presets configure, build and test; the two variables set how many jobs they run.
 test: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
-	ctest --preset release -j $(JOBS)
-	cmake --preset asan-ubsan >/dev/null
-	cmake --build --preset asan-ubsan -j $(JOBS)
-	ctest --preset asan-ubsan -j $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset release
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset asan-ubsan
 
 bench: deps
-	cmake --preset release >/dev/null
+	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 

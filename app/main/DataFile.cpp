@@ -5,7 +5,7 @@
 
 #include "app/main/InstallLayout.h"
 
-namespace app::main {
+namespace app {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string DataFileNotFound(const DataFileSearch& search) {
   return line + " (name one with --data FILE)";
 }
 
-}  // namespace app::main
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace app::main {
+namespace app {
 
 struct DataFileSearch {
   std::optional<std::filesystem::path> Found;
@@ -23,4 +23,4 @@ DataFileSearch FindDataFile(const std::string& given);
 // One line for a search that found nothing, naming every place tried.
 std::string DataFileNotFound(const DataFileSearch& search);
 
-}  // namespace app::main
+}  // namespace app

@@ -1,16 +1,16 @@
-// ringroad: the game's command line and its choice of back end.
-#include <CLI/CLI.hpp>
-
+// ringroad: the game's program, which picks the back end and runs the main routine.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DataCheck.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"
 #include "app/main/WindowIcon.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -20,17 +20,8 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
+using app::kUsageError;
 constexpr int kTimeLimitExit = 3;
-
-struct CommandLine {
-  platform::sdl::SdlOptions Window;
-  bool NoSound = false;
-  bool Headless = false;
-  std::string ScriptPath;
-  std::string DataPath;
-  std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
-};
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
@@ -39,7 +30,7 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   return app::RunMainRoutine(*game);
 }
 
-int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath) {
+int RunHeadless(const app::CommandLine& options, const std::filesystem::path& dataPath) {
   std::ifstream scriptFile(options.ScriptPath);
   if (!scriptFile) {
     std::cerr << "ringroad: cannot read script " << options.ScriptPath << '\n';
@@ -64,41 +55,13 @@ int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPat
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine options;
-  CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
-  cli.set_version_flag("--version", "ringroad 0.1.0");
-  cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
-  cli.add_option("--window-scale", options.Window.WindowScale,
-                 "Window size as a multiple of 320x240 (default: the largest that fits, up to 4)")
-      ->check(CLI::Range(1, 16));
-  cli.add_flag("--integer-scale", options.Window.IntegerScale, "Scale by whole factors only");
-  cli.add_option("--volume", options.Window.Volume, "Engine note volume, 0..100 (default 50)")
-      ->check(CLI::Range(0, 100));
-  cli.add_flag("--no-sound", options.NoSound, "No engine note");
-  cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
-  cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
-  cli.add_option("--data", options.DataPath,
-                 "The Data.Dat to play (default: found here, beside the game or installed)");
-  cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
-  try {
-    cli.parse(argc, argv);
-    if (options.Headless && options.ScriptPath.empty()) {
-      throw CLI::ValidationError("--headless needs --script FILE");
-    }
-  } catch (const CLI::CallForHelp&) {
-    std::cout << cli.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << cli.version() << '\n';
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kUsageError;
+  app::CommandLine options;
+  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+    return *exitCode;
   }
-  const app::main::DataFileSearch data = app::main::FindDataFile(options.DataPath);
+  const app::DataFileSearch data = app::FindDataFile(options.DataPath);
   if (!data.Found) {
-    std::cerr << "ringroad: " << app::main::DataFileNotFound(data) << '\n';
+    std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
     return 1;
   }
   const std::filesystem::path& dataPath = *data.Found;
@@ -109,7 +72,7 @@ int main(int argc, char** argv) {
     return RunHeadless(options, dataPath);
   }
   options.Window.Sound = !options.NoSound;
-  options.Window.Icon = app::main::GameWindowIcon();
+  options.Window.Icon = app::GameWindowIcon();
   std::string error;
   const std::unique_ptr<platform::Backend> window =
       platform::sdl::CreateSdlBackend(options.Window, error);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace app::main {
+namespace app {
 
 namespace {
 
@@ -20,4 +20,4 @@ platform::sdl::WindowIcon GameWindowIcon() {
   return {kSize, kPixels};
 }
 
-}  // namespace app::main
+}  // namespace app

@@ -3,8 +3,8 @@
 
 #include "platform/sdl/SdlBackend.h"
 
-namespace app::main {
+namespace app {
 
 platform::sdl::WindowIcon GameWindowIcon();
 
-}  // namespace app::main
+}  // namespace app
