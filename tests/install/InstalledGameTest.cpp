@@ -18,12 +18,9 @@ constexpr char kAppId[] = "io.github.ringroad.Ringroad";
 
 // Space skips the introduction; the game's state is written down on the options screen, then
 // the click at (100, 100) lands on its quit.
-constexpr char kQuitFromTheOptions[] =
-    "at 500 key space down\n"
-    "at 600 key space up\n"
-    "at 4900 dump state.json\n"
-    "at 5000 mouse 100 100 left\n"
-    "at 5200 mouse 100 100 none\n";
+const std::string kQuitFromTheOptions =
+    gametest::Press(500, "space") + gametest::At(4900, "dump state.json") +
+    gametest::At(5000, "mouse 100 100 left") + gametest::At(5200, "mouse 100 100 none");
 
 // A fresh installation under a temporary DESTDIR with the prefix /usr, removed afterwards.
 class InstalledGame : public ::testing::Test {
