@@ -14,7 +14,9 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
 #include "app/main/CommandLine.h"
+#include "app/main/DataFile.h"
 #include "app/main/GameStart.h"
+#include "app/main/WindowIcon.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
@@ -54,27 +56,6 @@ app::config::Settings PlayerSettings(const app::CommandLine& options) {
     settings.Data = options.DataPath;
   }
   return settings;
-}
-
-// The archive: the one named on the command line, else "Data.Dat" in the current directory,
-// else the one beside the executable.
-std::filesystem::path FindData(const std::string& given) {
-  if (!given.empty()) {
-    return given;
-  }
-  const std::filesystem::path here = "Data.Dat";
-  std::error_code error;
-  if (std::filesystem::exists(here, error)) {
-    return here;
-  }
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path beside = executable.parent_path() / "Data.Dat";
-    if (std::filesystem::exists(beside, error)) {
-      return beside;
-    }
-  }
-  return here;
 }
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
@@ -122,6 +103,7 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
     settings.Window.PlayerInput = false;
   }
   settings.Window.ExactClock = !options.RecordPath.empty() || !options.ReplayPath.empty();
+  settings.Window.Icon = app::GameWindowIcon();
   std::string error;
   const std::unique_ptr<platform::Backend> window =
       platform::sdl::CreateSdlBackend(settings.Window, error);
@@ -190,8 +172,13 @@ int main(int argc, char** argv) {
     app::config::PrintConfig(std::cout, settings);
     return 0;
   }
-  const std::filesystem::path dataPath =
-      FindData(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
+  const app::DataFileSearch data =
+      app::FindDataFile(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
+  if (!data.Found) {
+    std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
+    return 1;
+  }
+  const std::filesystem::path& dataPath = *data.Found;
   if (!app::DataFitToPlay(dataPath, std::cerr)) {
     return 1;
   }

@@ -2,8 +2,10 @@
 // engine note, on SDL2.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Backend.h"
@@ -15,6 +17,13 @@ namespace platform::sdl {
 struct WindowShape {
   int Scale = 1;
   bool Fullscreen = false;
+};
+
+// A square picture for the window's title bar and task switcher: Size x Size pixels of red,
+// green, blue and alpha bytes, rows top to bottom. Size 0: no icon.
+struct WindowIcon {
+  int Size = 0;
+  std::span<const std::uint8_t> Rgba;
 };
 
 struct SdlOptions {
@@ -35,6 +44,7 @@ struct SdlOptions {
   bool PlayerInput = true;
   // Told the window's last shape when the window closes.
   std::function<void(const WindowShape&)> RememberWindow;
+  WindowIcon Icon;  // the pixels stay the caller's and must outlive the back end
 };
 
 // Starts SDL: video, the game pad, and audio unless !Sound (when audio cannot be opened the game

@@ -33,7 +33,7 @@ inline std::string Press(int ms, const std::string& key, int holdMs = 100) {
   return At(ms, "key " + key + " down") + At(ms + holdMs, "key " + key + " up");
 }
 
-// Runs the shell command `command` with its standard error joined to its output.
+// Runs a shell command line and collects its standard output and error and its exit code.
 inline GameRun RunCommand(const std::string& command) {
   GameRun run;
   if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
