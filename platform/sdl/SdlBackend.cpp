@@ -102,16 +102,11 @@ class SdlBackend final : public Backend {
     wokeAt_ = -1;
     bool slept = false;
     for (;;) {
-      const bool handedOn = Pump(machine);
-      if (closeRequested_) {
-        return;
-      }
-      if (clock_.Paused()) {
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      const Turn turn = TakeEvents(machine);
+      if (turn == Turn::Paused) {
         continue;
       }
-      PresentIfDue();
-      if (handedOn) {
+      if (turn != Turn::Nothing) {
         return;
       }
       const std::int64_t real = RealNow();
@@ -183,16 +178,11 @@ class SdlBackend final : public Backend {
       if (realTimePacing_) {
         exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
       }
-      const bool handedOn = Pump(machine);
-      if (closeRequested_) {
-        return;
-      }
-      if (clock_.Paused()) {
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      const Turn turn = TakeEvents(machine);
+      if (turn == Turn::Paused) {
         continue;
       }
-      PresentIfDue();
-      if (handedOn || exactNow_ >= deadline) {
+      if (turn != Turn::Nothing || exactNow_ >= deadline) {
         return;
       }
       if (!realTimePacing_) {
@@ -201,6 +191,24 @@ class SdlBackend final : public Backend {
       }
       SleepTowards(clock_.RealAt(deadline), RealNow());
     }
+  }
+
+  // What one turn of a wait met: the window closing, a pause (slept through for a while),
+  // input handed on, or nothing.
+  enum class Turn { Closing, Paused, Input, Nothing };
+
+  // One turn of a wait: takes SDL's events and shows the picture when it is due.
+  Turn TakeEvents(MachineInputs& machine) {
+    const bool handedOn = Pump(machine);
+    if (closeRequested_) {
+      return Turn::Closing;
+    }
+    if (clock_.Paused()) {
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      return Turn::Paused;
+    }
+    PresentIfDue();
+    return handedOn ? Turn::Input : Turn::Nothing;
   }
 
   // Sleeps from real time `real` until `wake`, or the next present when a picture waits for
