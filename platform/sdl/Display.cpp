@@ -33,6 +33,20 @@ int StartingScale(const SdlOptions& options) {
   return DefaultWindowScale(usable.w, usable.h);
 }
 
+// Gives the window the icon when there is one; a desktop that shows none just ignores it.
+void SetIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.Size <= 0 || icon.Rgba.size() != static_cast<std::size_t>(icon.Size * icon.Size * 4)) {
+    return;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Rgba.data()), icon.Size,
+                                         icon.Size, 32, icon.Size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& error) {
@@ -49,6 +63,7 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 320, 240);
+  SetIcon(window, options.Icon);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) {
@@ -59,7 +74,7 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale));
+  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale, scale));
   display->pixels_.fill(kBlack);
   if (!display->MakeTextures()) {
     error = std::string("cannot make the picture's texture: ") + SDL_GetError();
@@ -69,8 +84,11 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
   return display;
 }
 
-Display::Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale)
-    : window_(window), renderer_(renderer), integerScale_(integerScale) {}
+Display::Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale, int windowedScale)
+    : window_(window),
+      renderer_(renderer),
+      integerScale_(integerScale),
+      windowedScale_(windowedScale) {}
 
 Display::~Display() {
   if (upscale_ != nullptr) {
@@ -172,8 +190,32 @@ void Display::Redraw() {
 
 void Display::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!fullscreen) {
+    windowedScale_ = WindowedScale();
+  }
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Redraw();
+}
+
+int Display::WindowedScale() const {
+  constexpr int kLargestScale = 16;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const int scale = std::min((width + kWidth / 2) / kWidth, (height + 120) / 240);
+  return std::clamp(scale, 1, kLargestScale);
+}
+
+int Display::PictureScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return std::clamp(std::min(width / kWidth, height / 240), 1, 16);
+}
+
+WindowShape Display::Shape() const {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return {fullscreen ? windowedScale_ : WindowedScale(), fullscreen};
 }
 
 void Display::SetPausedTitle(bool paused) {

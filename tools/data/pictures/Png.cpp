@@ -1,5 +1,6 @@
 // PNG reading and writing through libpng. libpng reports its errors by a long jump; each call
 // into it is wrapped so that the jump lands right here, with nothing of ours left to unwind.
+// Its error text is kept for the one line a refusal gives, and it prints nothing itself.
 #include "tools/data/pictures/Png.h"
 
 #include <png.h>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/data/pictures/PngProblem.h"
 
 namespace tools::data::pictures {
 
@@ -39,11 +42,13 @@ struct PngContents {
   std::vector<png_byte> Rows;  // kHeight rows of kWidth * Channels bytes once the size is known
   std::array<png_color, 256> Colours{};
   int ColourCount = 0;
+  PngProblem Problem{};
 };
 
 // Returns false when libpng found an error or the picture is not 320x200.
 bool ReadPngContents(std::FILE* file, PngContents& contents) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &contents.Problem,
+                                           KeepPngError, IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -93,8 +98,9 @@ bool ReadPngContents(std::FILE* file, PngContents& contents) {
   return true;
 }
 
-bool WritePngContents(std::FILE* file, const Picture& picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool WritePngContents(std::FILE* file, const Picture& picture, PngProblem& problem) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem, KeepPngError, IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -134,8 +140,9 @@ std::string PixelName(std::size_t pixel) {
 
 void WritePng(const std::filesystem::path& path, const Picture& picture) {
   FileHandle handle{std::fopen(path.c_str(), "wb")};
-  if (handle.File == nullptr || !WritePngContents(handle.File, picture)) {
-    throw std::runtime_error(path.string() + ": cannot write the PNG");
+  PngProblem problem{};
+  if (handle.File == nullptr || !WritePngContents(handle.File, picture, problem)) {
+    throw std::runtime_error(path.string() + ": cannot write the PNG" + Saying(problem));
   }
 }
 
@@ -151,7 +158,8 @@ Picture ReadPng(const std::filesystem::path& path, const std::string& pictureNam
                                std::to_string(contents.Width) + "x" +
                                std::to_string(contents.Height) + ", a picture is 320x200");
     }
-    throw std::runtime_error(pictureName + ": " + path.string() + " is not a readable PNG");
+    throw std::runtime_error(pictureName + ": " + path.string() + " is not a readable PNG" +
+                             Saying(contents.Problem));
   }
   if (contents.ColourCount == 0) {
     throw std::runtime_error(pictureName + ": " + path.string() + " has no palette");
