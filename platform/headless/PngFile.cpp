@@ -1,12 +1,12 @@
-// Writing screenshots with libpng.
+// Writing screenshots as PNG files, byte for byte the same on every machine.
 #include "platform/headless/PngFile.h"
 
-#include <png.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -35,6 +35,60 @@ constexpr std::array<Rgb, 16> kTextColours = {{{0, 0, 0},
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (const std::uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+void PutChunk(std::vector<std::uint8_t>& png, const char (&type)[5],
+              const std::vector<std::uint8_t>& data) {
+  PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  PutBigEndian(png, Crc32(std::span(png).subspan(typeAt)));
+}
+
+// A zlib stream of stored (uncompressed) deflate blocks: every build writes the same bytes,
+// with nothing to link.
+std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& data) {
+  constexpr std::size_t kBlock = 65535;
+  std::vector<std::uint8_t> out = {0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t length = std::min(kBlock, data.size() - at);
+    const bool last = at + length == data.size();
+    out.push_back(last ? 1 : 0);
+    out.push_back(static_cast<std::uint8_t>(length));
+    out.push_back(static_cast<std::uint8_t>(length >> 8));
+    out.push_back(static_cast<std::uint8_t>(~length));
+    out.push_back(static_cast<std::uint8_t>(~length >> 8));
+    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+               data.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+  } while (at < data.size());
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const std::uint8_t byte : data) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBigEndian(out, (b << 16) | a);
+  return out;
+}
 
 }  // namespace
 
@@ -69,26 +123,31 @@ void WritePng(const std::string& path, const Frame& frame) {
     }
   }
 
+  std::vector<std::uint8_t> rows;
+  rows.reserve(rgb.size() + height);
+  for (int y = 0; y < height; ++y) {
+    rows.push_back(0);  // filter: none
+    const auto row = rgb.begin() + static_cast<std::ptrdiff_t>(y * width * 3);
+    rows.insert(rows.end(), row, row + width * 3);
+  }
+  std::vector<std::uint8_t> header;
+  PutBigEndian(header, static_cast<std::uint32_t>(width));
+  PutBigEndian(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", ZlibStored(rows));
+  PutChunk(png, "IEND", {});
+
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     throw std::runtime_error("cannot write screenshot " + path + ": " + std::strerror(errno));
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() ||
+      std::fclose(file.release()) != 0) {
     throw std::runtime_error("cannot write screenshot " + path);
   }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, &rgb[static_cast<std::size_t>(y * width * 3)]);
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
 }
 
 }  // namespace platform::headless
