@@ -1,0 +1,11 @@
+// The node build of the game runs headless only: asked for a window, it says there is none.
+#include "platform/sdl/SdlBackend.h"
+
+namespace platform::sdl {
+
+std::unique_ptr<platform::Backend> CreateSdlBackend(const SdlOptions&, std::string& error) {
+  error = "this build has no window; --headless runs without one";
+  return nullptr;
+}
+
+}  // namespace platform::sdl
