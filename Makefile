@@ -4,21 +4,32 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+WEB_PACKAGES := emscripten chromium
 JOBS ?= $(shell nproc)
+# Debian's emscripten finds its JavaScript modules only through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test bench deps build-play clean
+.PHONY: play test test-native test-web bench deps web-deps build-play web web-build web-serve clean
 
 # Installs what is missing: as root with apt-get, or through sudo when that needs no password;
 # otherwise names the one command to run.
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	  | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  elif sudo -n true 2>/dev/null; then sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
+	  elif sudo -n true 2>/dev/null; then sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
 	  else echo "Ringroad needs these packages; install them with:"; \
-	       echo "  sudo apt-get install $$missing"; exit 1; fi; \
+	       echo "  sudo apt-get install $(2) $$missing"; exit 1; fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES),)
+
+# The browser's build and its test: emscripten, and a Chromium to test the page in.
+web-deps:
+	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 build-play: deps
 	cmake --preset play >/dev/null
@@ -27,13 +38,45 @@ build-play: deps
 play: build-play
 	cd build/play && ./ringroad
 
-test: deps
+# The page needs the native build's Data.Dat; its emscripten build then runs beside the native
+# suites, and the browser test follows once both are done.
+test: deps web-deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target data_archive
+	@mkdir -p build
+	@echo "Building the page in the background (build/web-build.log)"
+	@$(MAKE) --no-print-directory web-build >build/web-build.log 2>&1 & web=$$!; \
+	  $(MAKE) --no-print-directory test-native; native=$$?; \
+	  wait $$web || { tail -n 40 build/web-build.log; exit 1; }; \
+	  exit $$native
+	$(MAKE) --no-print-directory test-web
+
+test-native:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 	cmake --preset asan-ubsan >/dev/null
 	cmake --build --preset asan-ubsan -j $(JOBS)
 	ctest --preset asan-ubsan -j $(JOBS)
+
+# The page in Chromium, and the same script natively, under node and in the page.
+test-web:
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
+
+# build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
+web: deps web-deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target data_archive
+	$(MAKE) --no-print-directory web-build
+
+web-build:
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DRINGROAD_WERROR=ON -DRINGROAD_DATA_FILE=$(CURDIR)/build/release/Data.Dat \
+	  -DRINGROAD_WEB_DIR=$(CURDIR)/build/web >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/wasm -j $(JOBS)
+
+web-serve: web
+	node platform/web/Serve.mjs build/web $(or $(PORT),8080)
 
 bench: deps
 	cmake --preset release >/dev/null

@@ -34,9 +34,12 @@ target_link_options(ringroad-page PRIVATE
   -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1 --pre-js ${page_js} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
 set_property(TARGET ringroad-page APPEND PROPERTY LINK_DEPENDS ${page_js} ${RINGROAD_DATA_FILE})
-add_custom_command(TARGET ringroad-page POST_BUILD
+add_custom_command(
+  OUTPUT ${RINGROAD_WEB_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/platform/web/index.html
-          ${RINGROAD_WEB_DIR}/index.html)
+          ${RINGROAD_WEB_DIR}/index.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/index.html)
+add_custom_target(web_page_html ALL DEPENDS ${RINGROAD_WEB_DIR}/index.html)
 
 # The headless back end under node, on the real file system.
 add_executable(ringroad-node app/main/Main.cpp app/main/NoWindow.cpp)
