@@ -4,17 +4,18 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
 WEB_PACKAGES := emscripten chromium
 JOBS ?= $(shell nproc)
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-native test-web bench deps web-deps build-play web web-build web-serve clean
+.PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
+        web-build web-serve clean
 
-# Installs what is missing: as root with apt-get, or through sudo when that needs no password;
-# otherwise names the one command to run.
-define install_missing
-	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+# Installs what is missing of the packages given (with apt-get's options $(2)): as root with
+# apt-get, or through sudo when that needs no password; otherwise names the one command to run.
+install_missing = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	  | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
@@ -22,14 +23,16 @@ define install_missing
 	  else echo "Ringroad needs these packages; install them with:"; \
 	       echo "  sudo apt-get install $(2) $$missing"; exit 1; fi; \
 	fi
-endef
 
 deps:
-	$(call install_missing,$(PACKAGES),)
+	@$(call install_missing,$(PACKAGES))
+
+fuzz-deps: deps
+	@$(call install_missing,$(FUZZ_PACKAGES))
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:
-	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
+	@$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 build-play: deps
 	cmake --preset play >/dev/null
@@ -82,6 +85,28 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+SOAK_RACES ?= 200
+SOAK_JOBS ?= 1
+SOAK_SEED ?= 1
+
+# Every fuzz target for FUZZ_SECONDS each, FUZZ_JOBS side by side; what they find stays in
+# build/fuzz/fuzz-out.
+fuzz: fuzz-deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	fuzz/RunTargets.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# SOAK_RACES random headless races on the sanitizer build, SOAK_JOBS side by side; a failing
+# race leaves its script and the command to repeat it in build/soak.
+soak: deps
+	@$(call install_missing,python3)
+	cmake --preset asan-ubsan >/dev/null
+	cmake --build --preset asan-ubsan -j $(JOBS) --target ringroad data_archive
+	tests/soak/RandomRaces.py --game build/asan-ubsan/ringroad --data build/asan-ubsan/Data.Dat \
+	  --out build/soak --races $(SOAK_RACES) --jobs $(SOAK_JOBS) --seed $(SOAK_SEED)
 
 clean:
 	rm -rf build

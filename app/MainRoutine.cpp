@@ -17,25 +17,25 @@ constexpr std::uint8_t kBrightWhite = 0x0F;
 constexpr int kNoticeFirstRow = 9;
 constexpr std::uint8_t kBadData = 1;
 
-void Shutdown(Game& game) {
+void Shutdown(state::Game& game) {
   platform::Pc& pc = game.Pc;
   platform::RemoveTimerService(pc, game.State);
   platform::RemoveKeyboardService(pc, game.State);
   resources::CloseArchive(game.Archive);
   pc.SetVideoMode(kTextMode);
   pc.LoadRomFont8x16();
-  game.CurrentStage = Stage::Text;
-  for (int line = 0; line < kClosingNoticeLines; ++line) {
-    platform::WriteCentredLine(pc.TextMemory(), kNoticeFirstRow + line, kClosingNotice[line],
+  game.CurrentStage = state::Stage::Text;
+  for (int line = 0; line < state::kClosingNoticeLines; ++line) {
+    platform::WriteCentredLine(pc.TextMemory(), kNoticeFirstRow + line, state::kClosingNotice[line],
                                kBrightWhite);
   }
 }
 
 }  // namespace
 
-int RunMainRoutine(Game& game) {
+int RunMainRoutine(state::Game& game) {
   platform::Pc& pc = game.Pc;
-  GameState& state = game.State;
+  state::GameState& state = game.State;
   pc.MouseReset();
   // The archive was checked whole before start-up (DataFitToPlay); it can still have gone since.
   if (const std::string failure = resources::OpenArchive(game.Archive, game.DataPath);
@@ -47,19 +47,19 @@ int RunMainRoutine(Game& game) {
   platform::InstallKeyboardService(pc, state);
   platform::InstallTimerService(pc, state);
   try {
-    game.CurrentStage = Stage::Intro;
+    game.CurrentStage = state::Stage::Intro;
     Introduction(game);
     for (;;) {
-      game.CurrentStage = Stage::Options;
+      game.CurrentStage = state::Stage::Options;
       pc.SetMenuActive(true);
       OptionsScreen(game);
       pc.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;
       }
-      game.CurrentStage = Stage::Title;
+      game.CurrentStage = state::Stage::Title;
       TitleScroll(game);
-      game.CurrentStage = Stage::Race;
+      game.CurrentStage = state::Stage::Race;
       RunRace(game);
     }
   } catch (const platform::CloseRequest&) {

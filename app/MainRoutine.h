@@ -2,11 +2,11 @@
 // and the shutdown back to the text screen with the closing notice.
 #pragma once
 
-#include "app/Game.h"
+#include "state/Game.h"
 
 namespace app {
 
 // Runs the whole game on `game`; returns the process's exit code.
-int RunMainRoutine(Game& game);
+int RunMainRoutine(state::Game& game);
 
 }  // namespace app

@@ -22,11 +22,11 @@ namespace {
 constexpr std::uint8_t kScanEsc = 0x01;
 constexpr std::uint8_t kFinishedRank = 100;
 
-void LoadCircuit(Game& game) {
-  GameState& state = game.State;
+void LoadCircuit(state::Game& game) {
+  state::GameState& state = game.State;
   resources::SetCircuitDigit(state, state.CircuitNumber);
   const auto name = [&state](resources::MemberId id) { return resources::MemberNameOf(state, id); };
-  PicturePages& pages = game.Pages;
+  state::PicturePages& pages = game.Pages;
   resources::LoadPicture(game.Archive, game.Pc, name(resources::MemberId::Sprites),
                          pages.PcxScratch, pages.SpritePage);
   resources::LoadPicture(game.Archive, game.Pc, name(resources::MemberId::Mapping),
@@ -37,20 +37,20 @@ void LoadCircuit(Game& game) {
                          pages.PcxScratch, pages.BackBuffer);
 }
 
-bool RaceOver(const GameState& state, const sim::CarTable& cars) {
+bool RaceOver(const state::GameState& state, const state::CarTable& cars) {
   int finished = 0;
-  for (const sim::CarRecord& car : cars) {
+  for (const state::CarRecord& car : cars) {
     finished += car.Rank >= kFinishedRank ? 1 : 0;
   }
-  return finished == sim::kCarCount || state.KeyTable[kScanEsc] != 0;
+  return finished == state::kCarCount || state.KeyTable[kScanEsc] != 0;
 }
 
 }  // namespace
 
-void RunRace(Game& game) {
+void RunRace(state::Game& game) {
   platform::Pc& pc = game.Pc;
-  GameState& state = game.State;
-  PicturePages& pages = game.Pages;
+  state::GameState& state = game.State;
+  state::PicturePages& pages = game.Pages;
   const render::ViewImages images{pages.BackBuffer, pages.TexturePage, pages.SpritePage,
                                   pc.Screen()};
 
@@ -91,7 +91,7 @@ void RunRace(Game& game) {
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);
-  game.CurrentStage = Stage::Result;
+  game.CurrentStage = state::Stage::Result;
   ResultScreen(game);
 }
 

@@ -11,17 +11,17 @@ namespace app {
 namespace {
 
 struct OptionKey {
-  std::uint8_t GameState::*Option;
+  std::uint8_t state::GameState::*Option;
   std::uint8_t ScanCode;
 };
 
 // In RaceOption order: Z/W, M/;, A/Q, R, S.
-constexpr std::array<OptionKey, kRaceOptionCount> kOptionKeys = {{
-    {&GameState::CarSlicesOption, 0x11},
-    {&GameState::RoadTextureOption, 0x27},
-    {&GameState::SceneryPicturesOption, 0x10},
-    {&GameState::MirrorOption, 0x13},
-    {&GameState::SoundOption, 0x1F},
+constexpr std::array<OptionKey, state::kRaceOptionCount> kOptionKeys = {{
+    {&state::GameState::CarSlicesOption, 0x11},
+    {&state::GameState::RoadTextureOption, 0x27},
+    {&state::GameState::SceneryPicturesOption, 0x10},
+    {&state::GameState::MirrorOption, 0x13},
+    {&state::GameState::SoundOption, 0x1F},
 }};
 
 constexpr std::uint8_t kScanF1 = 0x3B;
@@ -30,7 +30,7 @@ constexpr int kViewKeys = 10;
 
 }  // namespace
 
-void HandleRaceKeys(GameState& state, platform::Pc& pc) {
+void HandleRaceKeys(state::GameState& state, platform::Pc& pc) {
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
     const std::uint8_t key = state.KeyTable[kOptionKeys[i].ScanCode];
     std::uint8_t& option = state.*kOptionKeys[i].Option;

@@ -8,16 +8,16 @@
 
 namespace app {
 
-void Introduction(Game& game) {
+void Introduction(state::Game& game) {
   frontend::Introduction(game, game.Archive);
 }
-void OptionsScreen(Game& game) {
+void OptionsScreen(state::Game& game) {
   frontend::OptionsScreen(game, game.Archive);
 }
-void TitleScroll(Game& game) {
+void TitleScroll(state::Game& game) {
   frontend::TitleScroll(game, game.Archive);
 }
-void ResultScreen(Game& game) {
+void ResultScreen(state::Game& game) {
   frontend::ResultScreen(game, game.Archive);
 }
 

@@ -1,15 +1,15 @@
 // The stages the main routine runs, in the order it runs them.
 #pragma once
 
-#include "app/Game.h"
+#include "state/Game.h"
 
 namespace app {
 
-void Introduction(Game& game);
-void OptionsScreen(Game& game);  // returns with QuitRequested 0 (start) or 1 (quit)
-void TitleScroll(Game& game);
-void RunRace(Game& game);
+void Introduction(state::Game& game);
+void OptionsScreen(state::Game& game);  // returns with QuitRequested 0 (start) or 1 (quit)
+void TitleScroll(state::Game& game);
+void RunRace(state::Game& game);
 // After a race: the win or lose picture until Space.
-void ResultScreen(Game& game);
+void ResultScreen(state::Game& game);
 
 }  // namespace app

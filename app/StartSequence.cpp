@@ -21,7 +21,7 @@ constexpr std::int16_t kWindowTop = 1;
 constexpr std::uint16_t kWindowWidth = 158;
 constexpr std::uint16_t kWindowHeight = 48;
 
-void WaitForTick(GameState& state, platform::Pc& pc, std::uint16_t ticks) {
+void WaitForTick(state::GameState& state, platform::Pc& pc, std::uint16_t ticks) {
   while (state.FrameTick < ticks) {
     pc.Idle();
   }
@@ -45,7 +45,7 @@ void StartLights(platform::Image& screen, std::int16_t r, std::uint8_t colour) {
 
 }  // namespace
 
-void StartSequence(GameState& state, platform::Pc& pc, const platform::Image& backBuffer) {
+void StartSequence(state::GameState& state, platform::Pc& pc, const platform::Image& backBuffer) {
   platform::Image& screen = pc.Screen();
   for (int s = 1; s <= kZoomSteps; ++s) {
     state.FrameTick = 0;

@@ -7,11 +7,11 @@
 namespace app {
 
 void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
-  const GameState& state = game_.State;
+  const state::GameState& state = game_.State;
   nlohmann::ordered_json dump;
   dump["ms"] = ms;
   dump["frameTick"] = state.FrameTick;
-  dump["stage"] = std::string(StageName(game_.CurrentStage));
+  dump["stage"] = std::string(state::StageName(game_.CurrentStage));
   dump["settings"] = {
       {"CarSlicesOption", state.CarSlicesOption},
       {"RoadTextureOption", state.RoadTextureOption},
@@ -29,7 +29,7 @@ void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
   dump["cameraCar"] = state.CameraCar;
   dump["stepCounter"] = state.StepCounter;
   nlohmann::ordered_json cars = nlohmann::ordered_json::array();
-  for (const sim::CarRecord& car : game_.Cars) {
+  for (const state::CarRecord& car : game_.Cars) {
     cars.push_back({{"TrackPos", car.TrackPos},
                     {"Lateral", car.Lateral},
                     {"Speed", car.Speed},

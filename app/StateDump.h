@@ -3,17 +3,17 @@
 
 #include <iosfwd>
 
-#include "app/Game.h"
+#include "state/Game.h"
 
 namespace app {
 
 class StateDump final : public platform::Pc::Probe {
  public:
-  explicit StateDump(const Game& game) : game_(game) {}
+  explicit StateDump(const state::Game& game) : game_(game) {}
   void DumpState(std::ostream& out, std::int64_t ms) const override;
 
  private:
-  const Game& game_;
+  const state::Game& game_;
 };
 
 }  // namespace app

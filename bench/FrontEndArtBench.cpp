@@ -1,7 +1,7 @@
 // How long the data compiler takes to draw and check the ten front-end pictures.
 #include <benchmark/benchmark.h>
 
-#include "tools/data/FrontEndArt.h"
+#include "tools/data/frontend_art/FrontEndArt.h"
 
 namespace {
 

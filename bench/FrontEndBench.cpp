@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "app/Game.h"
 #include "frontend/Introduction.h"
 #include "frontend/ResultScreen.h"
+#include "state/Game.h"
 
 namespace {
 
-std::unique_ptr<app::PicturePages> BandedPages() {
-  auto pages = std::make_unique<app::PicturePages>();
+std::unique_ptr<state::PicturePages> BandedPages() {
+  auto pages = std::make_unique<state::PicturePages>();
   for (std::size_t i = 0; i < platform::kImageBytes; ++i) {
     const auto value = static_cast<std::uint8_t>(1 + (i / 8) % 200);
     pages->SpritePage[i] = value;
@@ -25,7 +25,7 @@ std::unique_ptr<app::PicturePages> BandedPages() {
 void BM_IntroductionStep(benchmark::State& state) {
   auto pages = BandedPages();
   for (auto _ : state) {
-    frontend::PlaneWalk walk;
+    state::PlaneWalk walk;
     walk.Distance = 400;
     frontend::DrawIntroductionStep(*pages, walk);
     benchmark::DoNotOptimize(pages->BackBuffer.data());
@@ -37,7 +37,7 @@ BENCHMARK(BM_IntroductionStep);
 void BM_TiltStep(benchmark::State& state) {
   auto pages = BandedPages();
   for (auto _ : state) {
-    frontend::PlaneWalk walk;
+    state::PlaneWalk walk;
     walk.Height = 299;
     walk.Distance = 290;
     frontend::DrawTiltStep(*pages, walk);

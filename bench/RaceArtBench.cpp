@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tools/data/RaceArt.h"
+#include "tools/data/race_art/RaceArt.h"
 
 namespace {
 

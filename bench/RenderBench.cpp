@@ -6,11 +6,11 @@
 #include <memory>
 #include <random>
 
-#include "app/Game.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "render/Cockpit.h"
 #include "render/Mirror.h"
 #include "render/RenderView.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 // runs of transparent pixels and a dashboard across the bottom of the screen.
 struct BenchRace {
   platform::headless::HeadlessBackend Backend{{}};
-  std::unique_ptr<app::Game> Game = std::make_unique<app::Game>(Backend);
+  std::unique_ptr<state::Game> Game = std::make_unique<state::Game>(Backend);
 
   BenchRace() {
     std::mt19937 random(1);
@@ -32,7 +32,7 @@ struct BenchRace {
       Game->TrackProfile[2 * step] = static_cast<std::uint8_t>(turn);
       Game->TrackProfile[2 * step + 1] = static_cast<std::uint8_t>(rise);
     }
-    app::PicturePages& pages = Game->Pages;
+    state::PicturePages& pages = Game->Pages;
     for (std::size_t i = 0; i < platform::kImageBytes; ++i) {
       pages.TexturePage[i] = static_cast<std::uint8_t>(1 + i % 200);
       const std::size_t x = i % 320;
@@ -47,8 +47,8 @@ struct BenchRace {
     for (std::size_t i = 0; i < Game->FontBuffer.size(); ++i) {
       Game->FontBuffer[i] = static_cast<std::uint8_t>(i);
     }
-    for (int j = 0; j < sim::kCarCount; ++j) {
-      sim::CarRecord& car = Game->Cars[j];
+    for (int j = 0; j < state::kCarCount; ++j) {
+      state::CarRecord& car = Game->Cars[j];
       car.TrackPos = static_cast<std::uint16_t>(2000 + 60 * j - 200);
       car.Lateral = static_cast<std::int16_t>(-100 - 80 * j);
       car.Speed = 200;
@@ -59,7 +59,7 @@ struct BenchRace {
 
   // Every car moves on 12 steps, as at a good speed.
   void Advance() {
-    for (sim::CarRecord& car : Game->Cars) {
+    for (state::CarRecord& car : Game->Cars) {
       car.TrackPos = static_cast<std::uint16_t>((car.TrackPos + 24) & 0x3FFF);
     }
     ++Game->State.StepCounter;

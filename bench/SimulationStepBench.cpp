@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Buffers.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ resources::TrackProfile BenchCircuit() {
 void SimulationStepInTraffic(benchmark::State& bench) {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc(backend);
-  app::GameState state{};
+  state::GameState state{};
   state.OpponentLevel = 2;
   state.CircuitNumber = 3;
   const resources::TrackProfile track = BenchCircuit();
@@ -50,13 +50,13 @@ void SimulationStepInTraffic(benchmark::State& bench) {
     map[2 * k + 1] = static_cast<std::uint8_t>(10 + k * 40 / kRingSteps);
   }
   platform::Image screen{};
-  sim::CarTable cars{};
+  state::CarTable cars{};
   sim::InitGrid(state, cars);
   for (int step = 0; step < kWarmUpSteps; ++step) {
     sim::SimulationStep(state, cars, track, map, pc, screen, sim::PlayerCarDriver::Computer);
   }
-  const sim::CarTable warmedUp = cars;
-  const app::GameState warmedUpState = state;
+  const state::CarTable warmedUp = cars;
+  const state::GameState warmedUpState = state;
   const platform::Image warmedUpScreen = screen;
   int steps = 0;
   for (auto _ : bench) {

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "app/Game.h"
 #include "app/Stages.h"
 #include "platform/InterruptServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Archive.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void WholeRaceHeadless(benchmark::State& bench) {
   std::int64_t frames = 0;
   for (auto _ : bench) {
     platform::headless::HeadlessBackend backend(RaceScript());
-    auto game = std::make_unique<app::Game>(backend, RINGROAD_BUILT_DATA);
+    auto game = std::make_unique<state::Game>(backend, RINGROAD_BUILT_DATA);
     if (!resources::OpenArchive(game->Archive, game->DataPath).empty()) {
       bench.SkipWithError("no Data.Dat");
       return;

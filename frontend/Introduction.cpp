@@ -27,7 +27,7 @@ std::int16_t SheetRowOf(std::uint16_t depth) {
 }
 
 // The strip row shown at a depth for the walk's distance, if the strip reaches there.
-std::optional<PictureRow> StripRowAt(const app::PicturePages& pages, PlaneWalk& walk,
+std::optional<PictureRow> StripRowAt(const state::PicturePages& pages, state::PlaneWalk& walk,
                                      std::uint16_t depth) {
   walk.SourceRow = static_cast<std::int16_t>(kIntroductionSteps - depth - walk.Distance);
   const int t = walk.SourceRow;
@@ -44,7 +44,7 @@ std::optional<PictureRow> StripRowAt(const app::PicturePages& pages, PlaneWalk& 
 }
 
 // The shadow: the strip's outline darkens the ground, each depth's rows with its own edges.
-void DrawShadowPass(app::PicturePages& pages, PlaneWalk& walk) {
+void DrawShadowPass(state::PicturePages& pages, state::PlaneWalk& walk) {
   walk.PreviousRow = kPlaneFirstRow;
   for (walk.Depth = 1; walk.Depth <= kPlaneDepths; ++walk.Depth) {
     SetPlaneEdges(walk);
@@ -60,7 +60,7 @@ void DrawShadowPass(app::PicturePages& pages, PlaneWalk& walk) {
 }
 
 // The sheet: the strip itself, darker with depth, edges bent between depths.
-void DrawSheetPass(app::PicturePages& pages, PlaneWalk& walk) {
+void DrawSheetPass(state::PicturePages& pages, state::PlaneWalk& walk) {
   WalkBentPlane(
       walk, SheetRowOf,
       [&pages, &walk](std::uint16_t depth) { return StripRowAt(pages, walk, depth); },
@@ -71,16 +71,16 @@ void DrawSheetPass(app::PicturePages& pages, PlaneWalk& walk) {
 
 }  // namespace
 
-void DrawIntroductionStep(app::PicturePages& pages, PlaneWalk& walk) {
+void DrawIntroductionStep(state::PicturePages& pages, state::PlaneWalk& walk) {
   pages.BackBuffer = pages.SpritePage;
   DrawShadowPass(pages, walk);
   DrawSheetPass(pages, walk);
 }
 
-void Introduction(app::Game& game, resources::Archive& archive) {
+void Introduction(state::Game& game, resources::Archive& archive) {
   platform::Pc& pc = game.Pc;
-  app::GameState& state = game.State;
-  app::PicturePages& pages = game.Pages;
+  state::GameState& state = game.State;
+  state::PicturePages& pages = game.Pages;
 
   platform::SetGraphicsMode(pc);
   resources::LoadPicture(archive, pc, "PRESFOND.PCX", pages.PcxScratch, pages.SpritePage);
@@ -91,7 +91,7 @@ void Introduction(app::Game& game, resources::Archive& archive) {
   resources::LoadPicture(archive, pc, "PRO3.PCX", pages.PcxScratch, pages.BackBuffer);
   pages.PcxScratch = pages.BackBuffer;
 
-  PlaneWalk& walk = state.Plane;
+  state::PlaneWalk& walk = state.Plane;
   walk.Distance = kIntroductionSteps;
   state.KeyTable[kScanSpace] = 0;
   for (std::uint16_t step = 1;; ++step) {

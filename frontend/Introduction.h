@@ -2,18 +2,18 @@
 // seen in perspective above a background, casting a shadow on the ground.
 #pragma once
 
-#include "app/Game.h"
 #include "resources/Archive.h"
+#include "state/Game.h"
 
 namespace frontend {
 
 // Loads the four pictures and plays the 800 steps; returns after the last one, or after the
 // step during which Space was pressed. The screen keeps the last step, the DAC the palette of
 // the third strip picture.
-void Introduction(app::Game& game, resources::Archive& archive);
+void Introduction(state::Game& game, resources::Archive& archive);
 
 // One step of the sequence at walk.Distance, composed in the BackBuffer from the background in
 // the SpritePage and the strip in the TexturePage, IntroPage and PcxScratch.
-void DrawIntroductionStep(app::PicturePages& pages, PlaneWalk& walk);
+void DrawIntroductionStep(state::PicturePages& pages, state::PlaneWalk& walk);
 
 }  // namespace frontend

@@ -26,12 +26,12 @@ constexpr std::uint16_t kPageChangeRest = 3;
 constexpr std::uint16_t kPacingRest = 5;
 
 struct OptionsSession {
-  app::Game& Game;
+  state::Game& Game;
   resources::Archive& Archive;
   PointerPosition Pointer{};
 
   platform::Pc& Pc() { return Game.Pc; }
-  app::GameState& State() { return Game.State; }
+  state::GameState& State() { return Game.State; }
   platform::Image& Store() { return Game.Pages.SpritePage; }
 
   void Rest(std::uint16_t frameTicks) {
@@ -60,7 +60,7 @@ struct OptionsSession {
 
   // The other page, decoded straight onto the screen in the colours shown now.
   void FlipPage() {
-    app::GameState& state = State();
+    state::GameState& state = State();
     state.InfoPageShown ^= 1;
     RestorePointerBackground(Store(), Pointer, Pc().Screen());
     platform::SavePalette(Pc(), state);
@@ -140,7 +140,7 @@ struct OptionsSession {
 
   void Run() {
     platform::Pc& pc = Pc();
-    app::GameState& state = State();
+    state::GameState& state = State();
     platform::SetGraphicsMode(pc);
     resources::LoadPicture(Archive, pc, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
     for (int k = 0; k < kZoomSteps; ++k) {
@@ -172,7 +172,7 @@ struct OptionsSession {
 
 }  // namespace
 
-void OptionsScreen(app::Game& game, resources::Archive& archive) {
+void OptionsScreen(state::Game& game, resources::Archive& archive) {
   OptionsSession session{game, archive};
   session.Run();
 }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/Game.h"
 #include "resources/Archive.h"
+#include "state/Game.h"
 
 namespace frontend {
 
@@ -16,6 +16,6 @@ inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 
 // Zooms the options picture in, sets the default choices and works the boxes under the
 // pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).
-void OptionsScreen(app::Game& game, resources::Archive& archive);
+void OptionsScreen(state::Game& game, resources::Archive& archive);
 
 }  // namespace frontend

@@ -27,7 +27,7 @@ void SampleRow(PictureRow picture, std::int16_t left, std::int16_t right, Put pu
 
 }  // namespace
 
-void SetPlaneEdges(PlaneWalk& walk) {
+void SetPlaneEdges(state::PlaneWalk& walk) {
   const auto half = static_cast<std::int16_t>(8000 / (walk.Depth + 50));
   walk.Left = static_cast<std::int16_t>(kPlaneCentre - half);
   walk.Right = static_cast<std::int16_t>(kPlaneCentre + half);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "frontend/FrontendFields.h"
 #include "platform/Image.h"
+#include "state/FrontendFields.h"
 
 namespace frontend {
 
@@ -23,7 +23,7 @@ inline PictureRow RowOf(const platform::Image& picture, int y) {
 
 // The edges of the plane at a depth: left = 160 - 8000 / (depth + 50), right = 160 + that;
 // 4 and 316 at depth 1, 128 and 192 at depth 200.
-void SetPlaneEdges(PlaneWalk& walk);
+void SetPlaneEdges(state::PlaneWalk& walk);
 
 // The darkening of the far rows: one shade for every eight depths.
 constexpr std::uint8_t DepthShade(std::uint16_t depth) {
@@ -47,7 +47,7 @@ void DrawShadowRow(PictureRow picture, platform::Image& destination, std::int16_
 // drawn by drawRow(picture, y) with walk.Left and walk.Right bent, row after row, toward the
 // previous depth's edges. A depth on the same row as the previous one draws nothing.
 template <typename RowOfDepth, typename PictureRowOf, typename DrawRow>
-void WalkBentPlane(PlaneWalk& walk, RowOfDepth rowOfDepth, PictureRowOf pictureRowOf,
+void WalkBentPlane(state::PlaneWalk& walk, RowOfDepth rowOfDepth, PictureRowOf pictureRowOf,
                    DrawRow drawRow) {
   walk.PreviousRow = kPlaneFirstRow;
   std::int16_t depthLeft = 0;

@@ -19,7 +19,7 @@ constexpr int kPictureRowsOnPlane = 400;  // the row shown at depth i is 400 - i
 
 }  // namespace
 
-void DrawTiltStep(app::PicturePages& pages, PlaneWalk& walk) {
+void DrawTiltStep(state::PicturePages& pages, state::PlaneWalk& walk) {
   pages.BackBuffer.fill(0);
   const int height = walk.Height;
   WalkBentPlane(
@@ -40,15 +40,15 @@ void DrawTiltStep(app::PicturePages& pages, PlaneWalk& walk) {
       });
 }
 
-void TiltPicture(app::Game& game, resources::Archive& archive, std::string_view name) {
+void TiltPicture(state::Game& game, resources::Archive& archive, std::string_view name) {
   platform::Pc& pc = game.Pc;
-  app::GameState& state = game.State;
-  app::PicturePages& pages = game.Pages;
+  state::GameState& state = game.State;
+  state::PicturePages& pages = game.Pages;
 
   platform::SetGraphicsMode(pc);
   resources::LoadPicture(archive, pc, name, pages.PcxScratch, pages.TexturePage);
 
-  PlaneWalk& walk = state.Plane;
+  state::PlaneWalk& walk = state.Plane;
   walk.Distance = kDistanceBeforeFirstStep;
   state.KeyTable[kScanSpace] = 0;
   for (int k = 0; k < kTiltSteps; ++k) {
@@ -70,7 +70,7 @@ void TiltPicture(app::Game& game, resources::Archive& archive, std::string_view 
   }
 }
 
-void ResultScreen(app::Game& game, resources::Archive& archive) {
+void ResultScreen(state::Game& game, resources::Archive& archive) {
   platform::SetGraphicsMode(game.Pc);
   TiltPicture(game, archive, game.Cars[0].Rank == kRankWon ? "WIN.PCX" : "GAMEOVER.PCX");
 }

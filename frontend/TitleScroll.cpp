@@ -71,7 +71,7 @@ bool RunPass(platform::Pc& pc, int k) {
 
 }  // namespace
 
-void TitleScroll(app::Game& game, resources::Archive& archive) {
+void TitleScroll(state::Game& game, resources::Archive& archive) {
   platform::Pc& pc = game.Pc;
   platform::Image& scratch = game.Pages.PcxScratch;
 

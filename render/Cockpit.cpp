@@ -16,7 +16,7 @@ constexpr int kLowestBob = -21;                      // keeps the pictures' rows
 constexpr int kLapCounterPitch = 640;
 
 void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
-                     const sim::CarRecord& viewed) {
+                     const state::CarRecord& viewed) {
   const auto put = [&](int x, int y, int value) {
     resources::DrawGlyph(font, screen, x, y, static_cast<std::uint8_t>('0' + value));
   };
@@ -29,7 +29,7 @@ void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
 }
 
 void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& font,
-                    const sim::CarRecord& viewed) {
+                    const state::CarRecord& viewed) {
   if (viewed.TrackPos > 1000) {
     return;
   }
@@ -56,10 +56,10 @@ void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& fo
 
 }  // namespace
 
-void MeasureDashboardWindow(RenderFields& fields, const platform::Image& backBuffer) {
-  for (int row = platform::kImageHeight - 1; row >= kDashboardTopRow; --row) {
+void MeasureDashboardWindow(state::RenderFields& fields, const platform::Image& backBuffer) {
+  for (int row = platform::kImageHeight - 1; row >= state::kDashboardTopRow; --row) {
     const std::uint8_t* pixels = backBuffer.data() + platform::PixelOffset(0, row);
-    DashboardRow& window = fields.DashboardWindow[row - kDashboardTopRow];
+    state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
     int left = 0;
     while (left < platform::kImageWidth && pixels[left] == 0) {
       ++left;
@@ -78,7 +78,7 @@ void MeasureDashboardWindow(RenderFields& fields, const platform::Image& backBuf
   }
 }
 
-int CockpitShake(app::GameState& state, const sim::CarRecord& viewed) {
+int CockpitShake(state::GameState& state, const state::CarRecord& viewed) {
   ++state.NoiseIndex;
   const int noise = state.NoiseTable[state.NoiseIndex] - 128;
   int amount = noise * viewed.Speed;
@@ -89,14 +89,14 @@ int CockpitShake(app::GameState& state, const sim::CarRecord& viewed) {
   return amount >> 5;
 }
 
-int CockpitBob(const sim::CarRecord& viewed, int shake) {
+int CockpitBob(const state::CarRecord& viewed, int shake) {
   if (viewed.Height > kAirborneHeight) {
     return 10;
   }
   return std::max(viewed.Gradient / 30 + shake, kLowestBob);
 }
 
-void DrawCockpit(app::GameState& state, const sim::CarRecord& viewed, const ViewImages& images,
+void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const ViewImages& images,
                  const resources::FontBuffer& font) {
   const int bob = CockpitBob(viewed, CockpitShake(state, viewed));
   const auto lastRow = static_cast<std::int16_t>(178 - bob);
@@ -110,13 +110,13 @@ void DrawCockpit(app::GameState& state, const sim::CarRecord& viewed, const View
   PresentRaceView(state, images.BackBuffer, images.Screen);
 }
 
-void PresentRaceView(const RenderFields& fields, const platform::Image& backBuffer,
+void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen) {
   constexpr std::size_t kFirst = platform::PixelOffset(0, 50);
   std::memcpy(screen.data() + kFirst, backBuffer.data() + kFirst,
               platform::PixelOffset(0, 150) - kFirst);
   for (int row = 150; row <= 198; ++row) {
-    const DashboardRow& window = fields.DashboardWindow[row - kDashboardTopRow];
+    const state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
     const std::size_t start = platform::PixelOffset(0, row);
     const int leftRun = std::min<int>(window.Left, platform::kImageWidth);
     std::memcpy(screen.data() + start, backBuffer.data() + start,

@@ -4,34 +4,34 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
-#include "render/RenderFields.h"
 #include "render/ViewImages.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
 // Measures, on rows 146..199 of the dashboard picture in the back buffer, where it is solid.
 // Called once per race, right after the picture is loaded.
-void MeasureDashboardWindow(RenderFields& fields, const platform::Image& backBuffer);
+void MeasureDashboardWindow(state::RenderFields& fields, const platform::Image& backBuffer);
 
 // The cockpit shake for this frame: advances the noise index and scales the noise by the speed,
 // doubled off the road (-4..3 on the road, -8..7 off it).
-int CockpitShake(app::GameState& state, const sim::CarRecord& viewed);
+int CockpitShake(state::GameState& state, const state::CarRecord& viewed);
 
 // How far the cockpit pictures sink: 10 in the air, else the gradient / 30 plus the shake,
 // limited to -21 so the pictures' rows stay inside the sprite sheet.
-int CockpitBob(const sim::CarRecord& viewed, int shake);
+int CockpitBob(const state::CarRecord& viewed, int shake);
 
 // The cockpit pictures into the back buffer, the instruments onto the screen, the lap counter,
 // then the frame presented.
-void DrawCockpit(app::GameState& state, const sim::CarRecord& viewed, const ViewImages& images,
+void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const ViewImages& images,
                  const resources::FontBuffer& font);
 
 // Copies the race view to the screen only where the dashboard lets the road show through.
-void PresentRaceView(const RenderFields& fields, const platform::Image& backBuffer,
+void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen);
 
 }  // namespace render

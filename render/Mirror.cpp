@@ -42,7 +42,7 @@ void FillBlock(platform::Image& image, int x, int width, int first, int count,
   }
 }
 
-void DrawMirrorCar(platform::Image& image, const MirrorSprite& car) {
+void DrawMirrorCar(platform::Image& image, const state::MirrorSprite& car) {
   const int shade = car.MirrorDepth / 20;
   const int visible = car.MirrorClip - car.MirrorTop;
   if (visible > 0) {
@@ -65,10 +65,10 @@ void DrawMirrorCar(platform::Image& image, const MirrorSprite& car) {
 
 }  // namespace
 
-std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewedCar,
+std::uint16_t NextCarSliceBehind(const state::CarTable& cars, std::uint16_t viewedCar,
                                  std::uint16_t offset) {
   NearestSlice nearest(offset, RingDirection::Behind);
-  for (int j = 0; j < sim::kCarCount; ++j) {
+  for (int j = 0; j < state::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;
     }
@@ -78,7 +78,7 @@ std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewed
   return nearest.Next();
 }
 
-void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uint16_t depth,
+void ProjectMirrorCar(state::GameState& state, const state::CarRecord& car, std::uint16_t depth,
                       std::uint16_t offset, std::int16_t row) {
   state.MirrorNear = offset == MirrorFront(car.TrackPos) ? 1 : 0;
   const int near = state.MirrorNear;
@@ -108,10 +108,10 @@ void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uin
       return;
     }
   }
-  if (left > kMirrorWidth || state.SpriteCount >= kSpriteListSize) {
+  if (left > kMirrorWidth || state.SpriteCount >= state::kSpriteListSize) {
     return;
   }
-  MirrorSprite& entry = state.MirrorSprites[state.SpriteCount];
+  state::MirrorSprite& entry = state.MirrorSprites[state.SpriteCount];
   entry.MirrorX = static_cast<std::int16_t>(left);
   entry.MirrorWidth = static_cast<std::uint16_t>(blockWidth);
   entry.MirrorTop = static_cast<std::uint16_t>(top + 1);
@@ -121,17 +121,17 @@ void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uin
   ++state.SpriteCount;
 }
 
-void RenderMirror(app::GameState& state, const sim::CarTable& cars,
+void RenderMirror(state::GameState& state, const state::CarTable& cars,
                   const resources::TrackProfile& track, const ViewImages& images) {
-  const std::uint16_t viewedIndex = state.CameraCar < sim::kCarCount ? state.CameraCar : 0;
-  const sim::CarRecord& viewed = cars[viewedIndex];
+  const std::uint16_t viewedIndex = state.CameraCar < state::kCarCount ? state.CameraCar : 0;
+  const state::CarRecord& viewed = cars[viewedIndex];
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   platform::Image& image = images.BackBuffer;
 
   std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
   state.SpriteCount = 0;
   state.NextSliceOffset = offset;
-  RoadWalkValues& walk = state.RoadWalk;
+  state::RoadWalkValues& walk = state.RoadWalk;
   walk.WalkLateral = platform::Make16_16(viewed.Lateral);
   walk.WalkTurn = platform::WrapSub32(0, viewed.Drift);
   walk.WalkHeight = platform::WrapAdd32(viewed.Height, kEyeHeight);
@@ -148,7 +148,7 @@ void RenderMirror(app::GameState& state, const sim::CarTable& cars,
     walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
     const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
     if (offset == state.NextSliceOffset) {
-      for (int j = 0; j < sim::kCarCount; ++j) {
+      for (int j = 0; j < state::kCarCount; ++j) {
         if (j != viewedIndex &&
             (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
           ProjectMirrorCar(state, cars[j], depth, offset, row);

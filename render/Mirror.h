@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
-#include "render/RenderFields.h"
 #include "render/ViewImages.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
@@ -21,17 +21,17 @@ inline constexpr int kMirrorBottom = 48;
 
 // The next offset strictly behind `offset` (wrapping back past the line) at which the front
 // (TrackPos + 4) or body (TrackPos - 2) of any car but the viewed one lies.
-std::uint16_t NextCarSliceBehind(const sim::CarTable& cars, std::uint16_t viewedCar,
+std::uint16_t NextCarSliceBehind(const state::CarTable& cars, std::uint16_t viewedCar,
                                  std::uint16_t offset);
 
 // The block of `car` met at the current mirror step (depth, offset, row), appended to the
 // mirror's list, or nothing when it is too small, too high or off the window.
-void ProjectMirrorCar(app::GameState& state, const sim::CarRecord& car, std::uint16_t depth,
+void ProjectMirrorCar(state::GameState& state, const state::CarRecord& car, std::uint16_t depth,
                       std::uint16_t offset, std::int16_t row);
 
 // Composes the mirror for the viewed car in rows 0..48 of the back buffer and copies its window
 // to the screen.
-void RenderMirror(app::GameState& state, const sim::CarTable& cars,
+void RenderMirror(state::GameState& state, const state::CarTable& cars,
                   const resources::TrackProfile& track, const ViewImages& images);
 
 // Sets the mirror window of the screen to colour 0.

@@ -12,13 +12,13 @@ namespace render {
 
 namespace {
 
-std::uint16_t ViewedIndex(const app::GameState& state) {
-  return state.CameraCar < sim::kCarCount ? state.CameraCar : 0;
+std::uint16_t ViewedIndex(const state::GameState& state) {
+  return state.CameraCar < state::kCarCount ? state.CameraCar : 0;
 }
 
 // What the walk does at a step that stands: tunnels, roadside objects, opponent cars, then the
 // road band (or the start line).
-void WalkTheRoad(app::GameState& state, const sim::CarTable& cars,
+void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
                  const resources::TrackProfile& track, const ViewImages& images,
                  std::uint16_t viewedIndex, std::uint8_t stepCounter) {
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
@@ -39,11 +39,11 @@ void WalkTheRoad(app::GameState& state, const sim::CarTable& cars,
 
 }  // namespace
 
-void ComposeRaceView(app::GameState& state, const sim::CarTable& cars,
+void ComposeRaceView(state::GameState& state, const state::CarTable& cars,
                      const resources::TrackProfile& track, const ViewImages& images,
                      const resources::FontBuffer& font, std::uint8_t stepCounter) {
   const std::uint16_t viewedIndex = ViewedIndex(state);
-  const sim::CarRecord& viewed = cars[viewedIndex];
+  const state::CarRecord& viewed = cars[viewedIndex];
   state.SpriteCount = 0;
   state.NextSliceOffset = viewed.TrackPos;
   BeginRoadWalk(state.RoadWalk, viewed);
@@ -55,8 +55,9 @@ void ComposeRaceView(app::GameState& state, const sim::CarTable& cars,
   DrawCockpit(state, viewed, images, font);
 }
 
-void RenderView(app::GameState& state, sim::CarTable& cars, const resources::TrackProfile& track,
-                const ViewImages& images, const resources::FontBuffer& font, platform::Pc& pc) {
+void RenderView(state::GameState& state, state::CarTable& cars,
+                const resources::TrackProfile& track, const ViewImages& images,
+                const resources::FontBuffer& font, platform::Pc& pc) {
   switch (UpdateTunnelPalette(state, cars[ViewedIndex(state)])) {
     case PaletteChange::Dim:
       platform::DimPalette(pc, state);

@@ -63,7 +63,7 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
   platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
 }
 
-void DrawRoadBand(platform::Image& image, const RoadSurface& surface, RoadWalkValues& walk,
+void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step) {
   if (!IsBandVisible(walk, step.Row)) {
     return;
@@ -84,7 +84,7 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, RoadWalkVa
   CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
 }
 
-void PaintStartLine(platform::Image& image, RoadWalkValues& walk, std::int16_t row) {
+void PaintStartLine(platform::Image& image, state::RoadWalkValues& walk, std::int16_t row) {
   if (static_cast<std::uint16_t>(row) > walk.CoveredTop) {
     return;
   }

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/Image.h"
-#include "render/RenderFields.h"
 #include "render/RoadWalk.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
@@ -34,11 +34,11 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
                  std::uint8_t rightVergeBase);
 
 // The rows a step newly covers, its edges joined row by row to those of the previous band.
-void DrawRoadBand(platform::Image& image, const RoadSurface& surface, RoadWalkValues& walk,
+void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step);
 
 // A full-width white band for a step on the start and finish line (offsets 0..16).
-void PaintStartLine(platform::Image& image, RoadWalkValues& walk, std::int16_t row);
+void PaintStartLine(platform::Image& image, state::RoadWalkValues& walk, std::int16_t row);
 
 // Ground and panorama above the last road band; `horizonScroll` turns the panorama right.
 void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage,

@@ -7,7 +7,7 @@
 
 namespace render {
 
-void BeginRoadWalk(RoadWalkValues& walk, const sim::CarRecord& car) {
+void BeginRoadWalk(state::RoadWalkValues& walk, const state::CarRecord& car) {
   walk.RoadDepth = 6;
   walk.WalkOffset = static_cast<std::uint16_t>(car.TrackPos - 2);
   walk.WalkLateral = platform::Make16_16(car.Lateral);
@@ -19,7 +19,8 @@ void BeginRoadWalk(RoadWalkValues& walk, const sim::CarRecord& car) {
   walk.PrevRight = platform::WrapAdd16(walk.PrevLeft, 1000);
 }
 
-bool StepRoadWalk(RoadWalkValues& walk, const resources::TrackProfile& track, WalkStep& step) {
+bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
+                  WalkStep& step) {
   walk.WalkOffset = static_cast<std::uint16_t>(walk.WalkOffset + 2) & sim::kRingMask;
   ++walk.RoadDepth;
   if (walk.RoadDepth > kFarthestDepth) {
@@ -41,11 +42,12 @@ bool StepRoadWalk(RoadWalkValues& walk, const resources::TrackProfile& track, Wa
   return true;
 }
 
-std::int16_t RoadLeftEdge(const RoadWalkValues& walk) {
+std::int16_t RoadLeftEdge(const state::RoadWalkValues& walk) {
   return ProjectAt(walk.WalkLateral, walk.RoadDepth, kViewAxisColumn);
 }
 
-void CoverRows(RoadWalkValues& walk, std::int16_t row, std::int16_t left, std::int16_t right) {
+void CoverRows(state::RoadWalkValues& walk, std::int16_t row, std::int16_t left,
+               std::int16_t right) {
   walk.CoveredTop = static_cast<std::uint16_t>(row);
   walk.PrevLeft = left;
   walk.PrevRight = right;

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "render/RenderFields.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
@@ -18,21 +18,23 @@ struct WalkStep {
 };
 
 // Sets the walk's start values from the car: one step behind its own position.
-void BeginRoadWalk(RoadWalkValues& walk, const sim::CarRecord& car);
+void BeginRoadWalk(state::RoadWalkValues& walk, const state::CarRecord& car);
 
 // Advances one step. Returns false when the walk ends: beyond depth 600, or when the road
 // climbs into rows 0..49 above the view; otherwise fills `step`.
-bool StepRoadWalk(RoadWalkValues& walk, const resources::TrackProfile& track, WalkStep& step);
+bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
+                  WalkStep& step);
 
 // The current step's left road edge column.
-std::int16_t RoadLeftEdge(const RoadWalkValues& walk);
+std::int16_t RoadLeftEdge(const state::RoadWalkValues& walk);
 
 // True when the row, taken unsigned, lies above the rows nearer road already covers.
-constexpr bool IsBandVisible(const RoadWalkValues& walk, std::int16_t row) {
+constexpr bool IsBandVisible(const state::RoadWalkValues& walk, std::int16_t row) {
   return static_cast<std::uint16_t>(row) < walk.CoveredTop;
 }
 
 // After a road band is drawn: the band's top row and its own edges become the walk's.
-void CoverRows(RoadWalkValues& walk, std::int16_t row, std::int16_t left, std::int16_t right);
+void CoverRows(state::RoadWalkValues& walk, std::int16_t row, std::int16_t left,
+               std::int16_t right);
 
 }  // namespace render

@@ -22,7 +22,7 @@ std::int16_t Narrow(int value) {
 
 }  // namespace
 
-PaletteChange UpdateTunnelPalette(RenderFields& fields, sim::CarRecord& viewed) {
+PaletteChange UpdateTunnelPalette(state::RenderFields& fields, state::CarRecord& viewed) {
   viewed.InTunnel = InTunnelStretch(viewed.TrackPos) ? 1 : 0;
   const bool darkWanted = viewed.InTunnel == 1 && viewed.OffRoad != 1;
   if (darkWanted && fields.PaletteNormal == 1) {
@@ -36,14 +36,14 @@ PaletteChange UpdateTunnelPalette(RenderFields& fields, sim::CarRecord& viewed) 
   return PaletteChange::None;
 }
 
-void ResetTunnelMouth(RenderFields& fields, const sim::CarRecord& viewed) {
+void ResetTunnelMouth(state::RenderFields& fields, const state::CarRecord& viewed) {
   fields.TunnelMouth.Left = platform::WrapAdd16(viewed.Lateral, kViewAxisColumn);
   fields.TunnelMouth.Width = 1000;
   fields.TunnelMouth.Top = 199 - 1000 / 4;
   fields.TunnelMouth.Clip = 199;
 }
 
-void RecordTunnel(RenderFields& fields, const WalkStep& step) {
+void RecordTunnel(state::RenderFields& fields, const WalkStep& step) {
   fields.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
   const bool mouth = step.Offset == 4000 || step.Offset == 11000;
   const bool exit = step.Offset == 4400 || step.Offset == 11200;
@@ -58,8 +58,8 @@ void RecordTunnel(RenderFields& fields, const WalkStep& step) {
     fields.TunnelMouth = {left, static_cast<std::int16_t>(width), top, clip};
     return;
   }
-  SpriteEntry entry;
-  entry.Kind = SpriteKind::TunnelSprite;
+  state::SpriteEntry entry;
+  entry.Kind = state::SpriteKind::TunnelSprite;
   entry.MouthX = fields.TunnelMouth.Left;
   entry.MouthTop = fields.TunnelMouth.Top;
   entry.MouthWidth = static_cast<std::uint16_t>(fields.TunnelMouth.Width);
@@ -97,7 +97,8 @@ SheetPlace RoadsidePicture(RoadSide side, std::uint16_t word, std::uint16_t offs
   return {column, 40};
 }
 
-void RecordRoadsideObjects(RenderFields& fields, const WalkStep& step, std::uint8_t stepCounter) {
+void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
+                           std::uint8_t stepCounter) {
   if (fields.StepInTunnel != 0 || (step.Offset & 0x7F) != 0) {
     return;
   }
@@ -108,13 +109,13 @@ void RecordRoadsideObjects(RenderFields& fields, const WalkStep& step, std::uint
     return;
   }
   const int left = RoadLeftEdge(fields.RoadWalk);
-  SpriteEntry entry;
+  state::SpriteEntry entry;
   entry.DrawWidth = static_cast<std::uint16_t>(quarter + 1);
   entry.DrawHeight = static_cast<std::uint16_t>(tall);
   entry.ClipRow = static_cast<std::uint8_t>(fields.RoadWalk.CoveredTop);
   entry.SrcWidth = kObjectWidth;
   entry.SrcHeight = kObjectHeight;
-  entry.Kind = SpriteKind::RoadsideObject;
+  entry.Kind = state::SpriteKind::RoadsideObject;
   const int top = step.Row - tall + 1;
   // The left side accepts a top row of 0, the right side does not.
   if (top >= 0) {
@@ -136,7 +137,7 @@ void RecordRoadsideObjects(RenderFields& fields, const WalkStep& step, std::uint
   }
 }
 
-void DrawPostSprite(platform::Image& backBuffer, const SpriteEntry& entry) {
+void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry) {
   const int start = entry.DrawX + entry.DrawWidth / 2 - entry.DrawWidth / 8;
   int thickness = 2 * (entry.DrawWidth / 8);
   if (thickness == 0) {

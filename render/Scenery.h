@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
-#include "render/RenderFields.h"
 #include "render/RoadWalk.h"
 #include "render/SpriteList.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
@@ -22,14 +22,14 @@ enum class PaletteChange : std::uint8_t { None, Dim, Restore };
 
 // Sets the viewed car's InTunnel flag and says whether the DAC must be dimmed or restored: dark
 // while the car is in a tunnel on the road, normal otherwise, written only on a change.
-PaletteChange UpdateTunnelPalette(RenderFields& fields, sim::CarRecord& viewed);
+PaletteChange UpdateTunnelPalette(state::RenderFields& fields, state::CarRecord& viewed);
 
 // The mouth used while the eye is already inside a tunnel: the flat road one step behind it.
-void ResetTunnelMouth(RenderFields& fields, const sim::CarRecord& viewed);
+void ResetTunnelMouth(state::RenderFields& fields, const state::CarRecord& viewed);
 
 // At every walk step: whether the step is in a tunnel, the mouth at 4000 and 11000, and the
 // tunnel's entry at its exit, 4400 and 11200.
-void RecordTunnel(RenderFields& fields, const WalkStep& step);
+void RecordTunnel(state::RenderFields& fields, const WalkStep& step);
 
 enum class RoadSide : std::uint8_t { Left, Right };
 
@@ -39,9 +39,10 @@ SheetPlace RoadsidePicture(RoadSide side, std::uint16_t word, std::uint16_t offs
                            std::uint8_t stepCounter);
 
 // Outside the tunnels, at every multiple of 128 bytes: an object left and right of the road.
-void RecordRoadsideObjects(RenderFields& fields, const WalkStep& step, std::uint8_t stepCounter);
+void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
+                           std::uint8_t stepCounter);
 
 // A roadside object as plain vertical lines in colour 255.
-void DrawPostSprite(platform::Image& backBuffer, const SpriteEntry& entry);
+void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry);
 
 }  // namespace render

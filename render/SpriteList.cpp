@@ -30,18 +30,18 @@ SheetPlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
 
 }  // namespace
 
-void AppendSprite(RenderFields& fields, const SpriteEntry& entry) {
-  if (fields.SpriteCount >= kSpriteListSize) {
+void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry) {
+  if (fields.SpriteCount >= state::kSpriteListSize) {
     return;
   }
   fields.SpriteList[fields.SpriteCount] = entry;
   ++fields.SpriteCount;
 }
 
-std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedCar,
+std::uint16_t NextCarSliceAhead(const state::CarTable& cars, std::uint16_t viewedCar,
                                 std::uint16_t offset) {
   NearestSlice nearest(offset, RingDirection::Ahead);
-  for (int j = 0; j < sim::kCarCount; ++j) {
+  for (int j = 0; j < state::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;
     }
@@ -52,7 +52,7 @@ std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedC
   return nearest.Next();
 }
 
-void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice slice,
+void ProjectCarSlice(state::GameState& state, const state::CarRecord& car, CarSlice slice,
                      const WalkStep& step, std::uint8_t stepCounter) {
   if (state.CarSlicesOption == 0 && slice != CarSlice::Rear) {
     return;
@@ -78,7 +78,7 @@ void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice 
     return;
   }
   const SheetPlace picture = CarPicture(slice, stepCounter);
-  SpriteEntry entry;
+  state::SpriteEntry entry;
   entry.DrawX = static_cast<std::int16_t>(static_cast<std::uint16_t>(centre - (across + 1) / 2));
   entry.DrawWidth = static_cast<std::uint16_t>(across + 1);
   entry.DrawTop = static_cast<std::uint16_t>(top + 1);
@@ -88,13 +88,13 @@ void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice 
   entry.SrcY = picture.Y;
   entry.SrcWidth = kCarPictureWidth;
   entry.SrcHeight = kCarPictureHeight;
-  entry.Kind = SpriteKind::CarSlice;
+  entry.Kind = state::SpriteKind::CarSlice;
   AppendSprite(state, entry);
 }
 
-void FindCarSlices(app::GameState& state, const sim::CarTable& cars, std::uint16_t viewedCar,
+void FindCarSlices(state::GameState& state, const state::CarTable& cars, std::uint16_t viewedCar,
                    const WalkStep& step, std::uint8_t stepCounter) {
-  for (int j = 0; j < sim::kCarCount; ++j) {
+  for (int j = 0; j < state::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;
     }
@@ -110,7 +110,7 @@ void FindCarSlices(app::GameState& state, const sim::CarTable& cars, std::uint16
 }
 
 void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,
-                       const SpriteEntry& entry) {
+                       const state::SpriteEntry& entry) {
   const int visible = entry.ClipRow - entry.DrawTop;
   if (visible <= 0) {
     return;
@@ -127,25 +127,25 @@ void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& sprit
                                  entry.DrawWidth, static_cast<std::uint16_t>(drawHeight));
 }
 
-void DrawSpriteList(const app::GameState& state, platform::Image& backBuffer,
+void DrawSpriteList(const state::GameState& state, platform::Image& backBuffer,
                     const platform::Image& spritePage) {
   for (int i = state.SpriteCount - 1; i >= 0; --i) {
-    const SpriteEntry& entry = state.SpriteList[i];
+    const state::SpriteEntry& entry = state.SpriteList[i];
     switch (entry.Kind) {
-      case SpriteKind::CarSlice:
+      case state::SpriteKind::CarSlice:
         DrawPictureSprite(backBuffer, spritePage, entry);
         break;
-      case SpriteKind::TunnelSprite:
+      case state::SpriteKind::TunnelSprite:
         DrawTunnel(backBuffer, entry);
         break;
-      case SpriteKind::RoadsideObject:
+      case state::SpriteKind::RoadsideObject:
         if (state.SceneryPicturesOption != 0) {
           DrawPictureSprite(backBuffer, spritePage, entry);
         } else {
           DrawPostSprite(backBuffer, entry);
         }
         break;
-      case SpriteKind::None:
+      case state::SpriteKind::None:
         break;
     }
   }

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
-#include "render/RenderFields.h"
 #include "render/RoadWalk.h"
 #include "render/ViewImages.h"
-#include "sim/CarRecord.h"
 #include "sim/TrackStep.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
+#include "state/RenderFields.h"
 
 namespace render {
 
@@ -23,7 +23,7 @@ struct SheetPlace {
 };
 
 // Appends an entry; a full list drops it.
-void AppendSprite(RenderFields& fields, const SpriteEntry& entry);
+void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry);
 
 // Which of a car's four slices lies at an offset, from its rear to its front.
 enum class CarSlice : std::uint8_t { Rear, RearMiddle, Middle, Front };
@@ -37,24 +37,24 @@ constexpr std::uint16_t CarSliceOffset(std::uint16_t trackPos, CarSlice slice) {
 
 // The next offset strictly ahead of `offset` (wrapping past the line) at which a slice of any
 // car but the viewed one lies.
-std::uint16_t NextCarSliceAhead(const sim::CarTable& cars, std::uint16_t viewedCar,
+std::uint16_t NextCarSliceAhead(const state::CarTable& cars, std::uint16_t viewedCar,
                                 std::uint16_t offset);
 
 // One slice of `car` at the current walk step, or nothing when it falls outside the view or is
 // too small; `stepCounter` picks the rear picture's frame.
-void ProjectCarSlice(app::GameState& state, const sim::CarRecord& car, CarSlice slice,
+void ProjectCarSlice(state::GameState& state, const state::CarRecord& car, CarSlice slice,
                      const WalkStep& step, std::uint8_t stepCounter);
 
 // At a step whose offset is NextSliceOffset: the slices of every car there, then the next offset.
-void FindCarSlices(app::GameState& state, const sim::CarTable& cars, std::uint16_t viewedCar,
+void FindCarSlices(state::GameState& state, const state::CarTable& cars, std::uint16_t viewedCar,
                    const WalkStep& step, std::uint8_t stepCounter);
 
 // One roadside object or car slice, its rows from ClipRow down hidden by nearer road.
 void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,
-                       const SpriteEntry& entry);
+                       const state::SpriteEntry& entry);
 
 // Every entry, from the last (farthest) to the first (nearest).
-void DrawSpriteList(const app::GameState& state, platform::Image& backBuffer,
+void DrawSpriteList(const state::GameState& state, platform::Image& backBuffer,
                     const platform::Image& spritePage);
 
 }  // namespace render

@@ -110,7 +110,7 @@ void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, in
 
 }  // namespace
 
-void DrawTunnel(platform::Image& backBuffer, const SpriteEntry& entry) {
+void DrawTunnel(platform::Image& backBuffer, const state::SpriteEntry& entry) {
   const TunnelEnd mouth{entry.MouthX, entry.MouthTop, entry.MouthWidth, entry.MouthClip};
   const TunnelEnd exit{entry.ExitX, entry.ExitTop, entry.ExitWidth, entry.ExitClip};
   DrawPillars(backBuffer, mouth);

@@ -1,10 +1,10 @@
 // The circuit map: one dot per car on the screen, the viewed car's flickering.
 #pragma once
 
-#include "app/GameState.h"
 #include "platform/Image.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace sim {
 
@@ -14,11 +14,11 @@ inline constexpr std::uint8_t kMapDotBehind = 63 + 96;  // one place behind
 
 // Saves the screen under every car's map point, then draws the dots. A map point that falls off
 // the screen is neither saved nor drawn.
-void DrawMapDots(app::GameState& state, const CarTable& cars, const resources::MinimapPath& map,
-                 platform::Image& screen);
+void DrawMapDots(state::GameState& state, const state::CarTable& cars,
+                 const resources::MinimapPath& map, platform::Image& screen);
 
 // Puts back the screen under the dots last drawn; called before any car has moved.
-void EraseMapDots(const app::GameState& state, const CarTable& cars,
+void EraseMapDots(const state::GameState& state, const state::CarTable& cars,
                   const resources::MinimapPath& map, platform::Image& screen);
 
 }  // namespace sim

@@ -27,7 +27,7 @@ constexpr std::int16_t kBandRight = -750;
 
 // Drives the steering amount toward the one that would give the wished sideways motion, and
 // centres the wheel once it has got there.
-void SteerToward(CarRecord& self, std::int32_t wish) {
+void SteerToward(state::CarRecord& self, std::int32_t wish) {
   const std::int32_t target = WrapAdd32(wish, self.Drift);
   const std::int32_t amount = SteeringAmount(self);
   if (amount > 0 && target < 0) {
@@ -55,7 +55,7 @@ void SteerToward(CarRecord& self, std::int32_t wish) {
 
 // Below its threshold a car always accelerates; above it, in a bend, it eases off and then
 // brakes. The cars from further back on the grid have the higher thresholds.
-void WorkPedal(const app::GameState& state, CarRecord& self, std::int16_t bendOffset) {
+void WorkPedal(const state::GameState& state, state::CarRecord& self, std::int16_t bendOffset) {
   const auto threshold = static_cast<std::uint8_t>(60 + 2 * (11 - self.CarNumber) +
                                                    3 * state.OpponentLevel + state.CircuitNumber);
   if (self.Speed < threshold || bendOffset == 0 || self.AtLaneEdge == 1) {
@@ -70,7 +70,7 @@ void WorkPedal(const app::GameState& state, CarRecord& self, std::int16_t bendOf
 
 }  // namespace
 
-std::int16_t MeasureBendOffset(const CarRecord& self, const resources::TrackProfile& track) {
+std::int16_t MeasureBendOffset(const state::CarRecord& self, const resources::TrackProfile& track) {
   std::int32_t bendRate = 0;
   std::int16_t bendOffset = 0;
   for (int m = 0; m < kLookAheadSteps; ++m) {
@@ -81,11 +81,11 @@ std::int16_t MeasureBendOffset(const CarRecord& self, const resources::TrackProf
   return bendOffset;
 }
 
-int FindCarAhead(const CarTable& cars, int index) {
-  const CarRecord& self = cars[index];
+int FindCarAhead(const state::CarTable& cars, int index) {
+  const state::CarRecord& self = cars[index];
   int ahead = 0;
   std::uint16_t nearest = 0xFFFF;
-  for (int x = 0; x < kCarCount; ++x) {
+  for (int x = 0; x < state::kCarCount; ++x) {
     const auto gap = static_cast<std::uint16_t>(cars[x].TrackPos - 1 - self.TrackPos);
     if (gap <= nearest) {
       nearest = gap;
@@ -95,7 +95,7 @@ int FindCarAhead(const CarTable& cars, int index) {
   return ahead;
 }
 
-std::int16_t ChooseAvoidLine(const CarRecord& self, const CarRecord& ahead) {
+std::int16_t ChooseAvoidLine(const state::CarRecord& self, const state::CarRecord& ahead) {
   std::int16_t avoidLine = ahead.Lateral;
   if (std::abs(self.Lateral - ahead.Lateral) <= kCloseSideways) {
     avoidLine = ahead.Lateral < kCentreLine ? kPassRight : kPassLeft;
@@ -106,9 +106,9 @@ std::int16_t ChooseAvoidLine(const CarRecord& self, const CarRecord& ahead) {
   return avoidLine;
 }
 
-void DriveComputerCar(const app::GameState& state, CarTable& cars, int index,
+void DriveComputerCar(const state::GameState& state, state::CarTable& cars, int index,
                       const resources::TrackProfile& track) {
-  CarRecord& self = cars[index];
+  state::CarRecord& self = cars[index];
   const std::int16_t bendOffset = MeasureBendOffset(self, track);
   const std::int16_t avoidLine = ChooseAvoidLine(self, cars[FindCarAhead(cars, index)]);
   std::int32_t wish = 512 * static_cast<std::int32_t>(AsSigned16(
@@ -122,7 +122,7 @@ void DriveComputerCar(const app::GameState& state, CarTable& cars, int index,
   WorkPedal(state, self, bendOffset);
 }
 
-void ChooseGear(CarRecord& car) {
+void ChooseGear(state::CarRecord& car) {
   car.GearRequest = 0;
   const int perGear = car.Speed / (car.Gear + 1);
   if (perGear > 45 && car.Gear != 4) {
@@ -132,7 +132,7 @@ void ChooseGear(CarRecord& car) {
   }
 }
 
-void UpdateControls(const app::GameState& state, CarTable& cars,
+void UpdateControls(const state::GameState& state, state::CarTable& cars,
                     const resources::TrackProfile& track, platform::Pc& pc,
                     PlayerCarDriver playerCarDriver) {
   if (playerCarDriver == PlayerCarDriver::Computer) {
@@ -140,7 +140,7 @@ void UpdateControls(const app::GameState& state, CarTable& cars,
   } else {
     ReadPlayerControls(state, cars[0], pc);
   }
-  for (int i = 1; i < kCarCount; ++i) {
+  for (int i = 1; i < state::kCarCount; ++i) {
     DriveComputerCar(state, cars, i, track);
   }
 }

@@ -2,10 +2,12 @@
 #include "sim/Contacts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/FixedPoint.h"
+#include "sim/Dynamics.h"
 
 namespace sim {
 namespace {
@@ -17,24 +19,35 @@ constexpr std::uint8_t kTopSpeed = 250;
 constexpr int kRideUpExcess = 30;
 constexpr std::int32_t kRideUpKick = 8 * 65536;  // 16.16
 constexpr std::uint8_t kFinishedRank = 100;
+constexpr std::uint8_t kSpeedPerStep = 16;  // the least speed that covers track in a move
 
-bool Airborne(const CarRecord& car) {
+bool Airborne(const state::CarRecord& car) {
   return car.Height != 0;
 }
 
-bool Touching(const CarRecord& front, const CarRecord& rear) {
+bool Finished(const state::CarRecord& car) {
+  return car.Rank > kFinishedRank;
+}
+
+// A finished car that has rolled to a stop covers no track and cannot steer away; it is left
+// out of contacts so that it cannot hold up the cars still racing behind it.
+bool StandingFinisher(const state::CarRecord& car) {
+  return Finished(car) && car.Speed < kSpeedPerStep;
+}
+
+bool Touching(const state::CarRecord& front, const state::CarRecord& rear) {
   // The gap is taken without regard to the ring: cars either side of the line never touch.
   const auto gap = static_cast<std::uint16_t>(front.TrackPos - rear.TrackPos);
   return gap <= kTouchGap && std::abs(front.Lateral - rear.Lateral) <= kTouchSideways;
 }
 
-void DropBehind(CarRecord& rear, const CarRecord& front) {
+void DropBehind(state::CarRecord& rear, const state::CarRecord& front) {
   rear.TrackPos = static_cast<std::uint16_t>(front.TrackPos - kDropBack);
 }
 
 // The faster rear car hits the front car: the front car is stunned, takes on part of the rear
 // car's sideways motion, and both share one speed; a much faster rear car rides up.
-void Collide(CarRecord& front, CarRecord& rear) {
+void Collide(state::CarRecord& front, state::CarRecord& rear) {
   front.RevsStale = 1;
   const int difference = rear.Speed - front.Speed;
   front.StunFrames = static_cast<std::uint8_t>(difference >> 3);
@@ -55,15 +68,16 @@ void Collide(CarRecord& front, CarRecord& rear) {
 
 // A car moved back across the line lies below 0 for a moment: it goes back on the ring,
 // one lap less.
-void RepairLine(CarRecord& car) {
+void RepairLine(state::CarRecord& car) {
   if (car.TrackPos >= 32768) {
-    car.TrackPos = static_cast<std::uint16_t>(car.TrackPos + kRingBytes);
+    car.TrackPos = static_cast<std::uint16_t>(car.TrackPos + state::kRingBytes);
     car.Lap = static_cast<std::uint8_t>(car.Lap - 1);
   }
 }
 
-void ResolvePair(CarRecord& front, CarRecord& rear) {
-  if (&front == &rear || Airborne(rear) || Airborne(front) || !Touching(front, rear)) {
+void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
+  if (&front == &rear || Airborne(rear) || Airborne(front) || StandingFinisher(front) ||
+      StandingFinisher(rear) || !Touching(front, rear)) {
     return;
   }
   if (rear.Speed <= front.Speed) {
@@ -73,11 +87,32 @@ void ResolvePair(CarRecord& front, CarRecord& rear) {
   }
 }
 
+// Cars that have completed their last lap take the next free places: a car finishes the moment
+// its lap count reaches the finish, wherever it is and whatever it does. Cars finishing in the
+// same step are placed by how far past the line they are, then by index.
+void PlaceFinishers(state::CarTable& cars) {
+  std::array<int, state::kCarCount> finishers{};
+  int finisherCount = 0;
+  int placesTaken = 0;
+  for (int i = 0; i < state::kCarCount; ++i) {
+    if (Finished(cars[i])) {
+      ++placesTaken;
+    } else if (cars[i].Lap >= kFinishLap) {
+      finishers[finisherCount++] = i;
+    }
+  }
+  std::stable_sort(finishers.begin(), finishers.begin() + finisherCount,
+                   [&cars](int a, int b) { return cars[a].TrackPos > cars[b].TrackPos; });
+  for (int k = 0; k < finisherCount; ++k) {
+    cars[finishers[k]].Rank = static_cast<std::uint8_t>(kFinishedRank + 1 + placesTaken++);
+  }
+}
+
 }  // namespace
 
-void ResolveContacts(CarTable& cars) {
-  for (int j = kCarCount - 1; j >= 0; --j) {
-    for (int i = kCarCount - 1; i >= 0; --i) {
+void ResolveContacts(state::CarTable& cars) {
+  for (int j = state::kCarCount - 1; j >= 0; --j) {
+    for (int i = state::kCarCount - 1; i >= 0; --i) {
       ResolvePair(cars[j], cars[i]);
       RepairLine(cars[i]);
       RepairLine(cars[j]);
@@ -85,14 +120,15 @@ void ResolveContacts(CarTable& cars) {
   }
 }
 
-void RankCars(CarTable& cars) {
-  for (CarRecord& car : cars) {
-    if (car.Rank > kFinishedRank) {
+void RankCars(state::CarTable& cars) {
+  PlaceFinishers(cars);
+  for (state::CarRecord& car : cars) {
+    if (Finished(car)) {
       continue;
     }
-    int place = kCarCount + 1;
-    for (const CarRecord& other : cars) {
-      if (other.Rank > kFinishedRank) {
+    int place = state::kCarCount + 1;
+    for (const state::CarRecord& other : cars) {
+      if (Finished(other)) {
         continue;
       }
       if (car.Lap > other.Lap || (car.Lap == other.Lap && car.TrackPos >= other.TrackPos)) {

@@ -25,7 +25,7 @@ constexpr int kSlideDivisor = 300000;
 // Which of the controls act in this step.
 enum class ControlGate { All, PedalAndGears, None };
 
-ControlGate GateControls(CarRecord& car) {
+ControlGate GateControls(state::CarRecord& car) {
   if (car.StunFrames > 0) {
     --car.StunFrames;
     return ControlGate::PedalAndGears;
@@ -50,7 +50,7 @@ std::uint16_t TurnHorizon(std::uint16_t scroll, std::int32_t amount) {
   return static_cast<std::uint16_t>(value);
 }
 
-void Steer(CarRecord& car) {
+void Steer(state::CarRecord& car) {
   const std::int32_t amount = SteeringAmount(car);
   car.Drift = WrapSub32(car.Drift, amount);
   car.HorizonScroll = TurnHorizon(car.HorizonScroll, amount);
@@ -69,7 +69,7 @@ std::uint8_t SpeedLessBy(std::uint8_t speed, int loss) {
   return static_cast<std::uint8_t>(std::max(0, speed - loss));
 }
 
-void PressPedal(CarRecord& car) {
+void PressPedal(state::CarRecord& car) {
   if (car.Pedal < 80 && car.Lap < kFinishLap) {
     std::uint32_t revs = car.Revs;
     if (car.RevsStale == 1) {
@@ -85,16 +85,13 @@ void PressPedal(CarRecord& car) {
     car.RevsStale = 1;
     car.Speed = SpeedLessBy(car.Speed, (car.Pedal - 100) / 16);
   } else {
-    // Coasting; past the last lap this is where the car is seen to finish.
-    if (car.Lap >= kFinishLap && car.Rank <= 100) {
-      car.Rank = static_cast<std::uint8_t>(car.Rank + 100);
-    }
+    // Coasting, and always once the last lap is done.
     car.RevsStale = 1;
     car.Speed = SpeedLessBy(car.Speed, 1);
   }
 }
 
-void ShiftGears(CarRecord& car) {
+void ShiftGears(state::CarRecord& car) {
   if (car.GearRequest == 0) {
     car.GearLatch = 0;
     return;
@@ -114,7 +111,7 @@ void ShiftGears(CarRecord& car) {
   }
 }
 
-void MoveAlongTrack(CarRecord& car, const resources::TrackProfile& track) {
+void MoveAlongTrack(state::CarRecord& car, const resources::TrackProfile& track) {
   const int steps = car.Speed / 16;
   for (int j = 1; j <= steps; ++j) {
     const std::uint16_t word = TrackWord(track, (car.TrackPos + 2u * j) & kRingMask);
@@ -128,13 +125,13 @@ void MoveAlongTrack(CarRecord& car, const resources::TrackProfile& track) {
   }
   std::uint32_t position = car.TrackPos + 2u * static_cast<std::uint32_t>(steps);
   if (position > 16383u) {
-    position -= kRingBytes;
+    position -= state::kRingBytes;
     car.Lap = static_cast<std::uint8_t>(car.Lap + 1);
   }
   car.TrackPos = static_cast<std::uint16_t>(position);
 }
 
-void FallTowardRoad(CarRecord& car) {
+void FallTowardRoad(state::CarRecord& car) {
   car.Height = WrapSub32(car.Height, kFallPerStep);
   car.SinkRate = WrapAdd32(car.SinkRate, kGravity);
   if (car.Height < 0) {
@@ -143,7 +140,7 @@ void FallTowardRoad(CarRecord& car) {
   }
 }
 
-void Crash(CarRecord& car) {
+void Crash(state::CarRecord& car) {
   car.Gear = 0;
   car.Speed = 0;
   car.Revs = 0;
@@ -152,7 +149,7 @@ void Crash(CarRecord& car) {
 
 // One grounded step of a crashed car's recovery: drift and position are drawn back to the
 // centre line by a share that grows as the count runs down, reaching it at the last step.
-void RecoverFromCrash(CarRecord& car) {
+void RecoverFromCrash(state::CarRecord& car) {
   const std::int32_t stepsLeft = car.CrashFrames;
   const std::int32_t driftShare = car.Drift / stepsLeft;
   car.Drift -= driftShare;
@@ -162,7 +159,7 @@ void RecoverFromCrash(CarRecord& car) {
   --car.CrashFrames;
 }
 
-void GroundEffects(CarRecord& car) {
+void GroundEffects(state::CarRecord& car) {
   if (car.CrashFrames == 0) {
     if (car.Lateral >= kCrashRight && car.Lateral <= kCrashLeft) {
       if (!OnRoadSurface(car.Lateral)) {
@@ -177,12 +174,12 @@ void GroundEffects(CarRecord& car) {
 
 }  // namespace
 
-std::int32_t SteeringAmount(const CarRecord& car) {
+std::int32_t SteeringAmount(const state::CarRecord& car) {
   const std::int32_t angle = AsSigned16(static_cast<std::uint16_t>(car.Steer - 100));
   return angle * 16 * std::min<std::int32_t>(car.Speed, 64);
 }
 
-void MoveCar(CarRecord& car, const resources::TrackProfile& track) {
+void MoveCar(state::CarRecord& car, const resources::TrackProfile& track) {
   const ControlGate gate = GateControls(car);
   if (gate == ControlGate::All) {
     Steer(car);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
 
 namespace sim {
 
@@ -24,10 +24,10 @@ constexpr bool OnRoadSurface(std::int16_t lateral) {
 
 // What the car's steering takes off its drift in a step: the wheel's angle from straight times
 // 16 times the speed, the speed counting up to 64.
-std::int32_t SteeringAmount(const CarRecord& car);
+std::int32_t SteeringAmount(const state::CarRecord& car);
 
 // Moves one car by one simulation step along the circuit's track profile. Its controls are
 // the ones set in the previous step.
-void MoveCar(CarRecord& car, const resources::TrackProfile& track);
+void MoveCar(state::CarRecord& car, const resources::TrackProfile& track);
 
 }  // namespace sim

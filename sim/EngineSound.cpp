@@ -17,8 +17,8 @@ std::uint16_t EngineNoteDivisor(std::uint8_t speed, std::uint8_t gear) {
   return static_cast<std::uint16_t>(kSpeakerClockHz / hertz);
 }
 
-void EngineSound(const app::GameState& state, const CarTable& cars, platform::Pc& pc) {
-  const CarRecord& viewed = cars[state.CameraCar];
+void EngineSound(const state::GameState& state, const state::CarTable& cars, platform::Pc& pc) {
+  const state::CarRecord& viewed = cars[state.CameraCar];
   const std::uint16_t divisor = EngineNoteDivisor(viewed.Speed, viewed.Gear);
   pc.Out(platform::kPortPitControl, kChannel2SquareWave);
   pc.Out(platform::kPortPit2, static_cast<std::uint8_t>(divisor & 0xFF));

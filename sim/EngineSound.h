@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Pc.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace sim {
 
@@ -14,7 +14,7 @@ namespace sim {
 std::uint16_t EngineNoteDivisor(std::uint8_t speed, std::uint8_t gear);
 
 // Retunes the note to the viewed car; done every step, whether the speaker is on or off.
-void EngineSound(const app::GameState& state, const CarTable& cars, platform::Pc& pc);
+void EngineSound(const state::GameState& state, const state::CarTable& cars, platform::Pc& pc);
 
 // Connect and disconnect the speaker from timer channel 2.
 void SpeakerOn(platform::Pc& pc);

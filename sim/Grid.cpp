@@ -13,14 +13,14 @@ constexpr std::int16_t kLeftRow = -250;
 
 }  // namespace
 
-void InitGrid(app::GameState& state, CarTable& cars) {
+void InitGrid(state::GameState& state, state::CarTable& cars) {
   state.CameraCar = 0;
   state.PaletteNormal = 1;  // the race starts in the normal, undimmed palette
-  for (int i = kCarCount - 1; i >= 0; --i) {
-    CarRecord car{};
+  for (int i = state::kCarCount - 1; i >= 0; --i) {
+    state::CarRecord car{};
     car.TrackPos = static_cast<std::uint16_t>(kFirstSlot + kSlotSpacing * i);
     car.Lateral = i % 2 == 0 ? kRightRow : kLeftRow;
-    car.Rank = static_cast<std::uint8_t>(kCarCount - i);
+    car.Rank = static_cast<std::uint8_t>(state::kCarCount - i);
     car.CarNumber = static_cast<std::uint8_t>(i + 1);
     car.Steer = 100;
     car.Pedal = 100;

@@ -18,7 +18,7 @@ constexpr std::uint8_t kSampleTick = 0x20;  // timer 2 output high, refresh togg
 constexpr int kSampleTickPatience = 256;
 constexpr std::int32_t kLargestReading = 32767;
 
-bool Held(const app::GameState& state, std::uint8_t scanCode) {
+bool Held(const state::GameState& state, std::uint8_t scanCode) {
   return state.KeyTable[scanCode] == 1;
 }
 
@@ -44,7 +44,7 @@ std::uint8_t Sample(platform::Pc& pc) {
   return pc.In(platform::kPortGame);
 }
 
-void ReadKeyboard(const app::GameState& state, CarRecord& player) {
+void ReadKeyboard(const state::GameState& state, state::CarRecord& player) {
   if (Held(state, kKeyLeft)) {
     SteerLeftRamp(player);
   } else if (Held(state, kKeyRight)) {
@@ -78,7 +78,7 @@ std::uint16_t ScaleJoystickCount(std::uint16_t count, std::uint16_t centre) {
   return static_cast<std::uint16_t>(std::min(scaled, kLargestReading));
 }
 
-void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform::Pc& pc) {
+void ReadPlayerControls(const state::GameState& state, state::CarRecord& player, platform::Pc& pc) {
   if (state.KeyboardControl == 1) {
     ReadKeyboard(state, player);
     return;
@@ -94,7 +94,7 @@ void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform
   }
 }
 
-void CalibrateJoystick(app::GameState& state, platform::Pc& pc) {
+void CalibrateJoystick(state::GameState& state, platform::Pc& pc) {
   const std::uint8_t saved = StartSampling(pc);
   state.JoystickCentreX = 0;
   state.JoystickCentreY = 0;
@@ -112,7 +112,7 @@ void CalibrateJoystick(app::GameState& state, platform::Pc& pc) {
       static_cast<std::uint16_t>(2 * std::max(state.JoystickCentreX, state.JoystickCentreY));
 }
 
-void ReadJoystick(const app::GameState& state, CarRecord& car, platform::Pc& pc) {
+void ReadJoystick(const state::GameState& state, state::CarRecord& car, platform::Pc& pc) {
   const std::uint8_t saved = StartSampling(pc);
   std::uint16_t xCount = 0;
   std::uint16_t yCount = 0;

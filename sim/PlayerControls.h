@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "platform/Pc.h"
-#include "sim/CarRecord.h"
 #include "sim/Ports.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace sim {
 
@@ -22,11 +22,11 @@ inline constexpr int kCalibrationSamples = 1000;
 
 // Sets the player's Steer, Pedal and GearRequest from the keyboard or the joystick, by the
 // control mode chosen on the options screen. Called once a step, after all cars have moved.
-void ReadPlayerControls(const app::GameState& state, CarRecord& player, platform::Pc& pc);
+void ReadPlayerControls(const state::GameState& state, state::CarRecord& player, platform::Pc& pc);
 
 // Counts, with the stick held centred, how long each axis timer of the game port runs. Called
 // once at the start of a race in joystick mode.
-void CalibrateJoystick(app::GameState& state, platform::Pc& pc);
+void CalibrateJoystick(state::GameState& state, platform::Pc& pc);
 
 // A joystick count scaled against its centre count, so that the centre reads 100. A centre count
 // of 0 (an axis whose timer never ran during calibration) reads as centred, and a reading is
@@ -35,6 +35,6 @@ std::uint16_t ScaleJoystickCount(std::uint16_t count, std::uint16_t centre);
 
 // Sets a car's Steer and Pedal from the stick's position: 100 on both axes when centred, not
 // limited to the keyboard's 0..200.
-void ReadJoystick(const app::GameState& state, CarRecord& car, platform::Pc& pc);
+void ReadJoystick(const state::GameState& state, state::CarRecord& car, platform::Pc& pc);
 
 }  // namespace sim

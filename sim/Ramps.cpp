@@ -35,22 +35,22 @@ std::uint16_t RampToNeutral(std::uint16_t value, std::uint16_t step) {
 
 }  // namespace
 
-void SteerLeftRamp(CarRecord& car) {
+void SteerLeftRamp(state::CarRecord& car) {
   car.Steer = RampDown(car.Steer, 8);
 }
-void SteerRightRamp(CarRecord& car) {
+void SteerRightRamp(state::CarRecord& car) {
   car.Steer = RampUp(car.Steer, 8);
 }
-void SteerToCentre(CarRecord& car) {
+void SteerToCentre(state::CarRecord& car) {
   car.Steer = RampToNeutral(car.Steer, 20);
 }
-void PedalThrottleRamp(CarRecord& car) {
+void PedalThrottleRamp(state::CarRecord& car) {
   car.Pedal = RampDown(car.Pedal, 4);
 }
-void PedalBrakeRamp(CarRecord& car) {
+void PedalBrakeRamp(state::CarRecord& car) {
   car.Pedal = RampUp(car.Pedal, 4);
 }
-void PedalToRest(CarRecord& car) {
+void PedalToRest(state::CarRecord& car) {
   car.Pedal = RampToNeutral(car.Pedal, 10);
 }
 

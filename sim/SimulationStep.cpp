@@ -8,15 +8,15 @@
 
 namespace sim {
 
-void MoveAllCars(CarTable& cars, const resources::TrackProfile& track) {
-  for (CarRecord& car : cars) {
+void MoveAllCars(state::CarTable& cars, const resources::TrackProfile& track) {
+  for (state::CarRecord& car : cars) {
     MoveCar(car, track);
   }
 }
 
-void SimulationStep(app::GameState& state, CarTable& cars, const resources::TrackProfile& track,
-                    const resources::MinimapPath& map, platform::Pc& pc, platform::Image& screen,
-                    PlayerCarDriver playerCarDriver) {
+void SimulationStep(state::GameState& state, state::CarTable& cars,
+                    const resources::TrackProfile& track, const resources::MinimapPath& map,
+                    platform::Pc& pc, platform::Image& screen, PlayerCarDriver playerCarDriver) {
   ++state.StepCounter;
   EraseMapDots(state, cars, map, screen);
   MoveAllCars(cars, track);

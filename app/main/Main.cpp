@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/DataCheck.h"
-#include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::filesystem::path FindData(const std::string& given) {
 }
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
-  auto game = std::make_unique<app::Game>(backend, dataPath);
+  auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
   cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {

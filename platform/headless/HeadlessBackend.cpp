@@ -1,6 +1,7 @@
 // The headless back end's clock and the running of its script.
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -11,10 +12,16 @@ namespace platform::headless {
 namespace {
 constexpr std::int64_t kNsPerMs = 1'000'000;
 constexpr std::int64_t kPollStep = kNsPerMs;  // a poll that does not wait
+
+// Virtual milliseconds on the clock's nanoseconds. The script and the command line refuse times
+// past kLatestScriptMs; holding to it here too keeps any other caller from overflowing.
+constexpr std::int64_t NsOf(std::int64_t ms) {
+  return std::clamp<std::int64_t>(ms, 0, kLatestScriptMs) * kNsPerMs;
+}
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptEvent> script, std::int64_t maxMs)
-    : script_(std::move(script)), maxNs_(maxMs * kNsPerMs) {}
+    : script_(std::move(script)), maxNs_(NsOf(maxMs)) {}
 
 void HeadlessBackend::AdvanceTo(std::int64_t t) {
   if (t > now_) {
@@ -27,7 +34,7 @@ void HeadlessBackend::AdvanceTo(std::int64_t t) {
 
 bool HeadlessBackend::RunEventsDue(MachineInputs& machine) {
   bool any = false;
-  while (next_ < script_.size() && script_[next_].Ms * kNsPerMs <= now_) {
+  while (next_ < script_.size() && NsOf(script_[next_].Ms) <= now_) {
     Run(script_[next_++], machine);
     any = true;
   }
@@ -38,8 +45,8 @@ void HeadlessBackend::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
   if (RunEventsDue(machine)) {
     return;
   }
-  if (next_ < script_.size() && script_[next_].Ms * kNsPerMs <= deadline) {
-    AdvanceTo(script_[next_].Ms * kNsPerMs);
+  if (next_ < script_.size() && NsOf(script_[next_].Ms) <= deadline) {
+    AdvanceTo(NsOf(script_[next_].Ms));
     RunEventsDue(machine);
     return;
   }

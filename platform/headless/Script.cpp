@@ -72,108 +72,191 @@ bool KeyByName(const std::string& name, Key& key) {
   return false;
 }
 
+namespace {
+
+// One line of the script, split into words, with what its verb parsers need to refuse it.
+class ScriptLine {
+ public:
+  ScriptLine(std::vector<std::string> words, const std::string& sourceName, int lineNumber)
+      : words_(std::move(words)), where_(sourceName + ":" + std::to_string(lineNumber) + ": ") {}
+
+  // True when the line reads 'at T VERB ...'; the other accessors need it.
+  bool IsTimedAction() const { return words_.size() >= 3 && words_[0] == "at"; }
+  // The words after 'at T VERB'.
+  std::size_t ArgumentCount() const { return words_.size() - 3; }
+  const std::string& Argument(std::size_t index) const { return words_[3 + index]; }
+  const std::string& Verb() const { return words_[2]; }
+  const std::string& Time() const { return words_[1]; }
+
+  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + what); }
+
+  // The argument as a whole number in low..high, else the line is refused naming `what`.
+  int Number(std::size_t index, long long low, long long high, const char* what) const {
+    long long value = 0;
+    if (!ParseInt(Argument(index), value) || value < low || value > high) {
+      Fail(std::string(what) + " must be " + std::to_string(low) + ".." + std::to_string(high) +
+           ", not '" + Argument(index) + "'");
+    }
+    return static_cast<int>(value);
+  }
+
+ private:
+  std::vector<std::string> words_;
+  std::string where_;  // "FILE:LINE: "
+};
+
+void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 2 || (line.Argument(1) != "down" && line.Argument(1) != "up")) {
+    line.Fail("expected 'key NAME down|up'");
+  }
+  if (!KeyByName(line.Argument(0), event.KeyPressed)) {
+    line.Fail("unknown key '" + line.Argument(0) + "'");
+  }
+  event.Action = ScriptAction::Key;
+  event.Down = line.Argument(1) == "down";
+}
+
+void ParseMouseLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 3) {
+    line.Fail("expected 'mouse X Y none|left|right|both'");
+  }
+  event.Action = ScriptAction::Mouse;
+  event.X = line.Number(0, 0, 639, "mouse X");
+  event.Y = line.Number(1, 0, 199, "mouse Y");
+  const std::string& buttons = line.Argument(2);
+  if (buttons == "none") {
+    event.Buttons = 0;
+  } else if (buttons == "left") {
+    event.Buttons = kMouseLeft;
+  } else if (buttons == "right") {
+    event.Buttons = kMouseRight;
+  } else if (buttons == "both") {
+    event.Buttons = kMouseLeft | kMouseRight;
+  } else {
+    line.Fail("mouse buttons must be none, left, right or both, not '" + buttons + "'");
+  }
+}
+
+void ParseJoyLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() < 2 || line.ArgumentCount() > 4) {
+    line.Fail("expected 'joy X Y [b1] [b2]'");
+  }
+  event.Action = ScriptAction::Joy;
+  event.X = line.Number(0, -100, 100, "joy X");
+  event.Y = line.Number(1, -100, 100, "joy Y");
+  for (std::size_t i = 2; i < line.ArgumentCount(); ++i) {
+    if (line.Argument(i) == "b1") {
+      event.Buttons |= 1;
+    } else if (line.Argument(i) == "b2") {
+      event.Buttons |= 2;
+    } else {
+      line.Fail("joy buttons are b1 and b2, not '" + line.Argument(i) + "'");
+    }
+  }
+}
+
+void ParsePathLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 1) {
+    line.Fail("expected '" + line.Verb() + " PATH'");
+  }
+  event.Path = line.Argument(0);
+}
+
+void ParseShotLine(const ScriptLine& line, ScriptEvent& event) {
+  ParsePathLine(line, event);
+  event.Action = ScriptAction::Shot;
+}
+
+void ParseDumpLine(const ScriptLine& line, ScriptEvent& event) {
+  ParsePathLine(line, event);
+  event.Action = ScriptAction::Dump;
+}
+
+void ParseCloseLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 0) {
+    line.Fail("'close' takes nothing more");
+  }
+  event.Action = ScriptAction::Close;
+}
+
+void ParseAutopilotLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 1 || (line.Argument(0) != "on" && line.Argument(0) != "off")) {
+    line.Fail("expected 'autopilot on|off'");
+  }
+  event.Action = ScriptAction::Autopilot;
+  event.Down = line.Argument(0) == "on";
+}
+
+// Each verb's parser reads the words after 'at T VERB' into the event, or refuses the line.
+// A new verb is one function and one row here.
+struct VerbParser {
+  std::string_view Verb;
+  void (*Parse)(const ScriptLine& line, ScriptEvent& event);
+};
+
+constexpr std::array<VerbParser, 7> kVerbParsers = {{
+    {"key", ParseKeyLine},
+    {"mouse", ParseMouseLine},
+    {"joy", ParseJoyLine},
+    {"shot", ParseShotLine},
+    {"dump", ParseDumpLine},
+    {"close", ParseCloseLine},
+    {"autopilot", ParseAutopilotLine},
+}};
+
+std::int64_t ParseTime(const ScriptLine& line) {
+  long long ms = 0;
+  if (!ParseInt(line.Time(), ms) || ms < 0) {
+    line.Fail("expected 'at T ACTION ...' with T in milliseconds");
+  }
+  if (ms > kLatestScriptMs) {
+    line.Fail("time " + line.Time() + " ms is past the latest the clock holds, " +
+              std::to_string(kLatestScriptMs) + " ms");
+  }
+  return ms;
+}
+
+std::vector<std::string> Words(std::string line) {
+  if (const auto hash = line.find('#'); hash != std::string::npos) {
+    line.erase(hash);
+  }
+  std::istringstream words(line);
+  std::vector<std::string> word;
+  for (std::string w; words >> w;) {
+    word.push_back(w);
+  }
+  return word;
+}
+
+ScriptEvent ParseLine(const ScriptLine& line) {
+  ScriptEvent event;
+  event.Ms = ParseTime(line);
+  const auto parser = std::find_if(kVerbParsers.begin(), kVerbParsers.end(),
+                                   [&](const VerbParser& p) { return p.Verb == line.Verb(); });
+  if (parser == kVerbParsers.end()) {
+    line.Fail("unknown action '" + line.Verb() + "'");
+  }
+  parser->Parse(line, event);
+  return event;
+}
+
+}  // namespace
+
 std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName) {
   std::vector<ScriptEvent> events;
-  std::string line;
+  std::string text;
   int lineNumber = 0;
-  while (std::getline(in, line)) {
+  while (std::getline(in, text)) {
     ++lineNumber;
-    const auto fail = [&](const std::string& what) {
-      throw ScriptError(sourceName + ":" + std::to_string(lineNumber) + ": " + what);
-    };
-    if (const auto hash = line.find('#'); hash != std::string::npos) {
-      line.erase(hash);
-    }
-    std::istringstream words(line);
-    std::vector<std::string> word;
-    for (std::string w; words >> w;) {
-      word.push_back(w);
-    }
-    if (word.empty()) {
+    std::vector<std::string> words = Words(text);
+    if (words.empty()) {
       continue;
     }
-    long long ms = 0;
-    if (word.size() < 3 || word[0] != "at" || !ParseInt(word[1], ms) || ms < 0) {
-      fail("expected 'at T ACTION ...' with T in milliseconds");
+    const ScriptLine line(std::move(words), sourceName, lineNumber);
+    if (!line.IsTimedAction()) {
+      line.Fail("expected 'at T ACTION ...' with T in milliseconds");
     }
-    ScriptEvent event;
-    event.Ms = ms;
-    const std::string& verb = word[2];
-    const auto argumentCount = word.size() - 3;
-    const auto number = [&](std::size_t index, long long low, long long high,
-                            const char* what) -> int {
-      long long value = 0;
-      if (!ParseInt(word[index], value) || value < low || value > high) {
-        fail(std::string(what) + " must be " + std::to_string(low) + ".." + std::to_string(high) +
-             ", not '" + word[index] + "'");
-      }
-      return static_cast<int>(value);
-    };
-    if (verb == "key") {
-      if (argumentCount != 2 || (word[4] != "down" && word[4] != "up")) {
-        fail("expected 'key NAME down|up'");
-      }
-      if (!KeyByName(word[3], event.KeyPressed)) {
-        fail("unknown key '" + word[3] + "'");
-      }
-      event.Action = ScriptAction::Key;
-      event.Down = word[4] == "down";
-    } else if (verb == "mouse") {
-      if (argumentCount != 3) {
-        fail("expected 'mouse X Y none|left|right|both'");
-      }
-      event.Action = ScriptAction::Mouse;
-      event.X = number(3, 0, 639, "mouse X");
-      event.Y = number(4, 0, 199, "mouse Y");
-      const std::string& buttons = word[5];
-      if (buttons == "none") {
-        event.Buttons = 0;
-      } else if (buttons == "left") {
-        event.Buttons = kMouseLeft;
-      } else if (buttons == "right") {
-        event.Buttons = kMouseRight;
-      } else if (buttons == "both") {
-        event.Buttons = kMouseLeft | kMouseRight;
-      } else {
-        fail("mouse buttons must be none, left, right or both, not '" + buttons + "'");
-      }
-    } else if (verb == "joy") {
-      if (argumentCount < 2 || argumentCount > 4) {
-        fail("expected 'joy X Y [b1] [b2]'");
-      }
-      event.Action = ScriptAction::Joy;
-      event.X = number(3, -100, 100, "joy X");
-      event.Y = number(4, -100, 100, "joy Y");
-      for (std::size_t i = 5; i < word.size(); ++i) {
-        if (word[i] == "b1") {
-          event.Buttons |= 1;
-        } else if (word[i] == "b2") {
-          event.Buttons |= 2;
-        } else {
-          fail("joy buttons are b1 and b2, not '" + word[i] + "'");
-        }
-      }
-    } else if (verb == "shot" || verb == "dump") {
-      if (argumentCount != 1) {
-        fail("expected '" + verb + " PATH'");
-      }
-      event.Action = verb == "shot" ? ScriptAction::Shot : ScriptAction::Dump;
-      event.Path = word[3];
-    } else if (verb == "close") {
-      if (argumentCount != 0) {
-        fail("'close' takes nothing more");
-      }
-      event.Action = ScriptAction::Close;
-    } else if (verb == "autopilot") {
-      if (argumentCount != 1 || (word[3] != "on" && word[3] != "off")) {
-        fail("expected 'autopilot on|off'");
-      }
-      event.Action = ScriptAction::Autopilot;
-      event.Down = word[3] == "on";
-    } else {
-      fail("unknown action '" + verb + "'");
-    }
-    events.push_back(std::move(event));
+    events.push_back(ParseLine(line));
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.Ms < b.Ms; });

@@ -4,7 +4,8 @@
 //   at T shot PATH             at T dump PATH             at T close
 //   at T autopilot on|off
 //
-// T is virtual milliseconds since start; '#' starts a comment; blank lines are ignored.
+// T is virtual milliseconds since start, at most kLatestScriptMs; '#' starts a comment; blank
+// lines are ignored.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@
 namespace platform::headless {
 
 enum class ScriptAction { Key, Mouse, Joy, Shot, Dump, Close, Autopilot };
+
+// The latest virtual time a script or a run's time limit may name: 10^9 ms, eleven and a half
+// days, far past any race and far inside what the clock's nanoseconds hold.
+inline constexpr std::int64_t kLatestScriptMs = 1'000'000'000;
 
 struct ScriptEvent {
   std::int64_t Ms = 0;

@@ -19,12 +19,12 @@ TEST(CloseRequest, MidRaceShutsDownWithTheSpeakerOffAndTheTextScreenShown) {
       "at 12000 close\n");
   platform::headless::HeadlessBackend backend(
       platform::headless::ParseScript(script, "close.script"));
-  auto game = std::make_unique<app::Game>(backend, RINGROAD_BUILT_DATA);
+  auto game = std::make_unique<state::Game>(backend, RINGROAD_BUILT_DATA);
   ::testing::internal::CaptureStdout();
   const int exitCode = app::RunMainRoutine(*game);
   const std::string printed = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(game->CurrentStage, app::Stage::Text);
+  EXPECT_EQ(game->CurrentStage, state::Stage::Text);
   EXPECT_FALSE(game->Pc.SpeakerSounding());
   EXPECT_NE(printed.find("Thank you for racing on Ringroad."), std::string::npos);
 }

@@ -11,19 +11,19 @@ namespace {
 struct Machine {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state;
+  state::GameState state;
 };
 
 TEST(HandleRaceKeys, AHeldKeyTogglesItsOptionOnce) {
   struct Case {
     std::uint8_t ScanCode;
-    std::uint8_t app::GameState::*Option;
+    std::uint8_t state::GameState::*Option;
   };
-  const std::vector<Case> cases = {{0x11, &app::GameState::CarSlicesOption},
-                                   {0x27, &app::GameState::RoadTextureOption},
-                                   {0x10, &app::GameState::SceneryPicturesOption},
-                                   {0x13, &app::GameState::MirrorOption},
-                                   {0x1F, &app::GameState::SoundOption}};
+  const std::vector<Case> cases = {{0x11, &state::GameState::CarSlicesOption},
+                                   {0x27, &state::GameState::RoadTextureOption},
+                                   {0x10, &state::GameState::SceneryPicturesOption},
+                                   {0x13, &state::GameState::MirrorOption},
+                                   {0x1F, &state::GameState::SoundOption}};
   for (const Case& c : cases) {
     Machine m;
     m.state.KeyTable[c.ScanCode] = 1;

@@ -10,7 +10,7 @@ namespace {
 TEST(StartSequence, LastsAtLeast98FrameTicksAndLeavesThreeSinglePixelLights) {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state;
+  state::GameState state;
   platform::InstallTimerService(pc, state);
   platform::Image backBuffer{};
   backBuffer.fill(5);

@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Game.h"
 #include "platform/Backend.h"
 #include "platform/InterruptServices.h"
 #include "resources/Archive.h"
+#include "state/Game.h"
 
 namespace frontend::testing {
 
@@ -228,7 +228,7 @@ class Rig {
     }
     WriteArchive(archivePath_, members);
     ASSERT_EQ(resources::OpenArchive(Archive, archivePath_), "");
-    Game = std::make_unique<app::Game>(Machine);
+    Game = std::make_unique<state::Game>(Machine);
     platform::Pc& pc = Game->Pc;
     pc.MouseReset();
     platform::InstallKeyboardService(pc, Game->State);
@@ -237,11 +237,11 @@ class Rig {
   }
 
   platform::Pc& Pc() { return Game->Pc; }
-  app::GameState& State() { return Game->State; }
+  state::GameState& State() { return Game->State; }
 
   std::map<std::string, Picture> Pictures;
   VirtualMachine Machine;
-  std::unique_ptr<app::Game> Game;
+  std::unique_ptr<state::Game> Game;
   resources::Archive Archive;
   std::uint32_t FrameTicksSeen = 0;
 

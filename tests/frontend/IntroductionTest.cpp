@@ -47,8 +47,8 @@ TEST_P(IntroductionSpace, EndsAfterTheStepItWasPressedIn) {
   EXPECT_EQ(rig.FrameTicksSeen, c.endsAtTick);
   EXPECT_EQ(rig.State().Plane.Distance, c.distanceLeft);
   // The step during which Space came is finished and shown.
-  app::PicturePages& pages = rig.Game->Pages;
-  PlaneWalk walk;
+  state::PicturePages& pages = rig.Game->Pages;
+  state::PlaneWalk walk;
   walk.Distance = static_cast<std::uint16_t>(c.distanceLeft + 1);
   DrawIntroductionStep(pages, walk);
   EXPECT_EQ(rig.Pc().Screen(), pages.BackBuffer);
@@ -83,7 +83,7 @@ TEST(Introduction, SpaceHeldFromBeforeCountsOnlyFromItsNextMakeCode) {
 
 // The pages of one step: a background and three strip pictures of single colours.
 struct StepPages {
-  app::PicturePages Pages{};
+  state::PicturePages Pages{};
   StepPages(std::uint8_t background, std::uint8_t strip) {
     Pages.SpritePage.fill(background);
     Pages.TexturePage.fill(strip);
@@ -97,7 +97,7 @@ TEST(DrawIntroductionStep, ShowsOnlyTheBackgroundBeforeAndAfterTheStrip) {
   // whose sheet and shadow rows belong to nearer depths.
   for (const std::uint16_t distance : {std::uint16_t{800}, std::uint16_t{1}}) {
     StepPages step(7, 100);
-    PlaneWalk walk;
+    state::PlaneWalk walk;
     walk.Distance = distance;
     DrawIntroductionStep(step.Pages, walk);
     EXPECT_EQ(step.Pages.BackBuffer, step.Pages.SpritePage) << distance;
@@ -106,7 +106,7 @@ TEST(DrawIntroductionStep, ShowsOnlyTheBackgroundBeforeAndAfterTheStrip) {
 
 TEST(DrawIntroductionStep, KeepsSheetAndShadowInTheirRows) {
   StepPages step(7, 100);
-  PlaneWalk walk;
+  state::PlaneWalk walk;
   walk.Distance = 400;  // the strip covers every depth
   DrawIntroductionStep(step.Pages, walk);
   int firstChanged = -1;
@@ -133,7 +133,7 @@ TEST(DrawIntroductionStep, DrawsEachSheetRowFromTheFirstDepthOnIt) {
   for (int x = 0; x < platform::kImageWidth; ++x) {
     step.Pages.TexturePage[platform::PixelOffset(x, 5)] = 90;  // row 5 of the first picture
   }
-  PlaneWalk walk;
+  state::PlaneWalk walk;
   walk.Distance = 600;
   DrawIntroductionStep(step.Pages, walk);
   // Row 5 is shown at depth 195, the first depth on row 16 (depths 196..200 share it and draw

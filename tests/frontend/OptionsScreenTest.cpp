@@ -81,7 +81,7 @@ TEST(OptionsScreen, SetsTheDefaultsOnEveryEntryAndReturnsOnStartOrQuit) {
     OptionsRig rig;
     rig.Click(100, c.box);
     rig.Start();
-    app::GameState& state = rig.State();
+    state::GameState& state = rig.State();
     state.CircuitNumber = 4;
     state.KeyboardControl = 0;
     state.JoystickControl = 1;
@@ -114,7 +114,7 @@ TEST_P(OptionsChoices, WritesTheChoiceAndShowsItInThePalette) {
   const ChoiceCase& c = GetParam();
   OptionsRig rig;
   rig.Run(c.hits);
-  const app::GameState& state = rig.State();
+  const state::GameState& state = rig.State();
   EXPECT_EQ(state.CircuitNumber, c.circuit);
   EXPECT_EQ(state.OpponentLevel, c.level);
   EXPECT_EQ(state.KeyboardControl, c.keyboard);

@@ -78,7 +78,7 @@ TEST(SetPlaneEdges, NarrowsTowardTheHorizon) {
     std::int16_t left, right;
   };
   for (const Case c : {Case{1, 4, 316}, Case{110, 110, 210}, Case{200, 128, 192}}) {
-    PlaneWalk walk;
+    state::PlaneWalk walk;
     walk.Depth = c.depth;
     SetPlaneEdges(walk);
     EXPECT_EQ(walk.Left, c.left) << c.depth;

@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, TiltPictureSpace,
 
 // The rows of the BackBuffer that hold any picture pixel after step k.
 std::pair<int, int> VisibleRowsAfterStep(int k) {
-  app::PicturePages pages{};
+  state::PicturePages pages{};
   pages.TexturePage.fill(200);
-  PlaneWalk walk;
+  state::PlaneWalk walk;
   walk.Height = static_cast<std::uint16_t>(50 + k);
   walk.Distance = static_cast<std::uint16_t>(41 + k);
   DrawTiltStep(pages, walk);
@@ -107,13 +107,13 @@ TEST(DrawTiltStep, GrowsFromOneRowToTheWholeScreenButTheLastRow) {
 }
 
 TEST(DrawTiltStep, ShowsTheUpperPictureRowsAtTheLastStep) {
-  app::PicturePages pages{};
+  state::PicturePages pages{};
   for (int y = 0; y < platform::kImageHeight; ++y) {
     for (int x = 0; x < platform::kImageWidth; ++x) {
       pages.TexturePage[platform::PixelOffset(x, y)] = static_cast<std::uint8_t>(y + 30);
     }
   }
-  PlaneWalk walk;
+  state::PlaneWalk walk;
   walk.Height = 299;
   walk.Distance = 290;
   DrawTiltStep(pages, walk);

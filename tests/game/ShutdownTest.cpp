@@ -21,19 +21,33 @@ TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
 }
 
 TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
-  const std::vector<std::string> cases = {"--no-such-option", "--max-ms 0"};
+  const std::vector<std::string> cases = {"--no-such-option", "--max-ms 0", "--max-ms 1000000001",
+                                          "--max-ms 9300000000000"};
   for (const std::string& arguments : cases) {
     const gametest::GameRun run = gametest::RunGame("", arguments);
     EXPECT_EQ(run.ExitCode, 2) << arguments;
     EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
   }
+  const gametest::GameRun tooLong = gametest::RunGame("", "--max-ms 9300000000000");
+  EXPECT_NE(tooLong.Output.find("--max-ms"), std::string::npos) << tooLong.Output;
+}
+
+TEST(CommandLine, TheLatestTimeLimitRunsToTheEnd) {
+  const gametest::GameRun run =
+      gametest::RunGame(kQuitAtOnce, gametest::DataArgument() + " --max-ms 1000000000");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
 }
 
 TEST(CommandLine, AScriptErrorNamesItsLine) {
-  const gametest::GameRun run =
-      gametest::RunGame("at 0 key nosuchkey down\n", gametest::DataArgument());
-  EXPECT_EQ(run.ExitCode, 2);
-  EXPECT_NE(run.Output.find(".txt:1: unknown key 'nosuchkey'"), std::string::npos) << run.Output;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"at 0 key nosuchkey down\n", ".txt:1: unknown key 'nosuchkey'"},
+      {"at 0 key esc down\nat 9300000000000 close\n", ".txt:2: time 9300000000000 ms is past"}};
+  for (const auto& [script, message] : cases) {
+    const gametest::GameRun run = gametest::RunGame(script, gametest::DataArgument());
+    EXPECT_EQ(run.ExitCode, 2) << script;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+    EXPECT_NE(run.Output.find(message), std::string::npos) << run.Output;
+  }
 }
 
 }  // namespace

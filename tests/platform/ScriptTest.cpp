@@ -25,7 +25,7 @@ TEST(Script, ReadsEveryActionInTimeOrder) {
       "at 700 shot /tmp/a.png  # trailing comment\n"
       "at 800 dump /tmp/a.json\n"
       "at 900 autopilot on\n"
-      "at 1000 close\n");
+      "at 1000000000 close\n");
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].Action, ScriptAction::Mouse);
   EXPECT_EQ(events[0].Buttons, 3);
@@ -37,7 +37,8 @@ TEST(Script, ReadsEveryActionInTimeOrder) {
   EXPECT_TRUE(events[2].KeyPressed.Extended);
   EXPECT_EQ(events[3].Path, "/tmp/a.png");
   EXPECT_TRUE(events[5].Down);
-  EXPECT_EQ(events[6].Ms, 1000);
+  EXPECT_EQ(events[4].Action, ScriptAction::Dump);
+  EXPECT_EQ(events[6].Ms, 1000000000);
 }
 
 TEST(Script, NamesKeysByTheirMakeCodes) {
@@ -61,7 +62,14 @@ TEST(Script, RefusesABadLineNamingItsNumber) {
       {"at 5 mouse 640 0 none", "test.script:1: mouse X must be 0..639"},
       {"at 5 joy 0 101", "test.script:1: joy Y must be -100..100"},
       {"at 5 fly", "test.script:1: unknown action 'fly'"},
-      {"at 5 key f11 down", "test.script:1: unknown key 'f11'"}};
+      {"at 5 key f11 down", "test.script:1: unknown key 'f11'"},
+      {"at 1000000001 close", "test.script:1: time 1000000001 ms is past the latest"},
+      {"at 99999999999999999999 close", "test.script:1: expected 'at T ACTION"},
+      {"at 5 close now", "test.script:1: 'close' takes nothing more"},
+      {"at 5 shot", "test.script:1: expected 'shot PATH'"},
+      {"at 5 autopilot maybe", "test.script:1: expected 'autopilot on|off'"},
+      {"at 5 joy 0 0 b3", "test.script:1: joy buttons are b1 and b2, not 'b3'"},
+      {"at 5 mouse 0 0 middle", "test.script:1: mouse buttons must be none"}};
   for (const auto& [text, message] : cases) {
     try {
       Parse(text);

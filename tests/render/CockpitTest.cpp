@@ -105,23 +105,25 @@ struct ShakeCase {
 };
 
 TEST(CockpitShake, NoiseScaledBySpeedAndDoubledOffTheRoad) {
+  // The last rows sit either side of the noise's centre 128: the shifts round down, so one
+  // below it already shakes by -1 and the centre itself not at all.
   const std::vector<ShakeCase> cases = {
-      {0, 250, 0, -4}, {0, 250, 1, -8}, {255, 250, 0, 3}, {255, 250, 1, 7},
-      {0, 0, 0, 0},    {200, 0, 1, 0},  {128, 250, 0, 0},
+      {0, 250, 0, -4}, {0, 250, 1, -8},  {255, 250, 0, 3},  {255, 250, 1, 7}, {0, 0, 0, 0},
+      {200, 0, 1, 0},  {128, 250, 0, 0}, {127, 250, 0, -1}, {127, 1, 0, -1},
   };
   for (const ShakeCase& c : cases) {
-    app::GameState state;
+    state::GameState state;
     state.NoiseIndex = 41;
     state.NoiseTable[42] = c.Noise;
-    sim::CarRecord car;
+    state::CarRecord car;
     car.Speed = c.Speed;
     car.OffRoad = c.OffRoad;
     EXPECT_EQ(CockpitShake(state, car), c.Shake) << int{c.Noise} << " " << int{c.Speed};
     EXPECT_EQ(state.NoiseIndex, 42);
   }
-  app::GameState state;
+  state::GameState state;
   state.NoiseIndex = 255;
-  CockpitShake(state, sim::CarRecord{});
+  CockpitShake(state, state::CarRecord{});
   EXPECT_EQ(state.NoiseIndex, 0);
 }
 
@@ -138,7 +140,7 @@ TEST(CockpitBob, GradientAndShakeOnTheGroundTenInTheAir) {
       {0, -600, 0, -20},  {0, -3000, 3, -21},  {0, 32767, 0, 1092},
   };
   for (const BobCase& c : cases) {
-    sim::CarRecord car;
+    state::CarRecord car;
     car.Height = c.Height;
     car.Gradient = c.Gradient;
     EXPECT_EQ(CockpitBob(car, c.Shake), c.Bob) << c.Height << " " << c.Gradient;

@@ -60,8 +60,8 @@ TEST(RenderMirror, CarThirtyTwoBytesBehindShowsFrontThenBody) {
   world->Cars[6].TrackPos = static_cast<std::uint16_t>(world->Cars[0].TrackPos - 32);
   RenderMirrorOf(*world);
   ASSERT_EQ(world->State.SpriteCount, 2);
-  const MirrorSprite& front = world->State.MirrorSprites[0];
-  const MirrorSprite& body = world->State.MirrorSprites[1];
+  const state::MirrorSprite& front = world->State.MirrorSprites[0];
+  const state::MirrorSprite& body = world->State.MirrorSprites[1];
   EXPECT_EQ(front.MirrorDepth, 23);
   EXPECT_EQ(body.MirrorDepth, 26);
   // The front at half size: width 2000/23/2 + 1, height 4000/23/2/4.

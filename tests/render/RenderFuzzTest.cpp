@@ -41,8 +41,8 @@ struct GuardedImage {
 // The pictures each live in their own allocation, so a read past one is caught by the
 // address sanitizer; the images written into carry guards.
 struct FuzzWorld {
-  std::unique_ptr<app::GameState> State = std::make_unique<app::GameState>();
-  std::unique_ptr<sim::CarTable> Cars = std::make_unique<sim::CarTable>();
+  std::unique_ptr<state::GameState> State = std::make_unique<state::GameState>();
+  std::unique_ptr<state::CarTable> Cars = std::make_unique<state::CarTable>();
   std::unique_ptr<resources::TrackProfile> Track = std::make_unique<resources::TrackProfile>();
   std::unique_ptr<resources::FontBuffer> Font = std::make_unique<resources::FontBuffer>();
   std::unique_ptr<platform::Image> TexturePage = std::make_unique<platform::Image>();
@@ -87,7 +87,7 @@ void RandomTrack(std::mt19937& random, resources::TrackProfile& track) {
   }
 }
 
-void RandomCar(std::mt19937& random, sim::CarRecord& car, std::uint16_t near) {
+void RandomCar(std::mt19937& random, state::CarRecord& car, std::uint16_t near) {
   const bool wild = random() % 3 == 0;
   car.TrackPos = random() % 2
                      ? static_cast<std::uint16_t>((near + Around(random, 700) * 2) & 0x3FFE)
@@ -138,10 +138,10 @@ TEST(RenderFuzz, RandomFramesStayInsideTheirImages) {
       }
       MeasureDashboardWindow(*world.State, world.BackBuffer->Pixels);
     }
-    app::GameState& state = *world.State;
-    state.CameraCar = static_cast<std::uint16_t>(random() % sim::kCarCount);
+    state::GameState& state = *world.State;
+    state.CameraCar = static_cast<std::uint16_t>(random() % state::kCarCount);
     const std::uint16_t near = static_cast<std::uint16_t>(random() & 0x3FFE);
-    for (sim::CarRecord& car : *world.Cars) {
+    for (state::CarRecord& car : *world.Cars) {
       RandomCar(random, car, near);
     }
     state.CarSlicesOption = static_cast<std::uint8_t>(random() % 2);
@@ -162,7 +162,7 @@ TEST(RenderFuzz, RandomSpriteEntriesStayInsideTheBackBuffer) {
   FuzzWorld world;
   RandomPicture(random, *world.SpritePage);
   for (int i = 0; i < 20000; ++i) {
-    SpriteEntry entry;
+    state::SpriteEntry entry;
     entry.DrawX = Any<std::int16_t>(random);
     entry.DrawWidth = static_cast<std::uint16_t>(random() % 1200);
     entry.DrawTop = static_cast<std::uint16_t>(random() % 400);

@@ -69,7 +69,7 @@ TEST(RenderView, FramesAllocateNothing) {
   platform::headless::HeadlessBackend backend;
   auto pc = std::make_unique<platform::Pc>(backend);
   auto world = MakeWorld();
-  for (int j = 1; j < sim::kCarCount; ++j) {
+  for (int j = 1; j < state::kCarCount; ++j) {
     world->Cars[j].TrackPos = static_cast<std::uint16_t>(2048 + 40 * j - 120);
   }
   const long before = allocations.load();

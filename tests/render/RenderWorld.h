@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/GameState.h"
 #include "platform/Image.h"
 #include "render/ViewImages.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace render::testing {
 
 struct RenderWorld {
-  app::GameState State{};
-  sim::CarTable Cars{};
+  state::GameState State{};
+  state::CarTable Cars{};
   resources::TrackProfile Track{};
   platform::Image BackBuffer{};
   platform::Image TexturePage{};
@@ -27,7 +27,7 @@ struct RenderWorld {
 
   // Every car but `viewed` parked half a lap away, far beyond any walk.
   void ParkOtherCars(int viewed) {
-    for (int j = 0; j < sim::kCarCount; ++j) {
+    for (int j = 0; j < state::kCarCount; ++j) {
       if (j != viewed) {
         Cars[j].TrackPos = static_cast<std::uint16_t>((Cars[viewed].TrackPos + 8192) & 0x3FFF);
         Cars[j].Lateral = -500;

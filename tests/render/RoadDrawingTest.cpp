@@ -28,7 +28,7 @@ void NumberTexture(platform::Image& texture) {
 
 TEST(DrawRoadBand, NearestBandOfAFlatRoadFillsItsRowsWithRoad) {
   auto world = MakeWorld();
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   BeginRoadWalk(walk, world->Cars[0]);
   WalkStep step;
   ASSERT_TRUE(StepRoadWalk(walk, world->Track, step));
@@ -45,7 +45,7 @@ TEST(DrawRoadBand, FurtherRowsJoinTheEdgesTruncatingTowardZero) {
   auto world = MakeWorld();
   NumberTexture(world->TexturePage);
   world->Cars[0].TrackPos = 44 - 2;  // the depth-8 step lies at offset 44: texture row 22
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   BeginRoadWalk(walk, world->Cars[0]);
   const RoadSurface surface{world->TexturePage, true};
   WalkStep step;
@@ -136,7 +136,7 @@ TEST(DrawRoadRow, MirrorVergesStayInItsHalf) {
 
 TEST(PaintStartLine, FillsDownToTheCoveredRowsAndKeepsTheEdges) {
   auto world = MakeWorld();
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   walk.CoveredTop = 150;
   walk.PrevLeft = 3;
   walk.PrevRight = 4;

@@ -32,13 +32,13 @@ std::ostream& operator<<(std::ostream& out, const Band& b) {
 struct WalkRecord {
   std::vector<Band> Bands;
   std::vector<WalkStep> Steps;
-  RoadWalkValues End;
+  state::RoadWalkValues End;
 };
 
 // Walks the road from car 0 as the race view does and notes every band drawn.
 WalkRecord Walk(RenderWorld& world) {
   WalkRecord record;
-  RoadWalkValues& walk = world.State.RoadWalk;
+  state::RoadWalkValues& walk = world.State.RoadWalk;
   BeginRoadWalk(walk, world.Cars[0]);
   const RoadSurface surface{world.TexturePage, false};
   WalkStep step;
@@ -83,7 +83,7 @@ TEST(RoadWalk, FirstStepReadsTheCarsOwnWordAndWrapsAcrossTheLine) {
   world->Cars[0].TrackPos = 16382;
   world->SetStepWord(16382, 0x0001);
   world->SetStepWord(0, 0x0002);
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   BeginRoadWalk(walk, world->Cars[0]);
   WalkStep step;
   ASSERT_TRUE(StepRoadWalk(walk, world->Track, step));
@@ -98,13 +98,13 @@ TEST(RoadWalk, FirstStepReadsTheCarsOwnWordAndWrapsAcrossTheLine) {
 }
 
 TEST(RoadWalk, StartValuesComeFromTheCar) {
-  sim::CarRecord car;
+  state::CarRecord car;
   car.TrackPos = 0;
   car.Lateral = -300;
   car.Height = 5 * 65536;
   car.Drift = 1234;
   car.SinkRate = 777;
-  RoadWalkValues walk;
+  state::RoadWalkValues walk;
   BeginRoadWalk(walk, car);
   EXPECT_EQ(walk.RoadDepth, 6);
   EXPECT_EQ(walk.WalkOffset, 65534);
@@ -155,7 +155,7 @@ TEST(RoadWalk, RowAboveTheScreenNeitherEndsTheWalkNorDraws) {
 
 TEST(RoadWalk, BandOnTheCoveredTopChangesNothing) {
   auto world = MakeWorld();
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   BeginRoadWalk(walk, world->Cars[0]);
   walk.CoveredTop = 150;
   walk.PrevLeft = 10;

@@ -20,8 +20,8 @@ void Render(RenderWorld& world, std::uint8_t stepCounter = 0) {
   ComposeRaceView(world.State, world.Cars, world.Track, world.Images(), world.Font, stepCounter);
 }
 
-std::vector<SpriteEntry> EntriesOfKind(const RenderWorld& world, SpriteKind kind) {
-  std::vector<SpriteEntry> entries;
+std::vector<state::SpriteEntry> EntriesOfKind(const RenderWorld& world, state::SpriteKind kind) {
+  std::vector<state::SpriteEntry> entries;
   for (int i = 0; i < world.State.SpriteCount; ++i) {
     if (world.State.SpriteList[i].Kind == kind) {
       entries.push_back(world.State.SpriteList[i]);
@@ -44,8 +44,8 @@ TEST(UpdateTunnelPalette, DarkensOnceInsideAndRestoresOnceOutside) {
       {4402, 0, PaletteChange::Restore, 0}, {11000, 0, PaletteChange::Dim, 1},
       {11200, 0, PaletteChange::None, 1},   {11202, 0, PaletteChange::Restore, 0},
   };
-  RenderFields fields;
-  sim::CarRecord car;
+  state::RenderFields fields;
+  state::CarRecord car;
   for (const Frame& f : frames) {
     car.TrackPos = f.TrackPos;
     car.OffRoad = f.OffRoad;
@@ -91,7 +91,7 @@ TEST(RecordRoadsideObjects, EveryMultipleOf128OutsideTheTunnels) {
   world->ParkOtherCars(0);
   Render(*world);
   std::vector<int> heights;
-  for (const SpriteEntry& e : EntriesOfKind(*world, SpriteKind::RoadsideObject)) {
+  for (const state::SpriteEntry& e : EntriesOfKind(*world, state::SpriteKind::RoadsideObject)) {
     heights.push_back(e.DrawHeight);
   }
   // 3968 lies at depth 41 and 4480 at depth 297 (objects on both sides, half a road width
@@ -106,7 +106,7 @@ TEST(RecordRoadsideObjects, EveryMultipleOf128OutsideTheTunnels) {
 
 TEST(RecordRoadsideObjects, NearObjectsWhoseTopLeavesTheScreenAreDropped) {
   auto world = MakeWorld();
-  RoadWalkValues& walk = world->State.RoadWalk;
+  state::RoadWalkValues& walk = world->State.RoadWalk;
   BeginRoadWalk(walk, world->Cars[0]);
   walk.RoadDepth = 30;  // road width 200: objects 51 wide and 100 tall
   world->State.StepInTunnel = 0;
@@ -133,8 +133,8 @@ TEST(DrawPostSprite, PlainLinesInTheMiddleOfTheObject) {
   };
   for (const Case c : {Case{60, 123, 136}, Case{5, 102, 102}, Case{16, 106, 109}}) {
     auto world = MakeWorld();
-    SpriteEntry entry;
-    entry.Kind = SpriteKind::RoadsideObject;
+    state::SpriteEntry entry;
+    entry.Kind = state::SpriteKind::RoadsideObject;
     entry.DrawX = 100;
     entry.DrawWidth = c.Width;
     entry.DrawTop = 60;
@@ -155,9 +155,10 @@ TEST(DrawTunnel, SeenFromInsideTheRoofCoversTheTopOfTheScreen) {
   world->Cars[0].TrackPos = 4200;
   world->ParkOtherCars(0);
   Render(*world);
-  const std::vector<SpriteEntry> tunnels = EntriesOfKind(*world, SpriteKind::TunnelSprite);
+  const std::vector<state::SpriteEntry> tunnels =
+      EntriesOfKind(*world, state::SpriteKind::TunnelSprite);
   ASSERT_EQ(tunnels.size(), 1u);
-  const SpriteEntry& tunnel = tunnels[0];
+  const state::SpriteEntry& tunnel = tunnels[0];
   EXPECT_EQ(tunnel.MouthTop, -51);
   EXPECT_EQ(tunnel.MouthX, -340);
   EXPECT_EQ(tunnel.MouthWidth, 1000);
@@ -183,9 +184,10 @@ TEST(DrawTunnel, SeenFromOutsideShowsPillarsRoofAndWalls) {
   world->Cars[0].TrackPos = 4000 - 40;  // the mouth at depth 27, the exit at depth 227
   world->ParkOtherCars(0);
   Render(*world);
-  const std::vector<SpriteEntry> tunnels = EntriesOfKind(*world, SpriteKind::TunnelSprite);
+  const std::vector<state::SpriteEntry> tunnels =
+      EntriesOfKind(*world, state::SpriteKind::TunnelSprite);
   ASSERT_EQ(tunnels.size(), 1u);
-  const SpriteEntry& tunnel = tunnels[0];
+  const state::SpriteEntry& tunnel = tunnels[0];
   auto blank = MakeWorld();
   DrawTunnel(blank->BackBuffer, tunnel);
   const auto at = [&](int x, int y) { return blank->BackBuffer[platform::PixelOffset(x, y)]; };
@@ -211,9 +213,9 @@ TEST(RenderView, WalkEndingBeforeTheExitDrawsNoTunnel) {
     world->SetStepWord(static_cast<std::uint16_t>(offset), 0x8100);  // a wall of a climb
   }
   Render(*world);
-  EXPECT_TRUE(EntriesOfKind(*world, SpriteKind::TunnelSprite).empty());
+  EXPECT_TRUE(EntriesOfKind(*world, state::SpriteKind::TunnelSprite).empty());
   EXPECT_EQ(world->State.TunnelMouth.Width, RoadWidth(12));  // the mouth at depth 12
-  EXPECT_TRUE(EntriesOfKind(*world, SpriteKind::RoadsideObject).empty());
+  EXPECT_TRUE(EntriesOfKind(*world, state::SpriteKind::RoadsideObject).empty());
 }
 
 }  // namespace

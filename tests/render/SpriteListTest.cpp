@@ -14,10 +14,10 @@ namespace {
 using testing::MakeWorld;
 using testing::RenderWorld;
 
-std::vector<SpriteEntry> CarSlices(const RenderWorld& world) {
-  std::vector<SpriteEntry> slices;
+std::vector<state::SpriteEntry> CarSlices(const RenderWorld& world) {
+  std::vector<state::SpriteEntry> slices;
   for (int i = 0; i < world.State.SpriteCount; ++i) {
-    if (world.State.SpriteList[i].Kind == SpriteKind::CarSlice) {
+    if (world.State.SpriteList[i].Kind == state::SpriteKind::CarSlice) {
       slices.push_back(world.State.SpriteList[i]);
     }
   }
@@ -53,7 +53,7 @@ TEST(FindCarSlices, CarAtTheViewedCarsOffsetShowsItsMiddleAndFront) {
   auto world = MakeWorld();
   world->Cars[4].TrackPos = world->Cars[0].TrackPos;
   Render(*world);
-  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  const std::vector<state::SpriteEntry> slices = CarSlices(*world);
   ASSERT_EQ(slices.size(), 2u);
   // Depth 7 on the flat road, row 184, centred on the road.
   EXPECT_EQ(slices[0].DrawWidth, 286);
@@ -81,7 +81,7 @@ TEST(FindCarSlices, SlicesAcrossTheLineAreMetInOrder) {
   world->ParkOtherCars(0);
   world->Cars[3].TrackPos = 2;
   Render(*world, 2);
-  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  const std::vector<state::SpriteEntry> slices = CarSlices(*world);
   ASSERT_EQ(slices.size(), 4u);
   const std::vector<int> sourceX = {140, 142, 142, 209};  // rear frame 2, middle twice, front
   for (int i = 0; i < 4; ++i) {
@@ -92,7 +92,7 @@ TEST(FindCarSlices, SlicesAcrossTheLineAreMetInOrder) {
 
   world->State.CarSlicesOption = 0;
   Render(*world, 1);
-  const std::vector<SpriteEntry> rearOnly = CarSlices(*world);
+  const std::vector<state::SpriteEntry> rearOnly = CarSlices(*world);
   ASSERT_EQ(rearOnly.size(), 1u);
   EXPECT_EQ(rearOnly[0].SrcX, 70);
   EXPECT_EQ(rearOnly[0].SrcY, 0);
@@ -103,7 +103,7 @@ TEST(ProjectCarSlice, LiftedCarRisesAndTooHighACarIsDropped) {
   world->Cars[5].TrackPos = static_cast<std::uint16_t>(world->Cars[0].TrackPos + 60);
   world->Cars[5].Height = 10 * 65536;
   Render(*world);
-  std::vector<SpriteEntry> slices = CarSlices(*world);
+  std::vector<state::SpriteEntry> slices = CarSlices(*world);
   ASSERT_EQ(slices.size(), 4u);
   // The rear slice at depth 33: road width 181, lift 181 x 10 / 1000 = 1 row.
   const int row = 100 + 99 * 6 / 33;
@@ -126,12 +126,12 @@ TEST(ProjectCarSlice, HighEyeKeepsRowsBelowTheScreenWhole) {
     }
   }
   Render(*world);
-  const std::vector<SpriteEntry> slices = CarSlices(*world);
+  const std::vector<state::SpriteEntry> slices = CarSlices(*world);
   ASSERT_FALSE(slices.empty());
   // Row 442 - 107 + 1: beyond a byte, kept whole so the slice stays out of sight.
   EXPECT_EQ(slices[0].DrawTop, 336);
   EXPECT_EQ(slices[0].DrawHeight, 107);
-  for (const SpriteEntry& slice : slices) {
+  for (const state::SpriteEntry& slice : slices) {
     EXPECT_GE(slice.DrawTop, slice.ClipRow);
   }
   for (int y = 0; y < 200; ++y) {
@@ -153,8 +153,8 @@ void NumberRows(platform::Image& sheet) {
 TEST(DrawPictureSprite, RowsBehindNearerRoadAreCutFromTheSource) {
   auto world = MakeWorld();
   NumberRows(world->SpritePage);
-  SpriteEntry entry;
-  entry.Kind = SpriteKind::CarSlice;
+  state::SpriteEntry entry;
+  entry.Kind = state::SpriteKind::CarSlice;
   entry.DrawX = 10;
   entry.DrawWidth = 64;
   entry.DrawTop = 100;
@@ -184,8 +184,8 @@ TEST(DrawPictureSprite, RowsBehindNearerRoadAreCutFromTheSource) {
 TEST(DrawSpriteList, NearerEntriesArePaintedOverFartherOnes) {
   auto world = MakeWorld();
   NumberRows(world->SpritePage);
-  SpriteEntry entry;
-  entry.Kind = SpriteKind::CarSlice;
+  state::SpriteEntry entry;
+  entry.Kind = state::SpriteKind::CarSlice;
   entry.DrawX = 10;
   entry.DrawWidth = 20;
   entry.DrawTop = 60;

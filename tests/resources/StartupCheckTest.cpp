@@ -10,8 +10,8 @@
 #include "resources/MemberList.h"
 #include "resources/StartupCheck.h"
 #include "tests/resources/ArchiveFiles.h"
-#include "tools/data/ArchiveWriter.h"
-#include "tools/data/PcxWriter.h"
+#include "tools/data/archive/ArchiveWriter.h"
+#include "tools/data/pictures/PcxWriter.h"
 
 namespace {
 

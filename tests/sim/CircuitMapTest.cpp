@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "sim/CircuitMap.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -21,13 +21,13 @@ platform::Image Background() {
 
 // Car i at TrackPos 100 + 2i, shown at column 200 + i, row 50 + i.
 struct MapScene {
-  app::GameState state{};
-  CarTable cars{};
+  state::GameState state{};
+  state::CarTable cars{};
   resources::MinimapPath map{};
   platform::Image screen = Background();
 
   MapScene() {
-    for (int i = 0; i < kCarCount; ++i) {
+    for (int i = 0; i < state::kCarCount; ++i) {
       cars[i].TrackPos = static_cast<std::uint16_t>(100 + 2 * i);
       cars[i].Rank = static_cast<std::uint8_t>(i + 1);
       SetPoint(cars[i].TrackPos, 200 + i, 50 + i);
@@ -51,7 +51,7 @@ TEST(DrawMapDots, ColoursTheViewedCarAndItsNeighboursInThePlaces) {
     MapScene scene;
     scene.state.CameraCar = c.cameraCar;
     DrawMapDots(scene.state, scene.cars, scene.map, scene.screen);
-    for (int i = 0; i < kCarCount; ++i) {
+    for (int i = 0; i < state::kCarCount; ++i) {
       std::uint8_t expected = kMapDotColour;
       if (i == c.cameraCar) {
         expected = scene.state.NoiseTable[3];
@@ -93,7 +93,7 @@ TEST(EraseMapDots, AfterTheCarsMovedRestoresWhereTheDotsWereDrawn) {
   for (int step = 0; step < 3; ++step) {
     DrawMapDots(scene.state, scene.cars, scene.map, scene.screen);
     EraseMapDots(scene.state, scene.cars, scene.map, scene.screen);
-    for (CarRecord& car : scene.cars) {
+    for (state::CarRecord& car : scene.cars) {
       car.TrackPos = static_cast<std::uint16_t>(car.TrackPos + 2);
     }
   }
@@ -117,7 +117,7 @@ TEST(DrawMapDots, NeitherSavesNorDrawsAPointOffTheScreen) {
     for (std::size_t i = 0; i < before.size(); ++i) {
       changed += before[i] != scene.screen[i] ? 1 : 0;
     }
-    EXPECT_LE(changed, kCarCount - 1) << int{c.xByte} << "," << int{c.yByte};
+    EXPECT_LE(changed, state::kCarCount - 1) << int{c.xByte} << "," << int{c.yByte};
     EraseMapDots(scene.state, scene.cars, scene.map, scene.screen);
     EXPECT_EQ(scene.screen, before);
   }

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "sim/ComputerDriver.h"
 #include "sim/Dynamics.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -16,9 +16,9 @@ using testing::StandingCar;
 
 // Car 1 on a straight at TrackPos 1000; every other car far ahead, so its avoid line is the
 // centre line.
-CarTable LoneCar(std::int16_t lateral) {
-  CarTable cars{};
-  for (int i = 0; i < kCarCount; ++i) {
+state::CarTable LoneCar(std::int16_t lateral) {
+  state::CarTable cars{};
+  for (int i = 0; i < state::kCarCount; ++i) {
     cars[i] = StandingCar(static_cast<std::uint16_t>(6000 + 100 * i));
     cars[i].CarNumber = static_cast<std::uint8_t>(i + 1);
   }
@@ -28,8 +28,8 @@ CarTable LoneCar(std::int16_t lateral) {
   return cars;
 }
 
-app::GameState RaceSettings() {
-  app::GameState state{};
+state::GameState RaceSettings() {
+  state::GameState state{};
   state.OpponentLevel = 1;
   state.CircuitNumber = 1;
   return state;
@@ -37,7 +37,7 @@ app::GameState RaceSettings() {
 
 TEST(MeasureBendOffset, SumsTheIntegerPartsOfTheBendOver128Steps) {
   resources::TrackProfile track{};
-  CarRecord car = StandingCar(1000);
+  state::CarRecord car = StandingCar(1000);
   EXPECT_EQ(MeasureBendOffset(car, track), 0);
   SetStep(track, 1002, -16);  // -1.0 from the second word on: 127 words see it
   EXPECT_EQ(MeasureBendOffset(car, track), -127);
@@ -51,7 +51,7 @@ TEST(MeasureBendOffset, ReadsPastTheRingWithoutWrapping) {
   resources::TrackProfile track{};
   SetStep(track, 0, 16);       // the ring's first word: not seen from the end of the ring
   SetStep(track, 16384, -16);  // the look-ahead copy after the ring
-  CarRecord car = StandingCar(16382);
+  state::CarRecord car = StandingCar(16382);
   EXPECT_EQ(MeasureBendOffset(car, track), -127);
   car.TrackPos = 65534;  // never on the ring, but read safely: past the buffer reads as zero
   EXPECT_EQ(MeasureBendOffset(car, track), 0);
@@ -66,8 +66,8 @@ TEST(FindCarAhead, TakesTheNearestStrictlyAheadElseAcrossTheLine) {
   for (const Case c : {Case{1000, {2000, 1200, 800}, 2}, Case{16300, {40, 8000, 16000}, 1},
                        Case{16300, {16302, 40, 100}, 1}, Case{1000, {500, 600, 900}, 1},
                        Case{1000, {1200, 1200, 5000}, 2}, Case{1000, {1000, 999, 1000}, 2}}) {
-    CarTable cars{};
-    for (CarRecord& car : cars) {
+    state::CarTable cars{};
+    for (state::CarRecord& car : cars) {
       car.TrackPos = c.self;
     }
     for (int i = 0; i < 3; ++i) {
@@ -78,8 +78,8 @@ TEST(FindCarAhead, TakesTheNearestStrictlyAheadElseAcrossTheLine) {
 }
 
 TEST(FindCarAhead, ACarAtTheSamePositionIsFartherThanAllOthers) {
-  CarTable cars{};
-  for (CarRecord& car : cars) {
+  state::CarTable cars{};
+  for (state::CarRecord& car : cars) {
     car.TrackPos = 3000;
   }
   EXPECT_EQ(FindCarAhead(cars, 4), 10);  // all tie at the farthest: the highest index
@@ -107,9 +107,9 @@ TEST(ChooseAvoidLine, PassesOnTheOtherHalfOrAvoidsTheLineOfTheCarAhead) {
            Case{-700, 16300, -750, 40, -800},   // 124 bytes ahead across the line
            Case{-700, 1000, -750, 900, -500},   // the car ahead across the line, far round
        }) {
-    CarRecord self = StandingCar(c.selfPos);
+    state::CarRecord self = StandingCar(c.selfPos);
     self.Lateral = c.selfLateral;
-    CarRecord ahead = StandingCar(c.aheadPos);
+    state::CarRecord ahead = StandingCar(c.aheadPos);
     ahead.Lateral = c.aheadLateral;
     EXPECT_EQ(ChooseAvoidLine(self, ahead), c.avoidLine)
         << c.selfLateral << "@" << c.selfPos << " behind " << c.aheadLateral << "@" << c.aheadPos;
@@ -124,8 +124,8 @@ TEST(DriveComputerCar, HoldsItsWishWithinTheBand) {
   for (const Case c : {Case{-300, 0}, Case{-251, 0}, Case{-250, 1}, Case{0, 1}, Case{-500, 0},
                        Case{-750, 0}, Case{-751, 1}, Case{-1200, 1}}) {
     const resources::TrackProfile track{};
-    const app::GameState state = RaceSettings();
-    CarTable cars = LoneCar(c.lateral);
+    const state::GameState state = RaceSettings();
+    state::CarTable cars = LoneCar(c.lateral);
     DriveComputerCar(state, cars, 1, track);
     EXPECT_EQ(cars[1].AtLaneEdge, c.atLaneEdge) << c.lateral;
   }
@@ -152,8 +152,8 @@ TEST(DriveComputerCar, SteersByTheTableOfSignsOfSteeringAndWish) {
            Case{92, 0, 84},         // amount < 0, wish 0: further left
        }) {
     const resources::TrackProfile track{};
-    const app::GameState state = RaceSettings();
-    CarTable cars = LoneCar(-500);
+    const state::GameState state = RaceSettings();
+    state::CarTable cars = LoneCar(-500);
     cars[1].Steer = c.steer;
     cars[1].Drift = c.drift;
     DriveComputerCar(state, cars, 1, track);
@@ -163,8 +163,8 @@ TEST(DriveComputerCar, SteersByTheTableOfSignsOfSteeringAndWish) {
 
 TEST(DriveComputerCar, FirstTurnsRightWithTheWheelCentredAndAWishToTheLeft) {
   const resources::TrackProfile track{};
-  const app::GameState state = RaceSettings();
-  CarTable cars = LoneCar(-300);
+  const state::GameState state = RaceSettings();
+  state::CarTable cars = LoneCar(-300);
   for (const int steer : {108, 92, 84}) {
     DriveComputerCar(state, cars, 1, track);
     EXPECT_EQ(cars[1].Steer, steer);
@@ -173,11 +173,11 @@ TEST(DriveComputerCar, FirstTurnsRightWithTheWheelCentredAndAWishToTheLeft) {
 
 // Drives car 1 with car 2 kept 100 bytes ahead of it, if any, until its wish is cancelled at
 // a band edge; returns the car at that moment. The other cars are kept far behind it.
-CarRecord DriveToBandEdge(CarTable cars, bool carAhead) {
+state::CarRecord DriveToBandEdge(state::CarTable cars, bool carAhead) {
   const resources::TrackProfile track{};
-  const app::GameState state = RaceSettings();
+  const state::GameState state = RaceSettings();
   for (int step = 0; step < 1000 && cars[1].AtLaneEdge == 0; ++step) {
-    for (int other = 0; other < kCarCount; ++other) {
+    for (int other = 0; other < state::kCarCount; ++other) {
       const int behind = carAhead && other == 2 ? 100 : 8000;
       if (other != 1) {
         cars[other].TrackPos = static_cast<std::uint16_t>((cars[1].TrackPos + behind) & 0x3FFF);
@@ -198,9 +198,9 @@ TEST(DriveComputerCar, OnAStraightMovesAwayFromItsAvoidLineToTheBandEdge) {
   // A wish under one lateral unit per step moves nobody (the integer part of a small positive
   // drift is 0), so the cases start at least 128 units from their avoid line.
   for (const Case c : {Case{-300, false, true}, Case{-700, false, false}, Case{-600, true, true}}) {
-    CarTable cars = LoneCar(c.lateral);
+    state::CarTable cars = LoneCar(c.lateral);
     cars[2].Lateral = -750;
-    const CarRecord car = DriveToBandEdge(cars, c.carAhead);
+    const state::CarRecord car = DriveToBandEdge(cars, c.carAhead);
     EXPECT_EQ(car.AtLaneEdge, 1) << c.lateral;
     if (c.reachesLeftEdge) {
       EXPECT_GE(car.Lateral, -250) << c.lateral;
@@ -225,8 +225,8 @@ TEST(DriveComputerCar, EasesOffFromTheThresholdAndBrakesFrom15AboveIt) {
     if (c.bend) {
       SetStep(track, 1002, -16);
     }
-    const app::GameState state = RaceSettings();
-    CarTable cars = LoneCar(c.lateral);
+    const state::GameState state = RaceSettings();
+    state::CarTable cars = LoneCar(c.lateral);
     cars[10].TrackPos = 1000;
     cars[10].Lateral = c.lateral;
     cars[10].Speed = c.speed;
@@ -248,10 +248,10 @@ TEST(DriveComputerCar, ThresholdsRiseWithGridPlaceLevelAndCircuit) {
     for (const int offset : {0, 1}) {
       resources::TrackProfile track{};
       SetStep(track, 1002, -16);
-      app::GameState state{};
+      state::GameState state{};
       state.OpponentLevel = c.level;
       state.CircuitNumber = c.circuit;
-      CarTable cars = LoneCar(-500);
+      state::CarTable cars = LoneCar(-500);
       cars[1].TrackPos = 9000;
       cars[c.index].TrackPos = 1000;
       cars[c.index].Lateral = -500;
@@ -272,7 +272,7 @@ TEST(ChooseGear, ShiftsUpAbove45AndDownBelow23PerGearStep) {
   for (const Case c :
        {Case{230, 4, 0}, Case{184, 3, 1}, Case{46, 0, 1}, Case{45, 0, 0}, Case{22, 0, 0},
         Case{44, 1, 2}, Case{46, 1, 0}, Case{90, 1, 0}, Case{92, 1, 1}, Case{0, 4, 2}}) {
-    CarRecord car{};
+    state::CarRecord car{};
     car.Speed = c.speed;
     car.Gear = c.gear;
     car.GearRequest = 9;

@@ -27,7 +27,7 @@ TEST(MoveCar, MovesFromSpeed16AndSteersOnlyThen) {
   };
   for (const Case c : {Case{1916, 15, 1000, 0, 0}, Case{1979, 16, 1002, 100 * 16 * 16, 4}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Speed = c.speed;
     car.Revs = c.revs;
     car.Pedal = 79;
@@ -47,7 +47,7 @@ TEST(MoveCar, RevsClimbFromStandstillAndSpeedFollowsTheCurve) {
     std::uint8_t speed;
   };
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.Pedal = 0;
   int step = 0;
   for (const Row row : {Row{1, 100, 0}, Row{16, 1600, 10}, Row{25, 2500, 25}, Row{26, 2600, 30},
@@ -63,7 +63,7 @@ TEST(MoveCar, RevsClimbFromStandstillAndSpeedFollowsTheCurve) {
 
 TEST(MoveCar, TopGearAtFullRevsRuns15StepsAStep) {
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar(2000);
+  state::CarRecord car = StandingCar(2000);
   car.Gear = 4;
   car.Revs = 5000;
   car.Speed = 250;
@@ -82,7 +82,7 @@ TEST(MoveCar, AHeldGearRequestShiftsOnce) {
   };
   for (const Case c : {Case{1, 0, 1}, Case{7, 0, 1}, Case{1, 4, 4}, Case{2, 3, 2}, Case{2, 0, 0}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Gear = c.gearBefore;
     car.GearRequest = c.request;
     for (int i = 0; i < 10; ++i) {
@@ -104,7 +104,7 @@ TEST(MoveCar, DownshiftFromGear2IsAllowedUpToSpeed101) {
   };
   for (const Case c : {Case{102, 1}, Case{103, 2}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Gear = 2;
     car.Speed = c.speedBefore;
     car.Pedal = 121;
@@ -126,7 +126,7 @@ TEST(MoveCar, BrakesHarderWithThePedalAndCoastsToAStop) {
        {Case{121, 100, 99}, Case{131, 100, 99}, Case{132, 100, 98}, Case{200, 100, 94},
         Case{200, 4, 0}, Case{100, 50, 49}, Case{80, 0, 0}, Case{120, 1, 0}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Speed = c.speedBefore;
     car.Pedal = c.pedal;
     car.OffRoad = 1;  // no steering, so no sideways slide either
@@ -138,7 +138,7 @@ TEST(MoveCar, BrakesHarderWithThePedalAndCoastsToAStop) {
 
 TEST(MoveCar, StaleRevsAreDerivedFromSpeedBeforeAccelerating) {
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.Gear = 1;
   car.Speed = 50;  // revs 2500 in gear 1
   car.Revs = 4000;
@@ -156,7 +156,7 @@ TEST(MoveCar, CrossesTheLineFrom16380ReadingTheWordsAt16382And0) {
   SetStep(track, 16382, 1, 2);
   SetStep(track, 0, 2, 3);
   SetStep(track, 2, 64, 64);
-  CarRecord car = StandingCar(16380);
+  state::CarRecord car = StandingCar(16380);
   car.Height = kHighUp;  // airborne: the speed stays 32 through the step
   car.Speed = 32;
   car.Lap = 3;
@@ -173,7 +173,7 @@ TEST(MoveCar, BendsCarryTheCarSidewaysByTheIntegerPartOfItsDrift) {
   for (std::size_t offset = 1002; offset <= 1008; offset += 2) {
     SetStep(track, offset, 8);
   }
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.Height = kHighUp;
   car.Speed = 64;
   car.Drift = -65536 + 3 * 4096;  // -0.8125: its integer part is -1
@@ -186,7 +186,7 @@ TEST(MoveCar, BendsCarryTheCarSidewaysByTheIntegerPartOfItsDrift) {
 
 TEST(MoveCar, CrashesBeyond500AndRecoversToTheCentreLineIn64GroundedSteps) {
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.Lateral = 501;
   car.Gear = 2;
   car.Speed = 10;
@@ -220,7 +220,7 @@ TEST(MoveCar, RoughGroundLiftsAndTheEdgesOfTheCrashZoneHold) {
                        Case{-1000, 0, 0, 0}, Case{-1001, 0x6000F, 0, 1}, Case{-1500, 0x6000F, 0, 1},
                        Case{-1501, 0, 63, 1}, Case{501, 0, 63, 1}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Lateral = c.lateral;
     MoveCar(car, track);
     EXPECT_EQ(car.Height, c.height) << c.lateral;
@@ -237,7 +237,7 @@ TEST(MoveCar, AnAirborneCarIsNeitherCrashedNorLiftedUntilItLands) {
   };
   for (const Case c : {Case{2000, 63, 0}, Case{-1200, 0, 0x6000F}, Case{-500, 0, 0}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Lateral = c.lateral;
     car.Height = kHighUp;
     car.Steer = 0;
@@ -266,7 +266,7 @@ TEST(MoveCar, AnAirborneCarIsNeitherCrashedNorLiftedUntilItLands) {
 
 TEST(MoveCar, AStunnedCarUsesItsPedalButNotItsWheelEvenInTheAir) {
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.StunFrames = 2;
   car.Height = kHighUp;
   car.Speed = 60;
@@ -278,26 +278,19 @@ TEST(MoveCar, AStunnedCarUsesItsPedalButNotItsWheelEvenInTheAir) {
   EXPECT_EQ(car.Drift, 0);
 }
 
-TEST(MoveCar, FinishingAdds100ToTheRankOnce) {
-  struct Case {
-    std::uint8_t rankBefore;
-    std::uint8_t rankAfter;
-  };
-  for (const Case c : {Case{3, 103}, Case{100, 200}, Case{101, 101}, Case{111, 111}}) {
+TEST(MoveCar, AFinishedCarIgnoresItsPedalAndKeepsItsPlace) {
+  for (const std::uint16_t pedal : {std::uint16_t{0}, std::uint16_t{100}, std::uint16_t{200}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Lap = 10;
-    car.Rank = c.rankBefore;
-    car.Pedal = 0;  // the throttle is ignored once the laps are done
+    car.Rank = 103;
+    car.Pedal = pedal;
     car.Speed = 40;
     car.Revs = 4000;
     MoveCar(car, track);
-    EXPECT_EQ(car.Rank, c.rankAfter) << int{c.rankBefore};
-    EXPECT_EQ(car.Speed, 39);
-    EXPECT_EQ(car.Revs, 4000);
-    MoveCar(car, track);
-    EXPECT_EQ(car.Rank, c.rankAfter) << int{c.rankBefore};
-    EXPECT_EQ(car.Speed, 38);
+    EXPECT_EQ(car.Rank, 103) << pedal;
+    EXPECT_EQ(car.Speed, 39) << pedal;
+    EXPECT_EQ(car.Revs, 4000) << pedal;
   }
 }
 
@@ -311,7 +304,7 @@ TEST(MoveCar, SteeringTurnsTheHorizonAndWrapsIt) {
   for (const Case c : {Case{0, 0, 13, 102400}, Case{200, 319, 307, -102400},
                        Case{200, 5, 313, -102400}, Case{0, 310, 3, 102400}, Case{100, 0, 0, 0}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Speed = 80;  // the authority stops growing at 64
     car.Steer = c.steer;
     car.HorizonScroll = c.horizonBefore;
@@ -324,7 +317,7 @@ TEST(MoveCar, SteeringTurnsTheHorizonAndWrapsIt) {
 TEST(MoveCar, AHorizonTurnedFurtherThanTwoPanoramasInOneStepStaysOnItsRing) {
   // The first recovery step of a crash takes 1/64 of the drift: here 1000 pixels of turn.
   const resources::TrackProfile track{};
-  CarRecord car = StandingCar();
+  state::CarRecord car = StandingCar();
   car.Lateral = 501;
   car.Drift = 64 * 8192 * 1000;
   car.HorizonScroll = 100;
@@ -343,7 +336,7 @@ TEST(MoveCar, BrakingWhileSteeringSlidesTheCarAwayFromTheTurn) {
   for (const Case c : {Case{200, 200, -500 + 8}, Case{0, 200, -500 - 8}, Case{150, 150, -500 + 2},
                        Case{200, 100, -500}, Case{200, 99, -500}}) {
     const resources::TrackProfile track{};
-    CarRecord car = StandingCar();
+    state::CarRecord car = StandingCar();
     car.Speed = 250;
     car.Gear = 4;
     car.Steer = c.steer;
@@ -362,7 +355,7 @@ TEST(MoveCar, AnyValuesKeepTheSanitizerSilentAndTheHorizonOnItsRing) {
   for (std::size_t i = 0; i < track.size(); ++i) {
     track[i] = static_cast<std::uint8_t>(i * 37 + 11);
   }
-  CarRecord car{};
+  state::CarRecord car{};
   car.Steer = 65535;
   car.Pedal = 65535;
   car.Drift = INT32_MIN;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sim/EngineSound.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -28,8 +28,8 @@ TEST(EngineNoteDivisor, FollowsTheToneTable) {
 TEST(EngineSound, TunesToTheViewedCarWhetherTheSpeakerIsOnOrOff) {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state{};
-  CarTable cars{};
+  state::GameState state{};
+  state::CarTable cars{};
   cars[3].Speed = 250;
   cars[3].Gear = 4;
   state.CameraCar = 3;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "sim/Grid.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -15,25 +15,25 @@ TEST(InitGrid, PutsTheElevenCarsInTwoStaggeredRowsBeforeTheLine) {
     std::int16_t lateral;
     std::uint8_t rank;
   };
-  constexpr std::array<Row, kCarCount> kGrid = {{{14734, -750, 11},
-                                                 {14884, -250, 10},
-                                                 {15034, -750, 9},
-                                                 {15184, -250, 8},
-                                                 {15334, -750, 7},
-                                                 {15484, -250, 6},
-                                                 {15634, -750, 5},
-                                                 {15784, -250, 4},
-                                                 {15934, -750, 3},
-                                                 {16084, -250, 2},
-                                                 {16234, -750, 1}}};
-  app::GameState state{};
+  constexpr std::array<Row, state::kCarCount> kGrid = {{{14734, -750, 11},
+                                                        {14884, -250, 10},
+                                                        {15034, -750, 9},
+                                                        {15184, -250, 8},
+                                                        {15334, -750, 7},
+                                                        {15484, -250, 6},
+                                                        {15634, -750, 5},
+                                                        {15784, -250, 4},
+                                                        {15934, -750, 3},
+                                                        {16084, -250, 2},
+                                                        {16234, -750, 1}}};
+  state::GameState state{};
   state.CameraCar = 7;
   state.PaletteNormal = 0;
-  CarTable cars{};
+  state::CarTable cars{};
   InitGrid(state, cars);
   EXPECT_EQ(state.CameraCar, 0);
   EXPECT_EQ(state.PaletteNormal, 1);
-  for (int i = 0; i < kCarCount; ++i) {
+  for (int i = 0; i < state::kCarCount; ++i) {
     EXPECT_EQ(cars[i].TrackPos, kGrid[i].trackPos) << i;
     EXPECT_EQ(cars[i].Lateral, kGrid[i].lateral) << i;
     EXPECT_EQ(cars[i].Rank, kGrid[i].rank) << i;
@@ -45,9 +45,9 @@ TEST(InitGrid, PutsTheElevenCarsInTwoStaggeredRowsBeforeTheLine) {
 }
 
 TEST(InitGrid, ClearsEverythingLeftFromTheRaceBefore) {
-  app::GameState state{};
-  CarTable cars{};
-  for (CarRecord& car : cars) {
+  state::GameState state{};
+  state::CarTable cars{};
+  for (state::CarRecord& car : cars) {
     car.Gradient = -7;
     car.StunFrames = 3;
     car.Lap = 6;
@@ -67,8 +67,8 @@ TEST(InitGrid, ClearsEverythingLeftFromTheRaceBefore) {
     car.AtLaneEdge = 1;
   }
   InitGrid(state, cars);
-  for (int i = 0; i < kCarCount; ++i) {
-    CarRecord expected{};
+  for (int i = 0; i < state::kCarCount; ++i) {
+    state::CarRecord expected{};
     expected.TrackPos = cars[i].TrackPos;
     expected.Lateral = cars[i].Lateral;
     expected.Rank = cars[i].Rank;

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/Ports.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sim/PlayerControls.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -18,8 +18,8 @@ using testing::StandingCar;
 struct ControlsScene {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state{};
-  CarRecord player = StandingCar();
+  state::GameState state{};
+  state::CarRecord player = StandingCar();
 
   void Hold(std::initializer_list<std::uint8_t> keys) {
     state.KeyTable.fill(0);

@@ -9,10 +9,10 @@
 namespace sim {
 namespace {
 
-using Ramp = void (*)(CarRecord&);
+using Ramp = void (*)(state::CarRecord&);
 
 std::vector<std::uint16_t> RunSteer(std::uint16_t start, Ramp ramp, int steps) {
-  CarRecord car{};
+  state::CarRecord car{};
   car.Steer = start;
   std::vector<std::uint16_t> seen;
   for (int i = 0; i < steps; ++i) {
@@ -23,7 +23,7 @@ std::vector<std::uint16_t> RunSteer(std::uint16_t start, Ramp ramp, int steps) {
 }
 
 std::vector<std::uint16_t> RunPedal(std::uint16_t start, Ramp ramp, int steps) {
-  CarRecord car{};
+  state::CarRecord car{};
   car.Pedal = start;
   std::vector<std::uint16_t> seen;
   for (int i = 0; i < steps; ++i) {
@@ -51,7 +51,7 @@ TEST(SteerRamps, SnapToNeutralBeforeCrossingAndStopAtTheirEnds) {
         Case{SteerLeftRamp, 8, 0}, Case{SteerLeftRamp, 9, 1}, Case{SteerToCentre, 91, 100},
         Case{SteerToCentre, 109, 100}, Case{SteerToCentre, 90, 110}, Case{SteerToCentre, 110, 90},
         Case{SteerToCentre, 200, 180}}) {
-    CarRecord car{};
+    state::CarRecord car{};
     car.Steer = c.before;
     c.ramp(car);
     EXPECT_EQ(car.Steer, c.after) << c.before;

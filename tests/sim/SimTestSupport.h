@@ -7,7 +7,7 @@
 
 #include "platform/Backend.h"
 #include "resources/Buffers.h"
-#include "sim/CarRecord.h"
+#include "state/CarRecord.h"
 
 namespace sim::testing {
 
@@ -18,8 +18,8 @@ inline void SetStep(resources::TrackProfile& track, std::size_t offset, int turn
 }
 
 // A car standing on the road's centre line with its controls neutral.
-inline CarRecord StandingCar(std::uint16_t trackPos = 1000) {
-  CarRecord car{};
+inline state::CarRecord StandingCar(std::uint16_t trackPos = 1000) {
+  state::CarRecord car{};
   car.TrackPos = trackPos;
   car.Lateral = -500;
   car.Steer = 100;

@@ -1,11 +1,11 @@
 // The simulation step: its order, the step counter, the map dots, the note, any inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sim/CircuitMap.h"
@@ -13,6 +13,7 @@
 #include "sim/Grid.h"
 #include "sim/PlayerControls.h"
 #include "sim/SimulationStep.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -20,8 +21,8 @@ namespace {
 struct RaceScene {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state{};
-  CarTable cars{};
+  state::GameState state{};
+  state::CarTable cars{};
   resources::TrackProfile track{};
   resources::MinimapPath map{};
   platform::Image screen{};
@@ -82,13 +83,65 @@ TEST(SimulationStep, RetunesTheNoteToTheViewedCarWithTheSpeakerLeftAsItWas) {
   for (int step = 0; step < 100; ++step) {
     scene.Step();
   }
-  const CarRecord& viewed = scene.cars[10];
+  const state::CarRecord& viewed = scene.cars[10];
   EXPECT_GT(viewed.Speed, 0);
   EXPECT_EQ(scene.pc.SpeakerDivisor(), EngineNoteDivisor(viewed.Speed, viewed.Gear));
   EXPECT_FALSE(scene.pc.SpeakerSounding());
   SpeakerOn(scene.pc);
   scene.Step();
   EXPECT_TRUE(scene.pc.SpeakerSounding());
+}
+
+TEST(SimulationStep, ALeaderCrossingTheLineInTheAirWins) {
+  RaceScene scene;
+  for (state::CarRecord& car : scene.cars) {
+    car.Lap = 9;
+    car.TrackPos = 9000;
+  }
+  state::CarRecord& leader = scene.cars[3];
+  leader.TrackPos = 16376;
+  leader.Speed = 160;  // ten steps: across the line in this step
+  leader.Height = 100 * sim::testing::kOneUnit;
+  scene.Step();
+  EXPECT_EQ(leader.Lap, 10);
+  EXPECT_GT(leader.Height, 0);
+  EXPECT_EQ(leader.Rank, 101);
+  int bestOfTheRest = 255;
+  for (const state::CarRecord& car : scene.cars) {
+    bestOfTheRest = &car == &leader ? bestOfTheRest : std::min<int>(bestOfTheRest, car.Rank);
+  }
+  EXPECT_EQ(bestOfTheRest, 2);
+}
+
+// Finished cars standing in the road once made a wall: a car behind them shared its speed with
+// the first it touched, dropped back and never got past. Now it drives through them and finishes.
+TEST(SimulationStep, ACarBehindStoppedFinishersPassesThemAndFinishes) {
+  RaceScene scene;
+  int place = 101;
+  for (int i = 1; i < state::kCarCount; ++i) {
+    state::CarRecord& car = scene.cars[i];
+    car.Lap = 10;
+    car.Rank = static_cast<std::uint8_t>(place++);
+    car.Speed = 0;
+    car.Lateral = -500;
+    // Four cars stopped one behind the other just ahead of the player, the rest far away.
+    const bool inTheWay = i == 1 || i == 5 || i == 7 || i == 8;
+    car.TrackPos = static_cast<std::uint16_t>(inTheWay ? 4000 + 10 * i : 12000 + 100 * i);
+    car.Lateral = static_cast<std::int16_t>(inTheWay ? -500 : -900);
+  }
+  state::CarRecord& player = scene.cars[0];
+  player.Lap = 9;
+  player.TrackPos = 3900;
+  player.Lateral = -500;
+  player.Speed = 0;
+  scene.state.KeyTable[kKeyUp] = 1;
+  int steps = 0;
+  while (player.Rank <= 100 && steps < 20000) {
+    scene.Step();
+    ++steps;
+  }
+  EXPECT_EQ(player.Rank, 111) << "after " << steps << " steps at track position "
+                              << player.TrackPos << ", lap " << int{player.Lap};
 }
 
 TEST(SimulationStep, PlacesTheCarsLast) {
@@ -120,7 +173,7 @@ TEST(SimulationStep, AnyValuesKeepTheHorizonOnItsRingAndTheCarsAboveTheRoad) {
     for (std::uint8_t& byte : scene.map) {
       byte = any(std::uint8_t{});
     }
-    for (CarRecord& car : scene.cars) {
+    for (state::CarRecord& car : scene.cars) {
       car.Gradient = any(std::int16_t{});
       car.TrackPos = any(std::uint16_t{});
       car.Lateral = any(std::int16_t{});
@@ -147,10 +200,10 @@ TEST(SimulationStep, AnyValuesKeepTheHorizonOnItsRingAndTheCarsAboveTheRoad) {
       for (std::uint8_t& key : scene.state.KeyTable) {
         key = static_cast<std::uint8_t>(random() & 1);
       }
-      scene.state.CameraCar = static_cast<std::uint16_t>(random() % kCarCount);
+      scene.state.CameraCar = static_cast<std::uint16_t>(random() % state::kCarCount);
       scene.state.NoiseIndex = any(std::uint8_t{});
       scene.Step();
-      for (const CarRecord& car : scene.cars) {
+      for (const state::CarRecord& car : scene.cars) {
         EXPECT_LT(car.HorizonScroll, 320);
         EXPECT_GE(car.Height, 0);
       }

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "SimTestSupport.h"
-#include "app/GameState.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
+#include "state/GameState.h"
 
 namespace sim {
 namespace {
@@ -54,7 +54,7 @@ resources::TrackProfile TestCircuit() {
 
 struct RaceResult {
   int steps = 0;
-  CarTable cars{};
+  state::CarTable cars{};
   platform::Image screen{};
   std::uint16_t divisor = 0;
   int carStepsInTheAirOverTheRoad = 0;  // jumps off the crest, not the rough ground's lift
@@ -63,7 +63,7 @@ struct RaceResult {
 RaceResult RunRace() {
   platform::headless::HeadlessBackend backend;
   platform::Pc pc{backend};
-  app::GameState state{};
+  state::GameState state{};
   state.OpponentLevel = 1;
   state.CircuitNumber = 1;
   const resources::TrackProfile track = TestCircuit();
@@ -76,12 +76,12 @@ RaceResult RunRace() {
   InitGrid(state, result.cars);
   const auto finished = [&result] {
     return std::all_of(result.cars.begin(), result.cars.end(),
-                       [](const CarRecord& car) { return car.Rank >= 100; });
+                       [](const state::CarRecord& car) { return car.Rank >= 100; });
   };
   while (!finished() && result.steps < kStepLimit) {
     SimulationStep(state, result.cars, track, map, pc, result.screen, PlayerCarDriver::Computer);
     ++result.steps;
-    for (const CarRecord& car : result.cars) {
+    for (const state::CarRecord& car : result.cars) {
       result.carStepsInTheAirOverTheRoad += car.Height > 0 && car.OffRoad == 0 ? 1 : 0;
     }
   }
@@ -92,8 +92,8 @@ RaceResult RunRace() {
 TEST(WholeRace, EveryCarFinishesInItsOwnPlace) {
   const RaceResult race = RunRace();
   ASSERT_LT(race.steps, kStepLimit);
-  std::array<int, kCarCount> placesTaken{};
-  for (int i = 0; i < kCarCount; ++i) {
+  std::array<int, state::kCarCount> placesTaken{};
+  for (int i = 0; i < state::kCarCount; ++i) {
     const int rank = race.cars[i].Rank;
     ASSERT_GE(rank, 101) << "car " << i;
     ASSERT_LE(rank, 111) << "car " << i;

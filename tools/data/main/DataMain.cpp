@@ -7,11 +7,11 @@
 #include <iostream>
 #include <string>
 
-#include "tools/data/ArchiveWriter.h"
-#include "tools/data/FileBytes.h"
-#include "tools/data/MemberSet.h"
-#include "tools/data/Unpack.h"
-#include "tools/data/Validate.h"
+#include "tools/data/archive/ArchiveWriter.h"
+#include "tools/data/archive/FileBytes.h"
+#include "tools/data/archive/MemberSet.h"
+#include "tools/data/archive/Unpack.h"
+#include "tools/data/archive/Validate.h"
 
 namespace {
 

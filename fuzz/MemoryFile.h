@@ -1,0 +1,41 @@
+// Fuzz aid: bytes as a file that lives only in memory, for the readers that take a path.
+#pragma once
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace fuzz {
+
+class MemoryFile {
+ public:
+  // A file holding `size` bytes from `data`; its path stays valid while this object lives.
+  MemoryFile(const std::uint8_t* data, std::size_t size) : fd_(::memfd_create("fuzz", 0)) {
+    if (fd_ < 0) {
+      throw std::runtime_error("memfd_create failed");
+    }
+    for (std::size_t written = 0; written < size;) {
+      const ssize_t n = ::write(fd_, data + written, size - written);
+      if (n <= 0) {
+        throw std::runtime_error("cannot write a memory file");
+      }
+      written += static_cast<std::size_t>(n);
+    }
+  }
+  MemoryFile() : MemoryFile(nullptr, 0) {}
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() { ::close(fd_); }
+
+  std::filesystem::path Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace fuzz

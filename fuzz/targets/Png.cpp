@@ -1,0 +1,26 @@
+// Fuzz target: the PNG reader of `ringroad-data pack` on arbitrary file bytes. A picture it
+// accepts is written as PNG again and must read back the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "fuzz/MemoryFile.h"
+#include "tools/data/pictures/Png.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzz::MemoryFile file(data, size);
+  tools::data::Picture picture;
+  try {
+    picture = tools::data::ReadPng(file.Path(), "FUZZ.PCX");
+  } catch (const std::runtime_error&) {
+    return 0;
+  }
+  const fuzz::MemoryFile again;
+  tools::data::WritePng(again.Path(), picture);
+  const tools::data::Picture back = tools::data::ReadPng(again.Path(), "FUZZ.PCX");
+  if (back.Pixels != picture.Pixels || back.Colours != picture.Colours) {
+    std::abort();
+  }
+  return 0;
+}

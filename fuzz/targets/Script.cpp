@@ -1,0 +1,75 @@
+// Fuzz target: the headless script parser on arbitrary text, then the headless clock run
+// through every event the script holds. Each event must reach the machine at its time, in
+// order; shots and dumps are left out, as they would write files.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+
+namespace {
+
+using platform::headless::ScriptAction;
+using platform::headless::ScriptEvent;
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+// Counts what arrives and checks that it arrives no earlier than the script said.
+class EventWatch final : public platform::MachineInputs {
+ public:
+  EventWatch(platform::Backend& backend, const std::vector<ScriptEvent>& script)
+      : backend_(backend), script_(script) {}
+
+  void KeyChanged(platform::Key, platform::KeyAction) override { Arrived(); }
+  void MouseMoved(int, int) override {}
+  void MouseButtonsChanged(std::uint8_t) override { Arrived(); }
+  void StickChanged(const platform::StickState&) override { Arrived(); }
+  void CloseRequested() override { Arrived(); }
+  void AutopilotChanged(bool) override { Arrived(); }
+  void ComposeFrame(platform::Frame&) const override { std::abort(); }
+  void DumpState(std::ostream&, std::int64_t) const override { std::abort(); }
+  bool MenuActive() const override { return false; }
+
+  std::size_t ArrivedCount() const { return arrived_; }
+
+ private:
+  void Arrived() {
+    if (arrived_ >= script_.size() || backend_.Now() < script_[arrived_].Ms * kNsPerMs) {
+      std::abort();
+    }
+    ++arrived_;
+  }
+
+  platform::Backend& backend_;
+  const std::vector<ScriptEvent>& script_;
+  std::size_t arrived_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
+  std::vector<ScriptEvent> script;
+  try {
+    script = platform::headless::ParseScript(text, "fuzz.script");
+  } catch (const platform::headless::ScriptError&) {
+    return 0;
+  }
+  if (!std::is_sorted(script.begin(), script.end(),
+                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.Ms < b.Ms; })) {
+    std::abort();
+  }
+  std::erase_if(script, [](const ScriptEvent& event) {
+    return event.Action == ScriptAction::Shot || event.Action == ScriptAction::Dump;
+  });
+  platform::headless::HeadlessBackend backend(script, platform::headless::kLatestScriptMs);
+  EventWatch watch(backend, script);
+  while (watch.ArrivedCount() < script.size()) {
+    backend.WaitUntil(platform::headless::kLatestScriptMs * kNsPerMs, watch);
+  }
+  return 0;
+}

@@ -1,0 +1,118 @@
+// The ringroad-data program itself: its exit codes and lines for build, check, unpack and pack,
+// and bad usage.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/resources/ArchiveFiles.h"
+#include "tests/tools/archive/SampleMembers.h"
+#include "tools/data/archive/ArchiveWriter.h"
+#include "tools/data/archive/FileBytes.h"
+
+namespace {
+
+struct ToolRun {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path Scratch(const std::string& suffix) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::filesystem::path(::testing::TempDir()) /
+         (std::string("DataTool.") + test->name() + suffix);
+}
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::filesystem::path out = Scratch(".stdout");
+  const std::filesystem::path err = Scratch(".stderr");
+  const std::string command = std::string(RINGROAD_DATA_TOOL) + " " + arguments + " >" +
+                              out.string() + " 2>" + err.string();
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Out = Slurp(out);
+  run.Err = Slurp(err);
+  return run;
+}
+
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(DataTool, BadUsageIsOneLineAndExitCode2) {
+  for (const char* arguments : {"", "frobnicate", "check", "unpack onlyone", "build"}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    EXPECT_EQ(Lines(run.Err), 1u) << arguments << ": " << run.Err;
+  }
+}
+
+TEST(DataTool, BuildReportsWhatIsNotMadeYetAndCheckAgrees) {
+  const std::filesystem::path archive = Scratch(".Data.Dat");
+  const ToolRun build = RunTool("build " + archive.string() + " --sources " +
+                                std::string(RINGROAD_SOURCE_DIR) + "/data");
+  ASSERT_EQ(build.ExitCode, 0) << build.Err;
+  ASSERT_TRUE(std::filesystem::exists(archive));
+  std::istringstream missing(build.Err);
+  for (std::string line; std::getline(missing, line);) {
+    EXPECT_NE(line.find(": not made yet"), std::string::npos) << line;
+  }
+
+  const ToolRun check = RunTool("check " + archive.string());
+  EXPECT_EQ(check.ExitCode, build.Err.empty() ? 0 : 1) << check.Err;
+  EXPECT_EQ(Lines(check.Err), Lines(build.Err)) << check.Err;
+}
+
+TEST(DataTool, PackOfAnUnpackOfTheBuiltArchiveIsTheSameFile) {
+  const std::filesystem::path folder = Scratch(".unpacked");
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path repacked = Scratch(".repacked.Data.Dat");
+  ASSERT_EQ(RunTool("unpack " + std::string(RINGROAD_BUILT_DATA) + " " + folder.string()).ExitCode,
+            0);
+  ASSERT_EQ(RunTool("pack " + folder.string() + " " + repacked.string()).ExitCode, 0);
+  EXPECT_EQ(tools::data::ReadFileBytes(repacked), tools::data::ReadFileBytes(RINGROAD_BUILT_DATA));
+}
+
+TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {
+  const std::filesystem::path archive =
+      testdata::WriteTestFile(tools::data::WriteArchive(testdata::BuiltMemberSet().Members));
+  const ToolRun run = RunTool("check " + archive.string());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(Lines(run.Out), 42u);
+  EXPECT_NE(run.Out.find("KELTAC6S.DAT 16384 bytes\n"), std::string::npos);
+  EXPECT_NE(run.Out.find(archive.string() + ": fit to play\n"), std::string::npos);
+}
+
+TEST(DataTool, CheckFailsABrokenArchiveWithOneLinePerProblem) {
+  tools::data::MemberSet set = testdata::BuiltMemberSet();
+  set.Members.erase(set.Members.begin() + 5);  // OPTIONS.PCX
+  set.Members[12].Bytes.resize(100);           // KELTAC1.DAT
+  const std::filesystem::path archive =
+      testdata::WriteTestFile(tools::data::WriteArchive(set.Members));
+  const ToolRun run = RunTool("check " + archive.string());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err, archive.string() + ": member OPTIONS.PCX: missing\n" + archive.string() +
+                         ": member KELTAC1.DAT: 100 bytes, a track needs 16384\n");
+
+  const ToolRun missing = RunTool("check " + Scratch(".absent").string());
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_EQ(missing.Err,
+            Scratch(".absent").string() + ": cannot open: No such file or directory\n");
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+// Our own bitmap letters for the front-end pictures, in two sizes, and how they are painted.
+#include "tools/data/frontend_art/Lettering.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace tools::data {
+
+namespace {
+
+// A glyph is drawn from rows of '#' (ink) and '.' (paper); its width is that of its rows.
+struct GlyphSource {
+  char Character;
+  std::array<std::string_view, 7> Rows;
+};
+
+constexpr std::array<GlyphSource, 60> kLargeGlyphs = {{
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {' ', {"..", "..", "..", "..", "..", "..", ".."}},
+    {'.', {"..", "..", "..", "..", "..", "##", "##"}},
+    {',', {"..", "..", "..", "##", "##", ".#", "#."}},
+    {':', {"..", "##", "##", "..", "##", "##", ".."}},
+    {';', {"..", "##", "##", "..", "##", "##", ".#"}},
+    {'!', {"#", "#", "#", "#", "#", ".", "#"}},
+    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {'-', {"....", "....", "....", "####", "....", "....", "...."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+    {'\'', {"#", "#", ".", ".", ".", ".", "."}},
+    {'"', {"#.#", "#.#", "...", "...", "...", "...", "..."}},
+    {'(', {"..#", ".#.", "#..", "#..", "#..", ".#.", "..#"}},
+    {')', {"#..", ".#.", "..#", "..#", "..#", ".#.", "#.."}},
+    {'=', {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
+    {'>', {"#...", ".#..", "..#.", "...#", "..#.", ".#..", "#..."}},
+    {'<', {"...#", "..#.", ".#..", "#...", ".#..", "..#.", "...#"}},
+    {'&', {".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"}},
+    {'*', {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."}},
+    {'{', {".....", "..#..", ".#...", "#####", ".#...", "..#..", "....."}},
+    {'}', {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."}},
+    {'^', {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "....."}},
+    {'~', {".....", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}},
+    {'#', {".#.#.", "#####", ".#.#.", ".#.#.", ".#.#.", "#####", ".#.#."}},
+}};
+
+struct SmallGlyphSource {
+  char Character;
+  std::array<std::string_view, 5> Rows;
+};
+
+constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
+    {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}},
+    {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'E', {"###", "#..", "##.", "#..", "###"}},
+    {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}},
+    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", "###"}},
+    {'J', {"..#", "..#", "..#", "#.#", ".#."}},
+    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
+    {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
+    {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
+    {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},
+    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'S', {".##", "#..", ".#.", "..#", "##."}},
+    {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+    {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
+    {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},
+    {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
+    {'Z', {"###", "..#", ".#.", "#..", "###"}},
+    {'0', {"###", "#.#", "#.#", "#.#", "###"}},
+    {'1', {".#.", "##.", ".#.", ".#.", "###"}},
+    {'2', {"##.", "..#", ".#.", "#..", "###"}},
+    {'3', {"##.", "..#", ".#.", "..#", "##."}},
+    {'4', {"#.#", "#.#", "###", "..#", "..#"}},
+    {'5', {"###", "#..", "##.", "..#", "##."}},
+    {'6', {".##", "#..", "###", "#.#", "###"}},
+    {'7', {"###", "..#", ".#.", ".#.", ".#."}},
+    {'8', {"###", "#.#", "###", "#.#", "###"}},
+    {'9', {"###", "#.#", "###", "..#", "##."}},
+    {' ', {"..", "..", "..", "..", ".."}},
+    {'.', {".", ".", ".", ".", "#"}},
+    {',', {"..", "..", "..", ".#", "#."}},
+    {':', {".", "#", ".", "#", "."}},
+    {'!', {"#", "#", "#", ".", "#"}},
+    {'-', {"...", "...", "###", "...", "..."}},
+    {'+', {"...", ".#.", "###", ".#.", "..."}},
+    {'/', {"..#", "..#", ".#.", "#..", "#.."}},
+    {'\'', {"#", "#", ".", ".", "."}},
+    {'?', {"##.", "..#", ".#.", "...", ".#."}},
+    {'(', {".#", "#.", "#.", "#.", ".#"}},
+    {')', {"#.", ".#", ".#", ".#", "#."}},
+    {'{', {"....", ".#..", "####", ".#..", "...."}},
+    {'}', {"....", "..#.", "####", "..#.", "...."}},
+    {'^', {".#.", "###", ".#.", ".#.", ".#."}},
+    {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    {';', {"..", ".#", "..", ".#", "#."}},
+}};
+
+// A glyph's rows as views, whatever its source table.
+struct Glyph {
+  const std::string_view* Rows = nullptr;
+  int Height = 0;
+  int Width() const { return Rows == nullptr ? 0 : static_cast<int>(Rows[0].size()); }
+};
+
+Glyph FindGlyph(char character, FontSize size) {
+  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  if (size == FontSize::Large) {
+    for (const GlyphSource& glyph : kLargeGlyphs) {
+      if (glyph.Character == wanted) {
+        return {glyph.Rows.data(), 7};
+      }
+    }
+    return FindGlyph(' ', size);
+  }
+  for (const SmallGlyphSource& glyph : kSmallGlyphs) {
+    if (glyph.Character == wanted) {
+      return {glyph.Rows.data(), 5};
+    }
+  }
+  return FindGlyph(' ', size);
+}
+
+bool IsVowel(char character) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  return std::string_view("AEIOUY").find(upper) != std::string_view::npos;
+}
+
+// Where to cut a word too wide for a line: the longest first part that fits with its hyphen,
+// preferably between two consonants or after a vowel before a consonant (MEADOW-LANDS,
+// PINE-WOOD), leaving two letters or more on either side.
+std::size_t HyphenationPoint(const std::string& word, FontSize size, int scale, int width) {
+  std::size_t anyFit = 1;
+  std::size_t goodFit = 0;
+  for (std::size_t keep = 1; keep < word.size(); ++keep) {
+    if (TextWidth(word.substr(0, keep) + "-", size, scale) > width) {
+      break;
+    }
+    anyFit = keep;
+    const bool breaksBeforeConsonant = !IsVowel(word[keep]);
+    if (keep >= 2 && word.size() - keep >= 2 && breaksBeforeConsonant &&
+        std::isalpha(static_cast<unsigned char>(word[keep - 1])) &&
+        std::isalpha(static_cast<unsigned char>(word[keep]))) {
+      goodFit = keep;
+    }
+  }
+  return goodFit != 0 ? goodFit : anyFit;
+}
+
+}  // namespace
+
+Mask BlankMask() {
+  return Mask(platform::kImageBytes, 0);
+}
+
+int TextHeight(FontSize size, int scale) {
+  return (size == FontSize::Large ? 7 : 5) * scale;
+}
+
+int TextWidth(std::string_view text, FontSize size, int scale) {
+  int width = 0;
+  for (char character : text) {
+    width += (FindGlyph(character, size).Width() + 1) * scale;
+  }
+  return text.empty() ? 0 : width - scale;
+}
+
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale,
+               int slant) {
+  const int height = TextHeight(size, scale);
+  int penX = x;
+  for (char character : text) {
+    const Glyph glyph = FindGlyph(character, size);
+    for (int row = 0; row < glyph.Height; ++row) {
+      for (int column = 0; column < glyph.Width(); ++column) {
+        if (glyph.Rows[row][static_cast<std::size_t>(column)] != '#') {
+          continue;
+        }
+        for (int dy = 0; dy < scale; ++dy) {
+          const int py = y + row * scale + dy;
+          const int lean = slant > 0 ? (height - 1 - (py - y)) / slant : 0;
+          for (int dx = 0; dx < scale; ++dx) {
+            const int px = penX + column * scale + dx + lean;
+            if (platform::InsideImage(px, py)) {
+              mask[platform::PixelOffset(px, py)] = 1;
+            }
+          }
+        }
+      }
+    }
+    penX += (glyph.Width() + 1) * scale;
+  }
+}
+
+void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style) {
+  const auto covered = [&mask](int x, int y) {
+    return platform::InsideImage(x, y) && mask[platform::PixelOffset(x, y)] != 0;
+  };
+  if (style.Shadow >= 0) {
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        const int sx = x - style.ShadowOffset;
+        const int sy = y - style.ShadowOffset;
+        bool near = covered(sx, sy);
+        if (style.Outline >= 0) {
+          for (int d = 0; d < 9 && !near; ++d) {
+            near = covered(sx + d % 3 - 1, sy + d / 3 - 1);
+          }
+        }
+        if (near) {
+          canvas.Put(x, y, static_cast<std::uint8_t>(style.Shadow));
+        }
+      }
+    }
+  }
+  if (style.Outline >= 0) {
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0; x < platform::kImageWidth; ++x) {
+        bool near = false;
+        for (int d = 0; d < 9 && !near; ++d) {
+          near = covered(x + d % 3 - 1, y + d / 3 - 1);
+        }
+        if (near) {
+          canvas.Put(x, y, static_cast<std::uint8_t>(style.Outline));
+        }
+      }
+    }
+  }
+  for (int y = 0; y < platform::kImageHeight; ++y) {
+    for (int x = 0; x < platform::kImageWidth; ++x) {
+      if (covered(x, y)) {
+        if (const std::uint8_t colour = style.Fill(x, y); colour != 0) {
+          canvas.Put(x, y, colour);
+        }
+      }
+    }
+  }
+}
+
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
+              const LetteringStyle& style, int slant) {
+  Mask mask = BlankMask();
+  StampText(mask, x, y, text, size, scale, slant);
+  PaintLettering(canvas, mask, style);
+}
+
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
+                     int scale, const LetteringStyle& style, int slant) {
+  DrawText(canvas, centreX - TextWidth(text, size, scale) / 2, y, text, size, scale, style, slant);
+}
+
+std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) {
+      end = text.size();
+    }
+    std::string word(text.substr(start, end - start));
+    start = end + 1;
+    if (word.empty()) {
+      continue;
+    }
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (TextWidth(joined, size, scale) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.empty()) {
+      lines.push_back(line);
+      line.clear();
+    }
+    // A word wider than the line is cut with a hyphen, where it reads well if it can be.
+    while (TextWidth(word, size, scale) > width && word.size() > 1) {
+      const std::size_t keep = HyphenationPoint(word, size, scale, width);
+      lines.push_back(word.substr(0, keep) + "-");
+      word = word.substr(keep);
+    }
+    line = word;
+  }
+  if (!line.empty()) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace tools::data

@@ -1,0 +1,56 @@
+// Our own bitmap letters for the front-end pictures, in two sizes, and how they are painted:
+// stamped into a mask at a whole-number scale, then filled, outlined and shadowed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Image.h"
+#include "tools/data/pictures/Canvas.h"
+
+namespace tools::data {
+
+enum class FontSize {
+  Small,  // 3 pixels wide (5 for M, N, W), 5 high: labels in narrow boxes
+  Large,  // 5 pixels wide, 7 high: running text, and big lettering when scaled
+};
+
+// 320x200 flags, 1 where lettering covers the pixel.
+using Mask = std::vector<std::uint8_t>;
+Mask BlankMask();
+
+// Text is upper case; lower case is drawn as upper case, unknown characters as a space.
+// '{', '}', '^' and '~' are arrows left, right, up and down.
+int TextWidth(std::string_view text, FontSize size, int scale = 1);
+int TextHeight(FontSize size, int scale = 1);
+
+// Sets the mask under the text with its top-left corner at (x, y). A slant above 0 leans the
+// letters right, moving a row one pixel for every `slant` rows above the baseline.
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale = 1,
+               int slant = 0);
+
+struct LetteringStyle {
+  Paint Fill;        // 0 leaves a pixel as it was
+  int Outline = -1;  // colour all round the letters, one pixel wide; negative: none
+  int Shadow = -1;   // colour of a copy offset down and right; negative: none
+  int ShadowOffset = 1;
+};
+
+// Paints the lettering the mask covers, its flags laid out like the canvas's pixels.
+void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style);
+
+// One line of text in one style.
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
+              const LetteringStyle& style, int slant = 0);
+// The same, centred on column `centreX`.
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
+                     int scale, const LetteringStyle& style, int slant = 0);
+
+// Splits text into lines no wider than `width` pixels, breaking at spaces, and inside a word
+// only when the word alone is wider.
+std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width);
+
+}  // namespace tools::data
