@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/DataCheck.h"
-#include "app/Game.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "platform/headless/Script.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
 #include "platform/web/ReplayBackend.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr char kDataPath[] = "/Data.Dat";  // preloaded before the game starts
 constexpr char kScriptPath[] = "/script.txt";
 
 int RunGame(platform::Backend& backend) {
-  auto game = std::make_unique<app::Game>(backend, kDataPath);
+  auto game = std::make_unique<state::Game>(backend, kDataPath);
   const app::StateDump dump(*game);
   game->Pc.SetProbe(&dump);
   return app::RunMainRoutine(*game);
