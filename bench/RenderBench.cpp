@@ -1,15 +1,19 @@
-// The cost of a race frame's view and mirror on a synthetic circuit with traffic, beside the
-// cost of one whole-image copy measured in the same run.
+// The cost of a race frame's view and mirror on a synthetic circuit with traffic, and of a whole
+// frame (simulation step, view and mirror) in a pack of cars, each also counted in whole-image
+// copies timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 #include <random>
 
+#include "bench/CopyYardstick.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "render/Cockpit.h"
 #include "render/Mirror.h"
 #include "render/RenderView.h"
+#include "sim/Grid.h"
+#include "sim/SimulationStep.h"
 #include "state/Game.h"
 
 namespace {
@@ -47,6 +51,10 @@ struct BenchRace {
     for (std::size_t i = 0; i < Game->FontBuffer.size(); ++i) {
       Game->FontBuffer[i] = static_cast<std::uint8_t>(i);
     }
+    for (int k = 0; k < 8192; ++k) {
+      Game->MinimapPath[2 * k] = static_cast<std::uint8_t>(k * 150 / 8192);
+      Game->MinimapPath[2 * k + 1] = static_cast<std::uint8_t>(10 + k * 40 / 8192);
+    }
     for (int j = 0; j < state::kCarCount; ++j) {
       state::CarRecord& car = Game->Cars[j];
       car.TrackPos = static_cast<std::uint16_t>(2000 + 60 * j - 200);
@@ -66,18 +74,29 @@ struct BenchRace {
   }
 
   render::ViewImages Images() { return render::RaceViewImages(Game->Pages, Game->Pc.Screen()); }
+
+  void RenderView() {
+    render::RenderView(Game->State, Game->Cars, Game->TrackProfile, Images(), Game->FontBuffer,
+                       Game->Pc);
+  }
+  void RenderMirror() {
+    render::RenderMirror(Game->State, Game->Cars, Game->TrackProfile, Images());
+  }
+  void SimulationStep() {
+    sim::SimulationStep(Game->State, Game->Cars, Game->TrackProfile, Game->MinimapPath, Game->Pc,
+                        Game->Pc.Screen(), sim::PlayerCarDriver::Computer);
+  }
 };
 
 void RenderViewFrames(benchmark::State& bench, bool textured, bool pictures) {
   BenchRace race;
   race.Game->State.RoadTextureOption = textured ? 1 : 0;
   race.Game->State.SceneryPicturesOption = pictures ? 1 : 0;
-  for (auto _ : bench) {
-    render::RenderView(race.Game->State, race.Game->Cars, race.Game->TrackProfile, race.Images(),
-                       race.Game->FontBuffer, race.Game->Pc);
+  bench::RunInCopies(bench, [&race] {
+    race.RenderView();
     benchmark::ClobberMemory();
     race.Advance();
-  }
+  });
 }
 
 void BM_RenderView(benchmark::State& bench) {
@@ -92,13 +111,45 @@ BENCHMARK(BM_RenderViewFlatRoadAndPosts)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderMirror(benchmark::State& bench) {
   BenchRace race;
-  for (auto _ : bench) {
-    render::RenderMirror(race.Game->State, race.Game->Cars, race.Game->TrackProfile, race.Images());
+  bench::RunInCopies(bench, [&race] {
+    race.RenderMirror();
     benchmark::ClobberMemory();
     race.Advance();
-  }
+  });
 }
 BENCHMARK(BM_RenderMirror)->Unit(benchmark::kMicrosecond);
+
+// A whole race frame on the textured road with pictures: the simulation step of eleven
+// computer-driven cars, then the view and the mirror, from a start where the field has left the
+// grid but is still bunched; the same stretch of race is replayed every 2000 frames.
+void BM_RaceFrame(benchmark::State& bench) {
+  constexpr int kWarmUpSteps = 300;
+  constexpr int kFramesBeforeReplay = 2000;
+  BenchRace race;
+  state::Game& game = *race.Game;
+  game.State.RoadTextureOption = 1;
+  game.State.SceneryPicturesOption = 1;
+  game.State.OpponentLevel = 2;
+  sim::InitGrid(game.State, game.Cars);
+  for (int step = 0; step < kWarmUpSteps; ++step) {
+    race.SimulationStep();
+  }
+  const state::CarTable warmedUpCars = game.Cars;
+  const state::GameState warmedUpState = game.State;
+  int frames = 0;
+  bench::RunInCopies(bench, [&] {
+    race.SimulationStep();
+    race.RenderView();
+    race.RenderMirror();
+    benchmark::ClobberMemory();
+    if (++frames == kFramesBeforeReplay) {
+      frames = 0;
+      game.Cars = warmedUpCars;
+      game.State = warmedUpState;
+    }
+  });
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyWholeImage(benchmark::State& bench) {
   auto from = std::make_unique<platform::Image>();

@@ -1,9 +1,11 @@
-// The cost of one simulation step with eleven computer-driven cars in traffic.
+// The cost of one simulation step with eleven computer-driven cars in traffic, also counted in
+// whole-image copies timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 
+#include "bench/CopyYardstick.h"
 #include "platform/Pc.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Buffers.h"
@@ -59,7 +61,7 @@ void SimulationStepInTraffic(benchmark::State& bench) {
   const state::GameState warmedUpState = state;
   const platform::Image warmedUpScreen = screen;
   int steps = 0;
-  for (auto _ : bench) {
+  bench::RunInCopies(bench, [&] {
     sim::SimulationStep(state, cars, track, map, pc, screen, sim::PlayerCarDriver::Computer);
     benchmark::DoNotOptimize(cars);
     if (++steps == kStepsBeforeReplay) {
@@ -68,7 +70,7 @@ void SimulationStepInTraffic(benchmark::State& bench) {
       state = warmedUpState;
       screen = warmedUpScreen;
     }
-  }
+  });
 }
 BENCHMARK(SimulationStepInTraffic);
 

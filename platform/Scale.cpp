@@ -1,35 +1,31 @@
 // Scaled copies: nearest-pixel stepping of source row segments onto destination row segments.
 #include "platform/Scale.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-// One destination pixel; the transparent form keeps the old value under colour 0, chosen
-// without a branch since sprite edges make the choice unpredictable.
-template <bool kTransparent>
-inline void Put(std::uint8_t& target, std::uint8_t pixel) {
-  if constexpr (kTransparent) {
-    target = pixel != 0 ? pixel : target;
-  } else {
-    target = pixel;
-  }
-}
+// A span's columns once clipped: source columns from `First`, `SourceWidth` of them, onto
+// destination columns from `Left`, `Width` of them.
+struct ClippedColumns {
+  int First = 0;
+  int SourceWidth = 0;
+  int Left = 0;
+  int Width = 0;
+};
 
-// Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination.
-// Coordinates come in as plain integers so that a rectangle's right column may lie beyond the
-// 16-bit range without wrapping round to the wrong side.
-template <bool kTransparent>
-void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
-                   int x2) {
-  // A span the caller got backwards, or a source outside its image, draws nothing.
-  if (s1 > s2 || x1 > x2 || sy < 0 || sy >= kImageHeight || s1 < 0 || s2 >= kImageWidth) {
-    return;
-  }
-  if (y < 0 || y >= kImageHeight || x2 < 0) {
-    return;
+// Clips source columns s1..s2 onto destination columns x1..x2 to the destination's columns;
+// false when nothing is left to draw. Coordinates come in as plain integers so that a
+// rectangle's right column may lie beyond the 16-bit range without wrapping round to the wrong
+// side. A span the caller got backwards, or a source outside its image, draws nothing.
+bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
+  if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
+    return false;
   }
   if (x2 > kImageWidth - 1) {
     const std::int64_t excess = x2 - (kImageWidth - 1);
@@ -41,53 +37,142 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
     s1 += static_cast<int>(excess * (s2 - s1 + 1) / (x2 - x1 + 1));
     x1 = 0;
   } else if (x1 > kImageWidth - 1) {
-    return;
+    return false;
   }
-  const int sourceWidth = s2 - s1 + 1;
-  const int destinationWidth = x2 - x1 + 1;
-  const std::uint8_t* from = source.data() + PixelOffset(s1, sy);
-  std::uint8_t* to = destination.data() + PixelOffset(x1, y);
+  clipped = {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
+  return true;
+}
 
-  if (sourceWidth > destinationWidth) {
-    // Shrinking: a whole step and a 16-bit fraction whose carry adds one more source pixel.
-    const int whole = sourceWidth / destinationWidth;
-    const auto fraction = static_cast<std::uint16_t>(
-        (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-        static_cast<std::uint32_t>(destinationWidth));
-    std::uint16_t accumulator = 0;
-    int position = 0;
-    for (int j = 0; j < destinationWidth; ++j) {
-      Put<kTransparent>(to[j], from[position]);
-      position += whole;
-      const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
-      accumulator = static_cast<std::uint16_t>(sum);
-      position += static_cast<int>(sum >> 16);
+// A scratch row for one scaled span, with room past its last column for the whole-word stores
+// of the scaling below.
+using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
+
+// Where pixel k of a word stored to memory sits in the word.
+constexpr int ByteShift(int k) {
+  return std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
+}
+
+// Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
+// whose carry adds one more source pixel, so destination pixel j takes source pixel
+// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
+// pixels are gathered into a word and stored together, since a store a pixel is what costs.
+void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                    std::uint8_t* line) {
+  const auto fraction = static_cast<std::uint32_t>(
+      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
+      static_cast<std::uint32_t>(destinationWidth));
+  const std::uint32_t step =
+      (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+  std::uint32_t position = 0;
+  int j = 0;
+  for (; j + 8 <= destinationWidth; j += 8) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < 8; ++k) {
+      word |= std::uint64_t{from[position >> 16]} << ByteShift(k);
+      position += step;
     }
-    return;
+    std::memcpy(line + j, &word, sizeof word);
   }
+  for (; j < destinationWidth; ++j) {
+    line[j] = from[position >> 16];
+    position += step;
+  }
+}
 
-  // Enlarging or equal: destination pixel j takes source pixel (j * Ws) div Wd exactly. The
-  // step Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the
-  // whole span, which never moves a quotient since every fraction of j * Ws / Wd is a multiple
-  // of 1 / Wd below 1.
+// Enlarging or equal: destination pixel j takes source pixel (j x Ws) div Wd exactly. The step
+// Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
+// span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
+// below 1.
+void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                     std::uint8_t* line) {
   const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
                               static_cast<std::uint64_t>(destinationWidth) - 1) /
                              static_cast<std::uint64_t>(destinationWidth);
   std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
-    Put<kTransparent>(to[j], from[position >> 32]);
+    line[j] = from[position >> 32];
     position += step;
   }
 }
 
+// Enlarging by less than eight: source pixel i covers destination pixels
+// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as EnlargeIntoLine gives, a
+// run of Wd div Ws or one more. Each run is written as one 8-byte store of the pixel repeated,
+// the next run overwriting what spills past it, so the work is per source pixel instead of per
+// destination pixel. Writes up to 7 bytes past the span, into the line's slack.
+void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                   std::uint8_t* line) {
+  const int run = destinationWidth / sourceWidth;
+  const int extra = destinationWidth % sourceWidth;
+  int remainder = sourceWidth - 1;  // of (i x Wd + Ws - 1) by Ws
+  int j = 0;
+  for (int i = 0; i < sourceWidth; ++i) {
+    const std::uint64_t repeated = from[i] * std::uint64_t{0x0101010101010101};
+    std::memcpy(line + j, &repeated, sizeof repeated);
+    remainder += extra;
+    const bool longer = remainder >= sourceWidth;
+    remainder -= longer ? sourceWidth : 0;
+    j += run + (longer ? 1 : 0);
+  }
+}
+
+// The clipped span scaled into `line`, columns from 0.
+void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, ScaledLine& line) {
+  const int sourceWidth = columns.SourceWidth;
+  const int destinationWidth = columns.Width;
+  if (sourceWidth > destinationWidth) {
+    ShrinkIntoLine(from, sourceWidth, destinationWidth, line.data());
+  } else if (destinationWidth < 8 * sourceWidth) {
+    EnlargeByRuns(from, sourceWidth, destinationWidth, line.data());
+  } else {
+    EnlargeIntoLine(from, sourceWidth, destinationWidth, line.data());
+  }
+}
+
+// Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
+// of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
+// compares and masks rather than a byte at a time.
+template <bool kTransparent>
+void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
+  if constexpr (kTransparent) {
+    for (int j = 0; j < width; ++j) {
+      to[j] = line[j] != 0 ? line[j] : to[j];
+    }
+  } else {
+    std::memcpy(to, line.data(), static_cast<std::size_t>(width));
+  }
+}
+
+// Source columns s1..s2 of row sy onto columns x1..x2 of row y, clipped to the destination. The
+// span is scaled into a scratch line and laid down from there, which gives the same pixels as
+// putting each one in place and lets the scaling write whole words.
+template <bool kTransparent>
+void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
+                   int x2) {
+  ClippedColumns columns;
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
+      !ClipColumns(s1, s2, x1, x2, columns)) {
+    return;
+  }
+  ScaledLine line;
+  ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+}
+
+// A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
+// the fast path clips once, scales each source row it meets once into a line and lays that line
+// onto every destination row that repeats the source row (an enlarged picture repeats most of
+// its rows).
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
                    int dy, int dw, int dh) {
-  if (sw < 1 || sh < 1 || dw < 1 || dh < 1) {
+  ClippedColumns columns;
+  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
+      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
-  const int x2 = dx + dw - 1;
-  const int s2 = sx + sw - 1;
+  ScaledLine line;
+  int lineRow = -1;
   const int wholeRows = sh / dh;
   const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
                                                    static_cast<std::uint32_t>(dh));
@@ -98,8 +183,13 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
     if (row >= kImageHeight) {
       return;
     }
-    if (row >= 0) {
-      ScaleSpanImpl<kTransparent>(source, sourceRow, sx, s2, destination, row, dx, x2);
+    if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
+      if (sourceRow != lineRow) {
+        ScaleIntoLine(source.data() + PixelOffset(columns.First, sourceRow), columns, line);
+        lineRow = sourceRow;
+      }
+      LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, row),
+                            columns.Width);
     }
     sourceRow += wholeRows;
     const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/Scale.h"
@@ -184,6 +185,104 @@ TEST(ScaleRectTransparent, EnlargedTransparentPixelLeavesItsBlock) {
     for (int j = 0; j < 6; ++j) {
       EXPECT_EQ((*target)[PixelOffset(10 + j, row)], j < 3 ? 4 : 9) << row << "," << j;
     }
+  }
+}
+
+// The scaled copies written the plain way, a pixel at a time, with the 16-bit accumulators of
+// the game's own design: the oracle for the copies' faster row and run handling.
+void ReferenceSpan(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
+                   int x2, bool transparent) {
+  if (y < 0 || y >= kImageHeight || x2 < 0 || sy < 0 || sy >= kImageHeight) {
+    return;
+  }
+  if (x2 > kImageWidth - 1) {
+    s2 -= static_cast<int>(static_cast<std::int64_t>(x2 - 319) * (s2 - s1 + 1) / (x2 - x1 + 1));
+    x2 = kImageWidth - 1;
+  }
+  if (x1 < 0) {
+    s1 += static_cast<int>(static_cast<std::int64_t>(-x1) * (s2 - s1 + 1) / (x2 - x1 + 1));
+    x1 = 0;
+  } else if (x1 > kImageWidth - 1) {
+    return;
+  }
+  const int ws = s2 - s1 + 1;
+  const int wd = x2 - x1 + 1;
+  const auto put = [&](int j, int i) {
+    const std::uint8_t pixel = source[PixelOffset(s1 + i, sy)];
+    if (!transparent || pixel != 0) {
+      destination[PixelOffset(x1 + j, y)] = pixel;
+    }
+  };
+  if (ws > wd) {
+    const auto fraction = static_cast<std::uint16_t>(((ws % wd) << 16) / wd);
+    std::uint16_t accumulator = 0;
+    for (int j = 0, i = 0; j < wd; ++j) {
+      put(j, i);
+      i += ws / wd + (accumulator + fraction > 0xFFFF ? 1 : 0);
+      accumulator = static_cast<std::uint16_t>(accumulator + fraction);
+    }
+    return;
+  }
+  auto accumulator = static_cast<std::uint16_t>(65536 - wd);
+  for (int i = 0, j = 0; j < wd; ++i) {
+    bool carried = false;
+    while (!carried && j < wd) {
+      put(j++, i);
+      carried = accumulator + ws > 0xFFFF;
+      accumulator = static_cast<std::uint16_t>(accumulator + ws);
+    }
+    accumulator = static_cast<std::uint16_t>(accumulator - wd);
+  }
+}
+
+void ReferenceRect(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
+                   int dy, int dw, int dh, bool transparent) {
+  const auto fraction = static_cast<std::uint16_t>(((sh % dh) << 16) / dh);
+  std::uint16_t accumulator = 0;
+  for (int i = 0, row = sy; i < dh; ++i) {
+    ReferenceSpan(source, row, sx, sx + sw - 1, destination, dy + i, dx, dx + dw - 1, transparent);
+    row += sh / dh + (accumulator + fraction > 0xFFFF ? 1 : 0);
+    accumulator = static_cast<std::uint16_t>(accumulator + fraction);
+  }
+}
+
+// Rectangles of every shape the race throws at the copies: road rows and pictures enlarged up to forty times
+// and shrunk below one pixel, cut at either screen edge, above the top or below the bottom,
+// source rows past the sheet's last; every pixel of the image must match the oracle, those
+// beside the rectangle included.
+TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
+  auto source = NumberedSource();
+  for (std::size_t i = 0; i < kImageBytes; i += 7) {
+    (*source)[i] = 0;  // transparent holes
+  }
+  std::mt19937 random(20);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  for (int k = 0; k < 3000; ++k) {
+    const int sw = k % 4 == 1 ? pick(1, kImageWidth) : pick(1, 64);
+    const int sh = pick(1, 49);
+    const int sx = pick(0, kImageWidth - sw);
+    const int sy = pick(0, 199);
+    const int dw = k % 3 == 0 ? pick(1, 8) : pick(1, 900);
+    const int dh = k % 3 == 0 ? pick(1, 8) : pick(1, 400);
+    const int dx = pick(-dw - 20, 340);
+    const int dy = pick(-dh - 20, 220);
+    const bool transparent = k % 2 == 0;
+    for (std::size_t p = 0; p < kImageBytes; ++p) {
+      (*got)[p] = (*expected)[p] = static_cast<std::uint8_t>(p % 13 + 200);
+    }
+    ReferenceRect(*source, sx, sy, sw, sh, *expected, dx, dy, dw, dh, transparent);
+    const auto to16 = [](int v) { return static_cast<std::int16_t>(v); };
+    const auto toU16 = [](int v) { return static_cast<std::uint16_t>(v); };
+    (transparent ? ScaleRectTransparent : ScaleRect)(*source, to16(sx), to16(sy), toU16(sw),
+                                                     toU16(sh), *got, to16(dx), to16(dy), toU16(dw),
+                                                     toU16(dh));
+    ASSERT_TRUE(*got == *expected)
+        << sw << "x" << sh << " at " << sx << "," << sy << " onto " << dw << "x" << dh << " at "
+        << dx << "," << dy << (transparent ? " transparent" : "");
   }
 }
 
