@@ -23,7 +23,7 @@ constexpr char kScriptPath[] = "/script.txt";
 int RunGame(platform::Backend& backend) {
   auto game = std::make_unique<state::Game>(backend, kDataPath);
   const app::StateDump dump(*game);
-  game->Pc.SetProbe(&dump);
+  game->Input.SetProbe(&dump);
   return app::RunMainRoutine(*game);
 }
 
