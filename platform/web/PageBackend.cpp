@@ -8,6 +8,7 @@
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
 #include "platform/host/Letterbox.h"
+#include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
 #include "platform/web/KeyCodes.h"
@@ -89,9 +90,15 @@ class PageBackend final : public Backend {
   }
 
  private:
-  // Takes every queued event and reads the pad; true when anything was handed to the machine.
+  // Hands on the releases of short taps that are due, takes every queued event and reads the
+  // pad; true when anything was handed to the machine.
   bool Pump(MachineInputs& machine) {
     bool handedOn = false;
+    shortTaps_.ReleaseDue(clock_.Now(RealNow()), [&](Key key) {
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
+      handedOn = true;
+    });
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
@@ -119,6 +126,7 @@ class PageBackend final : public Backend {
         if (v[0] == 0) {
           // The keys held go with the focus: the game sees them released.
           heldKeys_.ReleaseAll([&](Key key) { machine.KeyChanged(key, KeyAction::Release); });
+          shortTaps_.Forget();
         }
         SetPaused(host::PauseReason::Unfocused, v[0] == 0);
         return true;
@@ -151,8 +159,9 @@ class PageBackend final : public Backend {
     if (!key) {
       return false;
     }
+    const std::int64_t now = clock_.Now(RealNow());
     if (!down) {
-      if (!heldKeys_.Held(*key)) {
+      if (!heldKeys_.Held(*key) || !shortTaps_.ReleaseNow(*key, now)) {
         return false;
       }
       heldKeys_.Set(*key, false);
@@ -165,6 +174,9 @@ class PageBackend final : public Backend {
     }
     const bool repeat = event.Values[0] != 0 && heldKeys_.Held(*key);
     heldKeys_.Set(*key, true);
+    if (!repeat) {
+      shortTaps_.Pressed(*key, now);
+    }
     machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
     return true;
   }
@@ -212,6 +224,7 @@ class PageBackend final : public Backend {
   std::int64_t wokeAt_ = -1;
   CanvasPicture picture_;
   host::HeldKeys heldKeys_;
+  host::ShortTaps shortTaps_;
   std::uint8_t mouseButtons_ = 0;
   StickState stick_{};
   bool on_ = false;  // the speaker as the game last set it

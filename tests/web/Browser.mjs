@@ -31,15 +31,15 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (or set RINGROAD_CHROMIUM)');
 }
 
-// A headless Chromium with a fresh profile of its own (Playwright makes and removes it), kept
-// off the network.
-export function launchBrowser() {
+// A Chromium with a fresh profile of its own (Playwright makes and removes it), kept off the
+// network; headless unless told to open a window (on $DISPLAY).
+export function launchBrowser({headless = true} = {}) {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   }
-  return chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return chromium.launch({executablePath: chromiumPath(), headless, args});
 }
 
 // Serves the page's folder at / and `extra` folders at their prefixes.
@@ -66,6 +66,16 @@ export async function clickAt(page, x, y) {
   await page.waitForTimeout(250);
   await page.mouse.up();
   await page.waitForTimeout(250);
+}
+
+// The shortest tap there is: the key goes down and up within one task of the page, so both
+// reach the game in the same turn.
+export async function tapKey(page, code) {
+  await page.evaluate((key) => {
+    for (const type of ['keydown', 'keyup']) {
+      window.dispatchEvent(new KeyboardEvent(type, {code: key, bubbles: true, cancelable: true}));
+    }
+  }, code);
 }
 
 export async function dump(page) {

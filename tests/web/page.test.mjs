@@ -7,7 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, servePage, shotPath, waitForStage, webDir} from './Browser.mjs';
+import {clickAt, dump, launchBrowser, servePage, shotPath, tapKey, waitForStage, webDir}
+  from './Browser.mjs';
 
 const kSpeakerClockHz = 1193180;
 
@@ -64,8 +65,9 @@ test('the page plays from the introduction through the options to a race', async
   const {page, problems} = await openGame();
   assert.equal((await dump(page)).stage, 'intro');
 
-  // Space skips the introduction; the page does not scroll on the game's keys.
-  await page.keyboard.press('Space');
+  // Space skips the introduction, even tapped so briefly that its press and release reach the
+  // game together; the page does not scroll on the game's keys.
+  await tapKey(page, 'Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);  // the options screen fades in
   await clickAt(page, 600, 20);   // circuit 3
