@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve clean
+        web-build web-serve bench-web clean
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -85,6 +85,12 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+# The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
+# the browser's share of a core (bench/web/PageTimes.mjs has the options).
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node bench/web/PageTimes.mjs
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
