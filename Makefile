@@ -35,7 +35,7 @@ web-deps:
 	@$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 build-play: deps
-	cmake --preset play >/dev/null
+	cmake --preset play
 	cmake --build --preset play -j $(JOBS)
 
 play: build-play
@@ -44,7 +44,7 @@ play: build-play
 # The page needs the native build's Data.Dat; its emscripten build then runs beside the native
 # suites, and the browser test follows once both are done.
 test: deps web-deps
-	cmake --preset release >/dev/null
+	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target data_archive
 	@mkdir -p build
 	@echo "Building the page in the background (build/web-build.log)"
@@ -54,13 +54,10 @@ test: deps web-deps
 	  exit $$native
 	$(MAKE) --no-print-directory test-web
 
+# The workflow presets configure, build and test; the two variables set how many jobs they run.
 test-native:
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
-	ctest --preset release -j $(JOBS)
-	cmake --preset asan-ubsan >/dev/null
-	cmake --build --preset asan-ubsan -j $(JOBS)
-	ctest --preset asan-ubsan -j $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset release
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset asan-ubsan
 
 # The page in Chromium, and the same script natively, under node and in the page.
 test-web:
@@ -68,7 +65,7 @@ test-web:
 
 # build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
 web: deps web-deps
-	cmake --preset release >/dev/null
+	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target data_archive
 	$(MAKE) --no-print-directory web-build
 
@@ -82,7 +79,7 @@ web-serve: web
 	node platform/web/Serve.mjs build/web $(or $(PORT),8080)
 
 bench: deps
-	cmake --preset release >/dev/null
+	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
