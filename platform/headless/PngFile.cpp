@@ -62,24 +62,99 @@ void PutChunk(std::vector<std::uint8_t>& png, const char (&type)[5],
   PutBigEndian(png, Crc32(std::span(png).subspan(typeAt)));
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks: every build writes the same bytes,
-// with nothing to link.
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& data) {
-  constexpr std::size_t kBlock = 65535;
+// Packs bits as deflate reads them: values least significant bit first, Huffman codes most
+// significant bit first.
+class BitWriter {
+ public:
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+
+  void PutValue(std::uint32_t value, int count) {
+    for (int bit = 0; bit < count; ++bit) {
+      PutBit((value >> bit) & 1u);
+    }
+  }
+  void PutCode(std::uint32_t code, int length) {
+    for (int bit = length - 1; bit >= 0; --bit) {
+      PutBit((code >> bit) & 1u);
+    }
+  }
+  void Flush() {
+    if (used_ != 0) {
+      out_.push_back(byte_);
+      byte_ = 0;
+      used_ = 0;
+    }
+  }
+
+ private:
+  void PutBit(std::uint32_t bit) {
+    byte_ = static_cast<std::uint8_t>(byte_ | (bit << used_));
+    if (++used_ == 8) {
+      Flush();
+    }
+  }
+
+  std::vector<std::uint8_t>& out_;
+  std::uint8_t byte_ = 0;
+  int used_ = 0;
+};
+
+// A literal byte, a run's length symbol or the end of the block, in deflate's fixed codes.
+void PutSymbol(BitWriter& bits, std::uint32_t symbol) {
+  if (symbol < 144) {
+    bits.PutCode(0x30 + symbol, 8);
+  } else if (symbol < 256) {
+    bits.PutCode(0x190 + symbol - 144, 9);
+  } else if (symbol < 280) {
+    bits.PutCode(symbol - 256, 7);
+  } else {
+    bits.PutCode(0xC0 + symbol - 280, 8);
+  }
+}
+
+constexpr std::size_t kLongestRun = 258;
+constexpr std::array<std::uint16_t, 29> kLengthBase = {
+    3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+    31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> kLengthExtraBits = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+                                                           1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
+                                                           4, 4, 4, 4, 5, 5, 5, 5, 0};
+
+// `length` (3..258) more of the byte before: a length symbol and its extra bits, distance 1.
+void PutRun(BitWriter& bits, std::size_t length) {
+  std::size_t code = kLengthBase.size() - 1;
+  while (kLengthBase[code] > length) {
+    --code;
+  }
+  PutSymbol(bits, static_cast<std::uint32_t>(257 + code));
+  bits.PutValue(static_cast<std::uint32_t>(length - kLengthBase[code]), kLengthExtraBits[code]);
+  bits.PutCode(0, 5);  // distance code 0: one byte back
+}
+
+// A zlib stream of one deflate block in the fixed codes, in which runs of a repeated byte are
+// copies of the byte before. The game's pictures are mostly such runs; the encoding needs
+// nothing to link and every build writes the same bytes.
+std::vector<std::uint8_t> ZlibRuns(const std::vector<std::uint8_t>& data) {
   std::vector<std::uint8_t> out = {0x78, 0x01};
+  BitWriter bits(out);
+  bits.PutValue(1, 1);  // the last block
+  bits.PutValue(1, 2);  // in the fixed codes
   std::size_t at = 0;
-  do {
-    const std::size_t length = std::min(kBlock, data.size() - at);
-    const bool last = at + length == data.size();
-    out.push_back(last ? 1 : 0);
-    out.push_back(static_cast<std::uint8_t>(length));
-    out.push_back(static_cast<std::uint8_t>(length >> 8));
-    out.push_back(static_cast<std::uint8_t>(~length));
-    out.push_back(static_cast<std::uint8_t>(~length >> 8));
-    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-               data.begin() + static_cast<std::ptrdiff_t>(at + length));
-    at += length;
-  } while (at < data.size());
+  while (at < data.size()) {
+    std::size_t run = 0;
+    while (at > 0 && run < kLongestRun && at + run < data.size() && data[at + run] == data[at - 1]) {
+      ++run;
+    }
+    if (run >= 3) {
+      PutRun(bits, run);
+      at += run;
+    } else {
+      PutSymbol(bits, data[at]);
+      ++at;
+    }
+  }
+  PutSymbol(bits, 256);  // end of block
+  bits.Flush();
   std::uint32_t a = 1;
   std::uint32_t b = 0;
   for (const std::uint8_t byte : data) {
@@ -95,49 +170,44 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& data) {
 void WritePng(const std::string& path, const Frame& frame) {
   const int width = frame.TextMode ? 640 : kImageWidth;
   const int height = kImageHeight;
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width * height * 3), 0);
+  // Each row: its filter byte (none), then a palette index per pixel.
+  const auto stride = static_cast<std::size_t>(width + 1);
+  std::vector<std::uint8_t> rows(stride * height, 0);
+  std::span<const Rgb> colours = frame.Colours;
   if (frame.TextMode) {
+    colours = kTextColours;
     for (int row = 0; row < 25; ++row) {
       for (int column = 0; column < 80; ++column) {
         const auto cell = static_cast<std::size_t>(row * 160 + column * 2);
         if (frame.Text[cell] == ' ' || frame.Text[cell] == 0) {
           continue;
         }
-        const Rgb colour = kTextColours[frame.Text[cell + 1] & 0x0F];
+        const auto colour = static_cast<std::uint8_t>(frame.Text[cell + 1] & 0x0F);
         for (int y = row * 8 + 1; y < row * 8 + 7; ++y) {
-          for (int x = column * 8 + 1; x < column * 8 + 7; ++x) {
-            std::uint8_t* pixel = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
-            pixel[0] = colour.R;
-            pixel[1] = colour.G;
-            pixel[2] = colour.B;
-          }
+          const auto from = static_cast<std::ptrdiff_t>(y * stride + 1 + column * 8 + 1);
+          std::fill_n(rows.begin() + from, 6, colour);
         }
       }
     }
   } else {
-    for (std::size_t i = 0; i < kImageBytes; ++i) {
-      const Rgb colour = frame.Colours[frame.Pixels[i]];
-      rgb[i * 3] = colour.R;
-      rgb[i * 3 + 1] = colour.G;
-      rgb[i * 3 + 2] = colour.B;
+    for (int y = 0; y < height; ++y) {
+      const auto from = frame.Pixels.begin() + static_cast<std::ptrdiff_t>(y * width);
+      std::copy(from, from + width, rows.begin() + static_cast<std::ptrdiff_t>(y * stride + 1));
     }
-  }
-
-  std::vector<std::uint8_t> rows;
-  rows.reserve(rgb.size() + height);
-  for (int y = 0; y < height; ++y) {
-    rows.push_back(0);  // filter: none
-    const auto row = rgb.begin() + static_cast<std::ptrdiff_t>(y * width * 3);
-    rows.insert(rows.end(), row, row + width * 3);
   }
   std::vector<std::uint8_t> header;
   PutBigEndian(header, static_cast<std::uint32_t>(width));
   PutBigEndian(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter, no interlace
+  std::vector<std::uint8_t> palette;
+  for (const Rgb& colour : colours) {
+    palette.insert(palette.end(), {colour.R, colour.G, colour.B});
+  }
 
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", ZlibStored(rows));
+  PutChunk(png, "PLTE", palette);
+  PutChunk(png, "IDAT", ZlibRuns(rows));
   PutChunk(png, "IEND", {});
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
