@@ -60,7 +60,9 @@ test-native:
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset asan-ubsan
 
 # The page in Chromium, and the same script natively, under node and in the page.
+# npm comes with some builds of node; Debian's own node has it as a package of its own.
 test-web:
+	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
 
 # build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
@@ -86,6 +88,7 @@ bench: deps
 # The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
 # the browser's share of a core (bench/web/PageTimes.mjs has the options).
 bench-web: web
+	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node bench/web/PageTimes.mjs
 
