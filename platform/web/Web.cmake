@@ -25,7 +25,7 @@ target_link_options(ringroad_options INTERFACE -fexceptions)
 ringroad_library(ringroad_web platform/web ringroad_platform ringroad_host ringroad_headless)
 
 # The page. Its waits suspend the game's stack and return to the browser (asyncify).
-add_executable(ringroad-page app/main/WebMain.cpp)
+add_executable(ringroad-page app/main/wasm/WebMain.cpp)
 target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})
@@ -42,8 +42,9 @@ add_custom_command(
 add_custom_target(web_page_html ALL DEPENDS ${RINGROAD_WEB_DIR}/index.html)
 
 # The headless back end under node, on the real file system.
-add_executable(ringroad-node app/main/Main.cpp app/main/CommandLine.cpp app/main/NoWindow.cpp)
-target_include_directories(ringroad-node PRIVATE ${PROJECT_BINARY_DIR}/generated)
+add_executable(ringroad-node app/main/Main.cpp app/main/CommandLine.cpp app/main/DataFile.cpp
+                             app/main/wasm/NoWindow.cpp)
+target_include_directories(ringroad-node PRIVATE ${generated_folder})
 target_link_libraries(ringroad-node PRIVATE ringroad_state ringroad_app ringroad_headless)
 set_target_properties(ringroad-node PROPERTIES SUFFIX .js)
 target_link_options(ringroad-node PRIVATE

@@ -1,4 +1,6 @@
-// The node build of the game runs headless only: asked for a window, it says there is none.
+// The node build of the game runs headless only: asked for a window, it says there is none, and
+// it carries no window icon.
+#include "app/main/WindowIcon.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace platform::sdl {
@@ -9,3 +11,11 @@ std::unique_ptr<platform::Backend> CreateSdlBackend(const SdlOptions&, std::stri
 }
 
 }  // namespace platform::sdl
+
+namespace app {
+
+platform::sdl::WindowIcon GameWindowIcon() {
+  return {};
+}
+
+}  // namespace app
