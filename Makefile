@@ -3,7 +3,7 @@ SHELL := /bin/bash
 .DEFAULT_GOAL := play
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
-            nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+            nlohmann-json3-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
 WEB_PACKAGES := emscripten chromium
 JOBS ?= $(shell nproc)

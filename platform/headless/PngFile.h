@@ -7,7 +7,7 @@
 
 namespace platform::headless {
 
-// Writes the frame as a PNG of palette indices: 320x200 in graphics mode; in text mode 640x200, each cell an
+// Writes the frame as an RGB PNG: 320x200 in graphics mode; in text mode 640x200, each cell an
 // 8x8 block in its foreground colour where a character stands. Throws std::runtime_error with
 // the path and the reason when the file cannot be written.
 void WritePng(const std::string& path, const Frame& frame);
