@@ -95,24 +95,24 @@ void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationW
   }
 }
 
-// Enlarging by less than eight: source pixel i covers destination pixels
-// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as EnlargeIntoLine gives, a
-// run of Wd div Ws or one more. Each run is written as one 8-byte store of the pixel repeated,
-// the next run overwriting what spills past it, so the work is per source pixel instead of per
-// destination pixel. Writes up to 7 bytes past the span, into the line's slack.
+// Enlarging by less than eight: source pixel i covers destination pixels from
+// ceil(i x Wd / Ws) to the next one's start, the same pixels as EnlargeIntoLine gives, a run of
+// at most eight. Each run is written as one 8-byte store of the pixel repeated, the next run
+// overwriting what spills past it, so the work is per source pixel instead of per destination
+// pixel; it writes up to 7 bytes past the span, into the line's slack. The start is
+// (i x Wd + Ws - 1) div Ws, taken as a product with R = ceil(2^32 / Ws) shifted down by 32: exact
+// while the dividend stays below 2^17 (R x Ws exceeds 2^32 by less than Ws < 2^9), and the
+// product grows by Wd x R a pixel, so no division and no carried test is left in the loop.
 void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
                    std::uint8_t* line) {
-  const int run = destinationWidth / sourceWidth;
-  const int extra = destinationWidth % sourceWidth;
-  int remainder = sourceWidth - 1;  // of (i x Wd + Ws - 1) by Ws
-  int j = 0;
+  const auto widthOfSource = static_cast<std::uint64_t>(sourceWidth);
+  const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + widthOfSource - 1) / widthOfSource;
+  const std::uint64_t advance = static_cast<std::uint64_t>(destinationWidth) * reciprocal;
+  std::uint64_t start = (widthOfSource - 1) * reciprocal;
   for (int i = 0; i < sourceWidth; ++i) {
     const std::uint64_t repeated = from[i] * std::uint64_t{0x0101010101010101};
-    std::memcpy(line + j, &repeated, sizeof repeated);
-    remainder += extra;
-    const bool longer = remainder >= sourceWidth;
-    remainder -= longer ? sourceWidth : 0;
-    j += run + (longer ? 1 : 0);
+    std::memcpy(line + (start >> 32), &repeated, sizeof repeated);
+    start += advance;
   }
 }
 
