@@ -8,6 +8,7 @@
 #include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
+#include "render/RoadWalk.h"
 #include "sim/TrackStep.h"
 
 namespace render {
@@ -141,11 +142,7 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
     walk.RoadDepth = depth;
     walk.WalkOffset = offset;
-    const std::uint16_t word = sim::TrackWord(track, offset);
-    walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
-    walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
-    walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
-    walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+    FollowStepWord(walk, track);
     const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
     if (offset == state.NextSliceOffset) {
       for (int j = 0; j < state::kCarCount; ++j) {

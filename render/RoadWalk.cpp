@@ -19,6 +19,15 @@ void BeginRoadWalk(state::RoadWalkValues& walk, const state::CarRecord& car) {
   walk.PrevRight = platform::WrapAdd16(walk.PrevLeft, 1000);
 }
 
+std::uint16_t FollowStepWord(state::RoadWalkValues& walk, const resources::TrackProfile& track) {
+  const std::uint16_t word = sim::TrackWord(track, walk.WalkOffset);
+  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
+  walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
+  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
+  walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+  return word;
+}
+
 bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
                   WalkStep& step) {
   walk.WalkOffset = static_cast<std::uint16_t>(walk.WalkOffset + 2) & sim::kRingMask;
@@ -26,11 +35,7 @@ bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& tr
   if (walk.RoadDepth > kFarthestDepth) {
     return false;
   }
-  const std::uint16_t word = sim::TrackWord(track, walk.WalkOffset);
-  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
-  walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
-  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
-  walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+  const std::uint16_t word = FollowStepWord(walk, track);
   const std::int16_t row = ProjectAt(walk.WalkHeight, walk.RoadDepth, kViewHorizonRow);
   if (row >= 0 && row <= 49) {
     return false;

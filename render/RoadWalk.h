@@ -20,6 +20,11 @@ struct WalkStep {
 // Sets the walk's start values from the car: one step behind its own position.
 void BeginRoadWalk(state::RoadWalkValues& walk, const state::CarRecord& car);
 
+// Reads the step word at the walk's offset and follows it: the turn and rise steps move the
+// walk's turn rate, lateral position, rise rate and height on by one step. Returns the word.
+// The race view's walk and the mirror's backward walk share it.
+std::uint16_t FollowStepWord(state::RoadWalkValues& walk, const resources::TrackProfile& track);
+
 // Advances one step. Returns false when the walk ends: beyond depth 600, or when the road
 // climbs into rows 0..49 above the view; otherwise fills `step`.
 bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
