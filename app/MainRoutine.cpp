@@ -51,9 +51,9 @@ int RunMainRoutine(state::Game& game) {
     Introduction(game);
     for (;;) {
       game.CurrentStage = state::Stage::Options;
-      pc.SetMenuActive(true);
+      game.Input.SetMenuActive(true);
       OptionsScreen(game);
-      pc.SetMenuActive(false);
+      game.Input.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;
       }

@@ -87,7 +87,7 @@ void RunRace(state::Game& game) {
     state.FrameTick = 0;
     sim::SimulationStep(
         state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
-        pc.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
+        game.Input.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);

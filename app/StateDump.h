@@ -7,7 +7,7 @@
 
 namespace app {
 
-class StateDump final : public platform::Pc::Probe {
+class StateDump final : public platform::input::StateProbe {
  public:
   explicit StateDump(const state::Game& game) : game_(game) {}
   void DumpState(std::ostream& out, std::int64_t ms) const override;

@@ -7,8 +7,8 @@
 
 namespace {
 
-tools::data::CompiledCircuit OvalCircuit(tools::data::Theme theme) {
-  tools::data::CompiledCircuit circuit;
+tools::data::circuits::CompiledCircuit OvalCircuit(tools::data::circuits::Theme theme) {
+  tools::data::circuits::CompiledCircuit circuit;
   circuit.Number = 1;
   circuit.Scenery = theme;
   circuit.Map.resize(16384);
@@ -22,16 +22,16 @@ tools::data::CompiledCircuit OvalCircuit(tools::data::Theme theme) {
 }
 
 void DrawOneCircuitsRaceArt(benchmark::State& state) {
-  const auto circuit = OvalCircuit(static_cast<tools::data::Theme>(state.range(0)));
+  const auto circuit = OvalCircuit(static_cast<tools::data::circuits::Theme>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tools::data::DrawRaceArt(circuit));
+    benchmark::DoNotOptimize(tools::data::race_art::DrawRaceArt(circuit));
   }
 }
 BENCHMARK(DrawOneCircuitsRaceArt)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void DrawTheFont(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tools::data::DrawFont());
+    benchmark::DoNotOptimize(tools::data::race_art::DrawFont());
   }
 }
 BENCHMARK(DrawTheFont)->Unit(benchmark::kMicrosecond);

@@ -69,9 +69,9 @@ void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::pa
     if (const auto* out = folder("Pcx")) {
       WriteFile(*out / member.Name, bytes);
     }
-    const auto picture = tools::data::DecodePicture(bytes);
+    const auto picture = tools::data::pictures::DecodePicture(bytes);
     if (const auto* out = folder("Png"); out && picture) {
-      tools::data::WritePng(*out / (member.Name + ".png"), *picture);
+      tools::data::pictures::WritePng(*out / (member.Name + ".png"), *picture);
     }
   }
   for (int circuit = 1; circuit <= 6; ++circuit) {

@@ -1,6 +1,7 @@
 // The plug between the emulated PC and the machine it runs on: a clock, input, a picture to
-// show and a square wave to play. Back ends implement Backend; the PC model implements
-// MachineInputs, through which a back end hands it what arrived.
+// show and a square wave to play. Back ends implement Backend; a back end hands what arrived to
+// MachineInputs. In the game that is the input adapter (platform/input), which passes the
+// machine's own inputs on to the PC model, itself a MachineInputs.
 #pragma once
 
 #include <array>
@@ -48,7 +49,7 @@ struct StickState {
 inline constexpr std::uint8_t kMouseLeft = 1;
 inline constexpr std::uint8_t kMouseRight = 2;
 
-// What the PC model offers a back end. Called only from inside Backend::WaitUntil and
+// What the machine offers a back end. Called only from inside Backend::WaitUntil and
 // Backend::Poll, that is from the game's own thread at its poll points.
 class MachineInputs {
  public:
@@ -60,14 +61,13 @@ class MachineInputs {
   virtual void StickChanged(const StickState& stick) = 0;
   // The window's close request: the game shuts down from wherever it is.
   virtual void CloseRequested() = 0;
-  // Test aid: car 0 driven by the computer driver while on.
-  virtual void AutopilotChanged(bool on) = 0;
   // The picture the monitor shows at this moment.
   virtual void ComposeFrame(Frame& frame) const = 0;
-  // A JSON description of the game at this moment (time in ms given by the back end).
-  virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
-  // True while the options screen runs (back ends may turn keys and pad into mouse input).
-  virtual bool MenuActive() const = 0;
+  // Test aids, answered by the input adapter; the bare PC model has none and ignores them.
+  // Car 0 driven by the computer driver while on:
+  virtual void AutopilotChanged(bool) {}
+  // A JSON description of the game at this moment (time in ms given by the back end):
+  virtual void DumpState(std::ostream&, std::int64_t) const {}
 };
 
 class Backend {

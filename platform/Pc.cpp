@@ -3,7 +3,6 @@
 #include "platform/Ports.h"
 
 #include <algorithm>
-#include <ostream>
 
 namespace platform {
 
@@ -13,15 +12,6 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // The VGA's vertical refresh in mode 13h: 70.086 Hz, kept as an exact ratio.
 constexpr std::int64_t kRetraceRateMilliHz = 70086;
 constexpr std::int64_t kRetraceLength = 64'000;  // ns during which input status bit 3 is high
-
-constexpr std::uint8_t kScanEnter = 0x1C;
-constexpr std::uint8_t kScanUp = 0x48;
-constexpr std::uint8_t kScanLeft = 0x4B;
-constexpr std::uint8_t kScanRight = 0x4D;
-constexpr std::uint8_t kScanDown = 0x50;
-constexpr int kMenuKeyStepX = 8;  // driver units a cursor key moves the menu pointer
-constexpr int kMenuKeyStepY = 4;
-constexpr std::int64_t kPadPointerUnitsPerSecond = 480;  // full deflection, driver x units
 
 // floor(value * numerator / denominator) without overflow for any time this game can run.
 std::int64_t MulDivFloor(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
@@ -74,7 +64,6 @@ Pc::Pc(Backend& backend) : backend_(backend) {
   SetVideoMode(3);
   now_ = backend_.Now();
   pitTicksDone_ = PitTicksAt(now_);
-  lastMousePoll_ = now_;
 }
 
 void Pc::SetVector(std::uint8_t number, InterruptVector vector) {
@@ -176,40 +165,8 @@ void Pc::KeyChanged(Key key, KeyAction action) {
   if (key.Extended) {
     push(0xE0);
   }
-  const bool release = action == KeyAction::Release;
-  push(release ? static_cast<std::uint8_t>(key.MakeCode | 0x80) : key.MakeCode);
-
-  if (!menuActive_) {
-    return;
-  }
-  // On the options screen the cursor keys move the mouse pointer and Enter clicks, for a
-  // player without a mouse; the game itself still only reads the mouse driver.
-  if (key.MakeCode == kScanEnter) {
-    menuClickHeld_ = !release;
-    return;
-  }
-  if (release) {
-    return;
-  }
-  int dx = 0;
-  int dy = 0;
-  switch (key.MakeCode) {
-    case kScanLeft:
-      dx = -kMenuKeyStepX;
-      break;
-    case kScanRight:
-      dx = kMenuKeyStepX;
-      break;
-    case kScanUp:
-      dy = -kMenuKeyStepY;
-      break;
-    case kScanDown:
-      dy = kMenuKeyStepY;
-      break;
-    default:
-      return;
-  }
-  MouseMoved(mouse_.X + dx, mouse_.Y + dy);
+  push(action == KeyAction::Release ? static_cast<std::uint8_t>(key.MakeCode | 0x80)
+                                    : key.MakeCode);
 }
 
 void Pc::DeliverKeyboardBytes() {
@@ -247,35 +204,10 @@ void Pc::MouseReset() {
   MouseMoved(320, 100);
 }
 
-void Pc::MoveMenuPointer(std::int64_t elapsed) {
-  // A pad's stick drives the pointer at a speed proportional to its deflection.
-  constexpr int kDeadZone = 20;
-  const int sx = std::abs(stick_.X) > kDeadZone ? stick_.X : 0;
-  const int sy = std::abs(stick_.Y) > kDeadZone ? stick_.Y : 0;
-  stickPointerX_ += sx * elapsed * kPadPointerUnitsPerSecond / 100;
-  stickPointerY_ += sy * elapsed * kPadPointerUnitsPerSecond / 2 / 100;
-  const std::int64_t dx = stickPointerX_ / kNanosecondsPerSecond;
-  const std::int64_t dy = stickPointerY_ / kNanosecondsPerSecond;
-  stickPointerX_ -= dx * kNanosecondsPerSecond;
-  stickPointerY_ -= dy * kNanosecondsPerSecond;
-  if (dx != 0 || dy != 0) {
-    MouseMoved(mouse_.X + static_cast<int>(dx), mouse_.Y + static_cast<int>(dy));
-  }
-}
-
 MouseReading Pc::ReadMouse() {
   backend_.Poll(*this);
   CatchUp();
-  if (menuActive_) {
-    MoveMenuPointer(now_ - lastMousePoll_);
-  }
-  lastMousePoll_ = now_;
-  MouseReading reading = mouse_;
-  reading.Buttons = mouseButtons_;
-  if (menuActive_ && (menuClickHeld_ || stick_.Button1)) {
-    reading.Buttons |= kMouseLeft;
-  }
-  return reading;
+  return MouseState();
 }
 
 // --- Ports ------------------------------------------------------------------------------------
@@ -512,14 +444,6 @@ void Pc::ComposeFrame(Frame& frame) const {
 }
 
 // --- Process ----------------------------------------------------------------------------------
-
-void Pc::DumpState(std::ostream& out, std::int64_t ms) const {
-  if (probe_ != nullptr) {
-    probe_->DumpState(out, ms);
-  } else {
-    out << "{\"ms\": " << ms << "}\n";
-  }
-}
 
 int Pc::ExitProcess(std::uint8_t code) {
   std::vector<std::string> rows;

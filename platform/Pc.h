@@ -81,6 +81,12 @@ class Pc final : public MachineInputs {
   // --- Mouse driver (interrupt 33h): functions 0 and 3.
   void MouseReset();
   MouseReading ReadMouse();
+  // The driver's state as it stands, without the poll a read makes.
+  MouseReading MouseState() const {
+    MouseReading reading = mouse_;
+    reading.Buttons = mouseButtons_;
+    return reading;
+  }
 
   // --- What the DAC holds, as 6-bit components.
   const std::array<std::array<std::uint8_t, 3>, 256>& Dac() const { return dac_; }
@@ -89,34 +95,21 @@ class Pc final : public MachineInputs {
   bool SpeakerSounding() const { return (port61_ & 0x03) == 0x03; }
   std::uint16_t SpeakerDivisor() const { return channel2Divisor_; }
 
-  bool Autopilot() const { return autopilot_; }
-  void SetMenuActive(bool active) { menuActive_ = active; }
-
   // Ends the process: the back end shows the text screen's non-blank rows; returns the code.
   int ExitProcess(std::uint8_t code);
 
-  // Test aid of the game: who answers the back end's state dumps.
-  struct Probe {
-    virtual ~Probe() = default;
-    virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
-  };
-  void SetProbe(const Probe* probe) { probe_ = probe; }
-
-  // MachineInputs, for the back end.
+  // MachineInputs: the machine's own inputs, from the back end (through the input adapter in
+  // the game).
   void KeyChanged(Key key, KeyAction action) override;
   void MouseMoved(int x, int y) override;
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;
   void CloseRequested() override { closeRequested_ = true; }
-  void AutopilotChanged(bool on) override { autopilot_ = on; }
   void ComposeFrame(Frame& frame) const override;
-  void DumpState(std::ostream& out, std::int64_t ms) const override;
-  bool MenuActive() const override { return menuActive_; }
 
  private:
   void CatchUp();                       // delivers what fell due up to the back end's clock
   void WaitFor(std::int64_t deadline);  // lets time pass up to `deadline`
-  void MoveMenuPointer(std::int64_t elapsed);
   void RunTimerInterrupts(std::int64_t pitTicksDue);
   void DeliverKeyboardBytes();
   void RefreshIfDue();
@@ -135,9 +128,6 @@ class Pc final : public MachineInputs {
   std::int64_t now_ = 0;
   bool closeRequested_ = false;
   bool closeDelivered_ = false;
-  bool autopilot_ = false;
-  bool menuActive_ = false;
-  const Probe* probe_ = nullptr;
 
   // Interrupts and the interval timer.
   std::array<InterruptVector, 256> vectors_{};
@@ -165,11 +155,7 @@ class Pc final : public MachineInputs {
   std::uint32_t port61Reads_ = 0;
   std::uint32_t gamePortStart_ = 0;
   StickState stick_{};
-  std::int64_t stickPointerX_ = 0;  // driver units x 1e9/640, pad-driven pointer remainder
-  std::int64_t stickPointerY_ = 0;
-  std::int64_t lastMousePoll_ = 0;
-  std::uint8_t mouseButtons_ = 0;  // as the back end reports them
-  bool menuClickHeld_ = false;     // Enter held while the options screen runs
+  std::uint8_t mouseButtons_ = 0;
 
   // Mouse driver.
   MouseReading mouse_{};

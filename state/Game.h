@@ -1,5 +1,5 @@
 // The whole game, made once at start-up and passed by reference: its state, the car table, the
-// picture pages, the raw-member buffers and the emulated PC.
+// picture pages, the raw-member buffers, the emulated PC and the input adapter it waits on.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "platform/Backend.h"
 #include "platform/Image.h"
 #include "platform/Pc.h"
+#include "platform/input/InputAdapter.h"
 #include "resources/Archive.h"
 #include "resources/Buffers.h"
 #include "state/CarRecord.h"
@@ -27,10 +28,11 @@ struct PicturePages {
 struct Game {
   // `dataPath` is the archive to open ("Data.Dat"); messages name it as given.
   explicit Game(platform::Backend& backend, std::filesystem::path dataPath = "Data.Dat")
-      : Pc(backend), DataPath(std::move(dataPath)) {}
+      : Input(backend, Pc), Pc(Input), DataPath(std::move(dataPath)) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  platform::input::InputAdapter Input;  // between `backend` and the PC
   platform::Pc Pc;
   std::filesystem::path DataPath;
   resources::Archive Archive;

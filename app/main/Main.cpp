@@ -54,7 +54,7 @@ std::filesystem::path FindData(const std::string& given) {
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
   const app::StateDump dump(*game);
-  game->Pc.SetProbe(&dump);
+  game->Input.SetProbe(&dump);
   return app::RunMainRoutine(*game);
 }
 

@@ -9,17 +9,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view description(reinterpret_cast<const char*>(data), size);
-  tools::data::CompiledCircuit circuit;
+  tools::data::circuits::CompiledCircuit circuit;
   try {
-    circuit = tools::data::CompileCircuit(description, "fuzz.circuit");
-  } catch (const tools::data::CircuitError&) {
+    circuit = tools::data::circuits::CompileCircuit(description, "fuzz.circuit");
+  } catch (const tools::data::circuits::CircuitError&) {
     return 0;
   }
-  if (circuit.Track.size() != tools::data::kTrackMemberBytes ||
-      circuit.Map.size() != tools::data::kMapMemberBytes || circuit.Number < 1 ||
+  if (circuit.Track.size() != tools::data::circuits::kTrackMemberBytes ||
+      circuit.Map.size() != tools::data::circuits::kMapMemberBytes || circuit.Number < 1 ||
       circuit.Number > 6) {
     std::abort();
   }
-  tools::data::DescribeCircuit(circuit);
+  tools::data::circuits::DescribeCircuit(circuit);
   return 0;
 }

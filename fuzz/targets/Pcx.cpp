@@ -18,17 +18,18 @@ namespace {
 
 constexpr std::uint16_t kPlanarAddress = 0x4000;
 
-bool SamePicture(const tools::data::Picture& a, const tools::data::Picture& b) {
+bool SamePicture(const tools::data::pictures::Picture& a, const tools::data::pictures::Picture& b) {
   return a.Pixels == b.Pixels && a.Colours == b.Colours;
 }
 
 // Each writer round trip that loses a pixel or a colour is a fault.
-void CheckRoundTrip(const tools::data::Picture& picture) {
-  const std::vector<std::uint8_t> member = tools::data::EncodePcx(picture);
+void CheckRoundTrip(const tools::data::pictures::Picture& picture) {
+  const std::vector<std::uint8_t> member = tools::data::pictures::EncodePcx(picture);
   if (!resources::PcxIsComplete(member)) {
     std::abort();
   }
-  const std::optional<tools::data::Picture> back = tools::data::DecodePicture(member);
+  const std::optional<tools::data::pictures::Picture> back =
+      tools::data::pictures::DecodePicture(member);
   if (!back || !SamePicture(*back, picture)) {
     std::abort();
   }
@@ -36,8 +37,8 @@ void CheckRoundTrip(const tools::data::Picture& picture) {
 
 // The input as a picture: its first 64000 bytes the pixels, the next 768 the palette, narrowed
 // to the 6 bits a DAC component holds; what the input lacks stays 0.
-tools::data::Picture PictureOf(std::span<const std::uint8_t> bytes) {
-  tools::data::Picture picture;
+tools::data::pictures::Picture PictureOf(std::span<const std::uint8_t> bytes) {
+  tools::data::pictures::Picture picture;
   const std::size_t pixels = std::min(bytes.size(), picture.Pixels.size());
   std::copy_n(bytes.begin(), pixels, picture.Pixels.begin());
   for (std::size_t i = 0; pixels + i < bytes.size() && i < 3 * picture.Colours.size(); ++i) {
@@ -62,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resources::DecodePcxPlanar(*pc, member, kPlanarAddress);
   resources::SetPaletteFromPcx(*pc, member);
 
-  if (const std::optional<tools::data::Picture> picture = tools::data::DecodePicture(member)) {
+  if (const std::optional<tools::data::pictures::Picture> picture =
+          tools::data::pictures::DecodePicture(member)) {
     if (!resources::PcxIsComplete(member) || picture->Pixels != *image) {
       std::abort();
     }

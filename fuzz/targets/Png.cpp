@@ -10,15 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::MemoryFile file(data, size);
-  tools::data::Picture picture;
+  tools::data::pictures::Picture picture;
   try {
-    picture = tools::data::ReadPng(file.Path(), "FUZZ.PCX");
+    picture = tools::data::pictures::ReadPng(file.Path(), "FUZZ.PCX");
   } catch (const std::runtime_error&) {
     return 0;
   }
   const fuzz::MemoryFile again;
-  tools::data::WritePng(again.Path(), picture);
-  const tools::data::Picture back = tools::data::ReadPng(again.Path(), "FUZZ.PCX");
+  tools::data::pictures::WritePng(again.Path(), picture);
+  const tools::data::pictures::Picture back =
+      tools::data::pictures::ReadPng(again.Path(), "FUZZ.PCX");
   if (back.Pixels != picture.Pixels || back.Colours != picture.Colours) {
     std::abort();
   }

@@ -32,7 +32,6 @@ class EventWatch final : public platform::MachineInputs {
   void AutopilotChanged(bool) override { Arrived(); }
   void ComposeFrame(platform::Frame&) const override { std::abort(); }
   void DumpState(std::ostream&, std::int64_t) const override { std::abort(); }
-  bool MenuActive() const override { return false; }
 
   std::size_t ArrivedCount() const { return arrived_; }
 

@@ -1,4 +1,4 @@
-// The game port's one-shots and buttons, the speaker gate and channel 2, and the menu pointer.
+// The game port's one-shots and buttons, the speaker gate and channel 2.
 #include <gtest/gtest.h>
 
 #include "platform/Pc.h"
@@ -53,37 +53,6 @@ TEST(Speaker, SoundsOnlyWithBothGateBitsAndTakesChannel2sDivisor) {
   EXPECT_FALSE(m.pc.SpeakerSounding());
   m.pc.Out(0x61, 0x03);
   EXPECT_TRUE(m.pc.SpeakerSounding());
-}
-
-TEST(MenuPointer, CursorKeysMoveTheMouseAndEnterClicksOnlyOnTheOptionsScreen) {
-  Machine m;
-  m.pc.MouseReset();
-  m.pc.KeyChanged({0x4D, true}, platform::KeyAction::Press);
-  EXPECT_EQ(m.pc.ReadMouse().X, 320);
-  m.pc.SetMenuActive(true);
-  m.pc.KeyChanged({0x4D, true}, platform::KeyAction::Press);
-  m.pc.KeyChanged({0x50, false}, platform::KeyAction::Repeat);
-  m.pc.KeyChanged({0x1C, false}, platform::KeyAction::Press);
-  const platform::MouseReading reading = m.pc.ReadMouse();
-  EXPECT_EQ(reading.X, 328);
-  EXPECT_EQ(reading.Y, 104);
-  EXPECT_EQ(reading.Buttons, 1);
-  m.pc.KeyChanged({0x1C, false}, platform::KeyAction::Release);
-  EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
-}
-
-TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
-  Machine m;
-  m.pc.MouseReset();
-  m.pc.SetMenuActive(true);
-  m.pc.StickChanged({100, 0, true, false});
-  platform::MouseReading reading{};
-  for (int poll = 0; poll < 100; ++poll) {  // 100 ms of polls
-    reading = m.pc.ReadMouse();
-  }
-  EXPECT_GT(reading.X, 350);
-  EXPECT_EQ(reading.Y, 100);
-  EXPECT_EQ(reading.Buttons, 1);
 }
 
 }  // namespace

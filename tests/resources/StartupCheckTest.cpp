@@ -15,12 +15,12 @@
 
 namespace {
 
-using tools::data::RawMember;
+using tools::data::pictures::RawMember;
 
 std::vector<std::uint8_t> FlatPicture(std::uint8_t colour) {
-  auto picture = std::make_unique<tools::data::Picture>();
+  auto picture = std::make_unique<tools::data::pictures::Picture>();
   picture->Pixels.fill(colour);
-  return tools::data::EncodePcx(*picture);
+  return tools::data::pictures::EncodePcx(*picture);
 }
 
 // Every member the game asks for, each long enough for its reader. Each picture is flat: a row
@@ -93,7 +93,7 @@ TEST_P(BrokenArchive, GivesOneLinePerProblem) {
   const BrokenCase& c = GetParam();
   std::vector<RawMember> members = WholeMembers();
   c.BreakMembers(members);
-  std::vector<std::uint8_t> file = tools::data::WriteArchive(members);
+  std::vector<std::uint8_t> file = tools::data::archive::WriteArchive(members);
   c.BreakFile(file, members);
   resources::Archive archive = testdata::OpenTestArchive(file);
 
@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartupCheck, NamesTheFileAsGiven) {
   std::vector<RawMember> members = WholeMembers();
   members.erase(members.begin());
-  resources::Archive archive = testdata::OpenTestArchive(tools::data::WriteArchive(members));
+  resources::Archive archive =
+      testdata::OpenTestArchive(tools::data::archive::WriteArchive(members));
   EXPECT_EQ(resources::CheckArchive(archive, "races/Other.dat"),
             std::vector<std::string>{"races/Other.dat: member POLICE1.POL: missing"});
 }

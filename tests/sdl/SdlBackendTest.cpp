@@ -40,15 +40,12 @@ class FakeMachine final : public MachineInputs {
   void MouseButtonsChanged(std::uint8_t buttons) override { Buttons.push_back(buttons); }
   void StickChanged(const StickState& stick) override { Sticks.push_back(stick); }
   void CloseRequested() override { Closes += 1; }
-  void AutopilotChanged(bool) override {}
   void ComposeFrame(Frame& frame) const override {
     frame.TextMode = false;
     frame.Pixels.fill(1);
     frame.Colours[1] = Colour;
     Composed += 1;
   }
-  void DumpState(std::ostream&, std::int64_t) const override {}
-  bool MenuActive() const override { return false; }
 
   std::vector<KeyCall> Keys;
   std::vector<std::pair<int, int>> Mouse;

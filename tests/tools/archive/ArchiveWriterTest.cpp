@@ -10,7 +10,7 @@
 
 namespace {
 
-using tools::data::RawMember;
+using tools::data::pictures::RawMember;
 
 std::uint32_t OffsetAt(const std::vector<std::uint8_t>& file, int entry) {
   std::uint32_t offset = 0;
@@ -24,7 +24,7 @@ TEST(ArchiveWriter, LaysOutTheDirectoryAndTheMembersInEntryOrder) {
   const std::vector<RawMember> members = {{"PRESFOND.PCX", {1, 2, 3}},
                                           {"A.DAT", {}},
                                           {"KELTAC1S.DAT", std::vector<std::uint8_t>(70000, 9)}};
-  const std::vector<std::uint8_t> file = tools::data::WriteArchive(members);
+  const std::vector<std::uint8_t> file = tools::data::archive::WriteArchive(members);
 
   ASSERT_EQ(file.size(), 8192u + 3 + 70000);
   EXPECT_EQ(std::string(file.begin(), file.begin() + 12), "PRESFOND.PCX");
@@ -53,7 +53,8 @@ TEST(ArchiveWriter, GameReaderFindsEveryMemberItWrote) {
     members.push_back({name, std::vector<std::uint8_t>(static_cast<std::size_t>(i * 37),
                                                        static_cast<std::uint8_t>(i))});
   }
-  resources::Archive archive = testdata::OpenTestArchive(tools::data::WriteArchive(members));
+  resources::Archive archive =
+      testdata::OpenTestArchive(tools::data::archive::WriteArchive(members));
   for (const RawMember& member : members) {
     std::vector<std::uint8_t> target(member.Bytes.size() + 10, 0xEE);
     ASSERT_EQ(resources::LoadMember(archive, member.Name, target), member.Bytes.size())
@@ -63,10 +64,10 @@ TEST(ArchiveWriter, GameReaderFindsEveryMemberItWrote) {
 }
 
 TEST(ArchiveWriter, RefusesNamesThatDoNotFitAndMoreThan511Members) {
-  EXPECT_THROW(tools::data::WriteArchive({{"", {1}}}), std::runtime_error);
-  EXPECT_THROW(tools::data::WriteArchive({{"THIRTEEN.CHAR", {1}}}), std::runtime_error);
-  EXPECT_NO_THROW(tools::data::WriteArchive(std::vector<RawMember>(511, {"X", {}})));
-  EXPECT_THROW(tools::data::WriteArchive(std::vector<RawMember>(512, {"X", {}})),
+  EXPECT_THROW(tools::data::archive::WriteArchive({{"", {1}}}), std::runtime_error);
+  EXPECT_THROW(tools::data::archive::WriteArchive({{"THIRTEEN.CHAR", {1}}}), std::runtime_error);
+  EXPECT_NO_THROW(tools::data::archive::WriteArchive(std::vector<RawMember>(511, {"X", {}})));
+  EXPECT_THROW(tools::data::archive::WriteArchive(std::vector<RawMember>(512, {"X", {}})),
                std::runtime_error);
 }
 

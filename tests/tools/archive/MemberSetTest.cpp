@@ -10,10 +10,10 @@
 
 namespace {
 
-using tools::data::GatherMembers;
+using tools::data::archive::GatherMembers;
 
 TEST(MemberSet, EveryMemberInTheGamesOrder) {
-  const tools::data::MemberSet set = testdata::SampleMemberSet();
+  const tools::data::archive::MemberSet set = testdata::SampleMemberSet();
   const std::vector<resources::GameMember> game = resources::GameMembers();
   ASSERT_EQ(set.Members.size(), game.size());
   for (std::size_t i = 0; i < game.size(); ++i) {
@@ -26,10 +26,10 @@ TEST(MemberSet, EveryMemberInTheGamesOrder) {
 }
 
 TEST(MemberSet, MembersNotMadeYetAreListedAndLeftOut) {
-  std::vector<tools::data::CompiledCircuit> circuits = testdata::SampleCircuits();
+  std::vector<tools::data::circuits::CompiledCircuit> circuits = testdata::SampleCircuits();
   circuits.resize(2);
   circuits[1].Map.clear();
-  const tools::data::MemberSet set =
+  const tools::data::archive::MemberSet set =
       GatherMembers(circuits, {testdata::SamplePicture("WIN.PCX", 1)}, {{"POLICE1.POL", {}}});
 
   std::vector<std::string> made;

@@ -13,12 +13,12 @@
 
 namespace testdata {
 
-inline std::vector<tools::data::CompiledCircuit> SampleCircuits() {
-  std::vector<tools::data::CompiledCircuit> circuits;
+inline std::vector<tools::data::circuits::CompiledCircuit> SampleCircuits() {
+  std::vector<tools::data::circuits::CompiledCircuit> circuits;
   for (int number = 1; number <= 6; ++number) {
-    tools::data::CompiledCircuit circuit;
+    tools::data::circuits::CompiledCircuit circuit;
     circuit.Number = number;
-    circuit.Scenery = static_cast<tools::data::Theme>(number - 1);
+    circuit.Scenery = static_cast<tools::data::circuits::Theme>(number - 1);
     circuit.Track.assign(17008, static_cast<std::uint8_t>(number));
     // Every map point at (160 + 16 x number, 6 x number), inside the map panel.
     circuit.Map.resize(17008);
@@ -32,9 +32,9 @@ inline std::vector<tools::data::CompiledCircuit> SampleCircuits() {
 }
 
 // Stripes and blocks over the whole colour range, and a palette of its own per picture.
-inline tools::data::PictureMember SamplePicture(const std::string& name, unsigned seed) {
+inline tools::data::pictures::PictureMember SamplePicture(const std::string& name, unsigned seed) {
   std::mt19937 random(seed);
-  tools::data::PictureMember member{name, {}};
+  tools::data::pictures::PictureMember member{name, {}};
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
       member.Art.Pixels[static_cast<std::size_t>(y * 320 + x)] =
@@ -51,18 +51,18 @@ inline tools::data::PictureMember SamplePicture(const std::string& name, unsigne
 // Every member: the circuits' tracks and maps, a picture for each picture name, the font. The
 // race pictures show the circuit's race art (laid out as the race reads it) in the sample's own
 // palette.
-inline tools::data::MemberSet SampleMemberSet() {
-  const std::vector<tools::data::CompiledCircuit> circuits = SampleCircuits();
-  std::vector<tools::data::PictureMember> pictures;
+inline tools::data::archive::MemberSet SampleMemberSet() {
+  const std::vector<tools::data::circuits::CompiledCircuit> circuits = SampleCircuits();
+  std::vector<tools::data::pictures::PictureMember> pictures;
   unsigned seed = 1;
   for (const resources::GameMember& member : resources::GameMembers()) {
     if (member.Kind != resources::MemberKind::Picture) {
       continue;
     }
-    tools::data::PictureMember picture = SamplePicture(member.Name, seed++);
+    tools::data::pictures::PictureMember picture = SamplePicture(member.Name, seed++);
     if (member.Circuit != 0) {
-      for (const tools::data::PictureMember& race :
-           tools::data::DrawRaceArt(circuits[static_cast<std::size_t>(member.Circuit - 1)])) {
+      for (const tools::data::pictures::PictureMember& race : tools::data::race_art::DrawRaceArt(
+               circuits[static_cast<std::size_t>(member.Circuit - 1)])) {
         if (race.Name == member.Name) {
           picture.Art.Pixels = race.Art.Pixels;
         }
@@ -74,13 +74,13 @@ inline tools::data::MemberSet SampleMemberSet() {
   for (std::size_t i = 0; i < font.size(); ++i) {
     font[i] = static_cast<std::uint8_t>(i * 3);
   }
-  return tools::data::GatherMembers(circuits, pictures, {{"POLICE1.POL", font}});
+  return tools::data::archive::GatherMembers(circuits, pictures, {{"POLICE1.POL", font}});
 }
 
 // Every member made from the project's own sources: the checks of `ringroad-data check` look at
 // the art's own rules too, which the sample pictures above do not keep.
-inline tools::data::MemberSet BuiltMemberSet() {
-  return tools::data::MakeMembers(std::filesystem::path(RINGROAD_SOURCE_DIR) / "data");
+inline tools::data::archive::MemberSet BuiltMemberSet() {
+  return tools::data::archive::MakeMembers(std::filesystem::path(RINGROAD_SOURCE_DIR) / "data");
 }
 
 }  // namespace testdata

@@ -29,7 +29,7 @@ std::filesystem::path TestFolder(const std::string& suffix) {
 }
 
 std::vector<std::uint8_t> SampleArchive() {
-  return data::WriteArchive(testdata::SampleMemberSet().Members);
+  return data::archive::WriteArchive(testdata::SampleMemberSet().Members);
 }
 
 TEST(UnpackPack, PackOfAnUnpackGivesTheSameArchiveByteForByte) {
@@ -38,15 +38,15 @@ TEST(UnpackPack, PackOfAnUnpackGivesTheSameArchiveByteForByte) {
   const std::filesystem::path folder = TestFolder(".unpacked");
   const std::filesystem::path repacked = folder.string() + ".Data.Dat";
 
-  data::UnpackArchive(file, folder);
-  data::PackArchive(folder, repacked);
+  data::archive::UnpackArchive(file, folder);
+  data::archive::PackArchive(folder, repacked);
 
-  EXPECT_EQ(data::ReadFileBytes(repacked), original);
+  EXPECT_EQ(data::archive::ReadFileBytes(repacked), original);
 }
 
 TEST(UnpackPack, PicturesBecomePngsAndTheRacePicturesAlsoInTheRacePalette) {
   const std::filesystem::path folder = TestFolder(".unpacked");
-  data::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
+  data::archive::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
 
   for (const char* name :
        {"PRESFOND.png", "WIN.png", "SPRITES1.png", "SPRITES1.game.png", "MAPPING6.game.png",
@@ -54,8 +54,10 @@ TEST(UnpackPack, PicturesBecomePngsAndTheRacePicturesAlsoInTheRacePalette) {
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "OPTIONS.game.png"));
-  const data::Picture own = data::ReadPng(folder / "SPRITES2.png", "SPRITES2.PCX");
-  const data::Picture race = data::ReadPng(folder / "SPRITES2.game.png", "SPRITES2.PCX");
+  const data::pictures::Picture own =
+      data::pictures::ReadPng(folder / "SPRITES2.png", "SPRITES2.PCX");
+  const data::pictures::Picture race =
+      data::pictures::ReadPng(folder / "SPRITES2.game.png", "SPRITES2.PCX");
   EXPECT_EQ(own.Pixels, race.Pixels);
   // SPRITES2.PCX is the fourteenth picture in the game's order, drawn with seed 14.
   EXPECT_EQ(own.Colours, testdata::SamplePicture("SPRITES2.PCX", 14).Art.Colours);
@@ -64,12 +66,12 @@ TEST(UnpackPack, PicturesBecomePngsAndTheRacePicturesAlsoInTheRacePalette) {
 
 TEST(UnpackPack, PackRefusesAPictureWithAColourOutsideItsPalette) {
   const std::filesystem::path folder = TestFolder(".unpacked");
-  data::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
+  data::archive::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
   std::vector<std::uint8_t> rgb(64000 * 3, 0);
   rgb[3 * (4 * 320 + 3)] = 200;  // (3, 4)
   testdata::WriteTestPng(folder / "PRO2.png", 320, 200, 3, rgb, {{0, 0, 0}});
   try {
-    data::PackArchive(folder, folder.string() + ".Data.Dat");
+    data::archive::PackArchive(folder, folder.string() + ".Data.Dat");
     FAIL() << "packed a picture with a colour outside its palette";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -79,10 +81,10 @@ TEST(UnpackPack, PackRefusesAPictureWithAColourOutsideItsPalette) {
 
 TEST(UnpackPack, PackRefusesAMissingMemberFile) {
   const std::filesystem::path folder = TestFolder(".unpacked");
-  data::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
+  data::archive::UnpackArchive(testdata::WriteTestFile(SampleArchive()), folder);
   std::filesystem::remove(folder / "KELTAC3S.DAT");
   try {
-    data::PackArchive(folder, folder.string() + ".Data.Dat");
+    data::archive::PackArchive(folder, folder.string() + ".Data.Dat");
     FAIL() << "packed without KELTAC3S.DAT";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "KELTAC3S.DAT: KELTAC3S.DAT is not in " + folder.string());
@@ -92,24 +94,24 @@ TEST(UnpackPack, PackRefusesAMissingMemberFile) {
 TEST(UnpackPack, WithoutAMemberListTheGamesMembersFoundArePackedInTheGamesOrder) {
   const std::vector<std::uint8_t> original = SampleArchive();
   const std::filesystem::path folder = TestFolder(".unpacked");
-  data::UnpackArchive(testdata::WriteTestFile(original), folder);
+  data::archive::UnpackArchive(testdata::WriteTestFile(original), folder);
   std::filesystem::remove(folder / "members.txt");
-  data::PackArchive(folder, folder.string() + ".Data.Dat");
-  EXPECT_EQ(data::ReadFileBytes(folder.string() + ".Data.Dat"), original);
+  data::archive::PackArchive(folder, folder.string() + ".Data.Dat");
+  EXPECT_EQ(data::archive::ReadFileBytes(folder.string() + ".Data.Dat"), original);
 }
 
 TEST(UnpackPack, UnpackRefusesAMemberNameThatLeavesTheFolder) {
   const std::filesystem::path folder = TestFolder(".unpacked");
   const std::filesystem::path file =
-      testdata::WriteTestFile(data::WriteArchive({{"WIN.DAT", {1}}, {"../ESCAPE", {2}}}));
-  EXPECT_THROW(data::UnpackArchive(file, folder), std::runtime_error);
+      testdata::WriteTestFile(data::archive::WriteArchive({{"WIN.DAT", {1}}, {"../ESCAPE", {2}}}));
+  EXPECT_THROW(data::archive::UnpackArchive(file, folder), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(folder / "WIN.DAT"));
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "ESCAPE"));
 }
 
 TEST(Validate, BuiltArchiveIsFitToPlayAndEveryMemberIsListedWithItsSize) {
-  const data::Validation validation = data::ValidateArchive(
-      testdata::WriteTestFile(data::WriteArchive(testdata::BuiltMemberSet().Members)));
+  const data::archive::Validation validation = data::archive::ValidateArchive(
+      testdata::WriteTestFile(data::archive::WriteArchive(testdata::BuiltMemberSet().Members)));
   EXPECT_TRUE(validation.Problems.empty()) << validation.Problems.front();
   ASSERT_EQ(validation.Members.size(), 41u);
   EXPECT_EQ(validation.Members[0], "POLICE1.POL 6144 bytes");  // glyphs for codes 32..127
@@ -117,7 +119,7 @@ TEST(Validate, BuiltArchiveIsFitToPlayAndEveryMemberIsListedWithItsSize) {
 }
 
 TEST(Validate, NamesWhatIsWrongBeyondTheStartUpCheck) {
-  data::MemberSet set = testdata::BuiltMemberSet();
+  data::archive::MemberSet set = testdata::BuiltMemberSet();
   // A picture whose last run of 63 starts 10 pixels before its end.
   std::vector<std::uint8_t> overshoot(128, 0);
   for (int run = 0; run < 1015; ++run) {
@@ -135,7 +137,7 @@ TEST(Validate, NamesWhatIsWrongBeyondTheStartUpCheck) {
   // A longer name before PRO1.PCX that the game's prefix lookup would find first.
   set.Members[2].Name = "PRO1.PCXX";
   set.Members[3].Name = "PRO1.PCX";
-  std::vector<std::uint8_t> file = data::WriteArchive(set.Members);
+  std::vector<std::uint8_t> file = data::archive::WriteArchive(set.Members);
   // The offsets of entries 5 and 6 swapped: INFOS.PCX starts inside the member before it.
   std::swap_ranges(file.begin() + 5 * 16 + 12, file.begin() + 5 * 16 + 16,
                    file.begin() + 6 * 16 + 12);
@@ -143,7 +145,7 @@ TEST(Validate, NamesWhatIsWrongBeyondTheStartUpCheck) {
       file[6 * 16 + 12] | file[6 * 16 + 13] << 8 | file[6 * 16 + 14] << 16);
   const std::filesystem::path path = testdata::WriteTestFile(file);
 
-  const data::Validation validation = data::ValidateArchive(path);
+  const data::archive::Validation validation = data::archive::ValidateArchive(path);
 
   const std::string name = path.string();
   EXPECT_EQ(validation.Problems,
@@ -156,7 +158,7 @@ TEST(Validate, NamesWhatIsWrongBeyondTheStartUpCheck) {
 }
 
 TEST(Validate, UnopenableFileIsOneProblem) {
-  const data::Validation validation = data::ValidateArchive("/no/such/Data.Dat");
+  const data::archive::Validation validation = data::archive::ValidateArchive("/no/such/Data.Dat");
   EXPECT_EQ(validation.Problems,
             std::vector<std::string>{"/no/such/Data.Dat: cannot open: No such file or directory"});
 }

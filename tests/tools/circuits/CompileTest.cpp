@@ -17,7 +17,7 @@
 #include "tools/data/circuits/Course.h"
 #include "tools/data/circuits/MapPath.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 namespace {
 
 const std::filesystem::path kCircuitsDir =
@@ -194,4 +194,4 @@ TEST_F(CircuitFolder, NamesTheFileOfABrokenDescription) {
 }
 
 }  // namespace
-}  // namespace tools::data
+}  // namespace tools::data::circuits

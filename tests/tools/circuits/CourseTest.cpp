@@ -7,7 +7,7 @@
 
 #include "tools/data/circuits/Course.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 namespace {
 
 CircuitDescription Read(const std::string& afterLine, const std::string& header = "") {
@@ -103,4 +103,4 @@ TEST(ReadCircuitDescription, CamberCloseEnoughToLookLikeABendIsRefused) {
 }
 
 }  // namespace
-}  // namespace tools::data
+}  // namespace tools::data::circuits

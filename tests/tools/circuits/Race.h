@@ -18,7 +18,7 @@
 #include "state/GameState.h"
 #include "tools/data/circuits/Circuit.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 inline constexpr int kRaceLaps = 9;
 inline constexpr int kRaceStepLimit = 40000;  // about half an hour at full pace: a stuck race
@@ -120,4 +120,4 @@ inline RaceResult RaceCircuit(const CompiledCircuit& circuit, int level) {
   return result;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

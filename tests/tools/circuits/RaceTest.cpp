@@ -10,7 +10,7 @@
 
 #include "tests/tools/circuits/Race.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 namespace {
 
 const std::vector<CompiledCircuit>& SixCircuits() {
@@ -75,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(SixCircuits, CircuitRace, testing::ValuesIn(AllRaces())
                          });
 
 }  // namespace
-}  // namespace tools::data
+}  // namespace tools::data::circuits

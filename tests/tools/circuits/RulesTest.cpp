@@ -8,7 +8,7 @@
 #include "tools/data/circuits/Course.h"
 #include "tools/data/circuits/Rules.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 namespace {
 
 constexpr const char* kLabel = "data/circuits/9-test.circuit";
@@ -158,4 +158,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenText>& text) { return std::string(text.param.Fault); });
 
 }  // namespace
-}  // namespace tools::data
+}  // namespace tools::data::circuits

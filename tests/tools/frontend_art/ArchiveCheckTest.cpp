@@ -13,14 +13,15 @@
 
 namespace {
 
-std::vector<tools::data::RawMember> CodedFrontEndArt(bool lampOnInformationPage) {
-  std::vector<tools::data::PictureMember> pictures = tools::data::DrawFrontEndArt({});
-  std::vector<tools::data::RawMember> members;
-  for (tools::data::PictureMember& picture : pictures) {
+std::vector<tools::data::pictures::RawMember> CodedFrontEndArt(bool lampOnInformationPage) {
+  std::vector<tools::data::pictures::PictureMember> pictures =
+      tools::data::frontend_art::DrawFrontEndArt({});
+  std::vector<tools::data::pictures::RawMember> members;
+  for (tools::data::pictures::PictureMember& picture : pictures) {
     if (lampOnInformationPage && picture.Name == "INFOS.PCX") {
       picture.Art.Pixels[platform::PixelOffset(100, 100)] = 250;
     }
-    members.push_back(tools::data::EncodePictureMember(picture));
+    members.push_back(tools::data::pictures::EncodePictureMember(picture));
   }
   return members;
 }
@@ -28,28 +29,29 @@ std::vector<tools::data::RawMember> CodedFrontEndArt(bool lampOnInformationPage)
 TEST(FrontEndArtArchive, FindsNothingWrongWithTheDrawnPictures) {
   resources::Archive archive;
   const std::filesystem::path path =
-      testdata::WriteTestFile(tools::data::WriteArchive(CodedFrontEndArt(false)));
+      testdata::WriteTestFile(tools::data::archive::WriteArchive(CodedFrontEndArt(false)));
   ASSERT_EQ(resources::OpenArchive(archive, path), "");
-  EXPECT_EQ(tools::data::CheckArchiveFrontEndArt(archive, path.string()),
+  EXPECT_EQ(tools::data::frontend_art::CheckArchiveFrontEndArt(archive, path.string()),
             std::vector<std::string>{});
 }
 
 TEST(FrontEndArtArchive, NamesTheFileAndTheMemberOfAProblem) {
   resources::Archive archive;
   const std::filesystem::path path =
-      testdata::WriteTestFile(tools::data::WriteArchive(CodedFrontEndArt(true)));
+      testdata::WriteTestFile(tools::data::archive::WriteArchive(CodedFrontEndArt(true)));
   ASSERT_EQ(resources::OpenArchive(archive, path), "");
-  EXPECT_EQ(tools::data::CheckArchiveFrontEndArt(archive, path.string()),
+  EXPECT_EQ(tools::data::frontend_art::CheckArchiveFrontEndArt(archive, path.string()),
             std::vector<std::string>{path.string() + ": member INFOS.PCX: uses lamp entry 250"});
 }
 
 TEST(FrontEndArtArchive, LeavesAMissingPictureToTheStartUpCheck) {
-  std::vector<tools::data::RawMember> members = CodedFrontEndArt(true);
+  std::vector<tools::data::pictures::RawMember> members = CodedFrontEndArt(true);
   members.pop_back();
   resources::Archive archive;
-  const std::filesystem::path path = testdata::WriteTestFile(tools::data::WriteArchive(members));
+  const std::filesystem::path path =
+      testdata::WriteTestFile(tools::data::archive::WriteArchive(members));
   ASSERT_EQ(resources::OpenArchive(archive, path), "");
-  EXPECT_EQ(tools::data::CheckArchiveFrontEndArt(archive, path.string()),
+  EXPECT_EQ(tools::data::frontend_art::CheckArchiveFrontEndArt(archive, path.string()),
             std::vector<std::string>{});
 }
 

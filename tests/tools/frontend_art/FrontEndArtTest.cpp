@@ -13,11 +13,11 @@
 
 namespace {
 
-using tools::data::CheckFrontEndArt;
-using tools::data::CompiledCircuit;
-using tools::data::DrawFrontEndArt;
-using tools::data::Picture;
-using tools::data::PictureMember;
+using tools::data::circuits::CompiledCircuit;
+using tools::data::frontend_art::CheckFrontEndArt;
+using tools::data::frontend_art::DrawFrontEndArt;
+using tools::data::pictures::Picture;
+using tools::data::pictures::PictureMember;
 
 std::vector<CompiledCircuit> NamedCircuits(int count) {
   std::vector<CompiledCircuit> circuits;
@@ -96,7 +96,7 @@ TEST(FrontEndArt, NamesAMissingCircuitByItsNumber) {
 // the background: every result must still be a colour of the same ramp, never 0.
 TEST(FrontEndArt, IntroColoursStayInTheirRampsWhenDarkened) {
   std::vector<PictureMember> pictures = Drawn();
-  const tools::data::Palette& shown = Member(pictures, "PRO3.PCX").Colours;
+  const tools::data::pictures::Palette& shown = Member(pictures, "PRO3.PCX").Colours;
   const auto brightness = [&shown](int entry) {
     const auto& c = shown[static_cast<std::size_t>(entry)];
     return 3 * c[0] + 6 * c[1] + c[2];
@@ -112,9 +112,9 @@ TEST(FrontEndArt, IntroColoursStayInTheirRampsWhenDarkened) {
       }
     }
   };
-  checkDarkening(Member(pictures, "PRESFOND.PCX"), tools::data::kShadowShade);
+  checkDarkening(Member(pictures, "PRESFOND.PCX"), tools::data::frontend_art::kShadowShade);
   for (const char* strip : {"PRO1.PCX", "PRO2.PCX", "PRO3.PCX"}) {
-    checkDarkening(Member(pictures, strip), tools::data::kDistanceShade);
+    checkDarkening(Member(pictures, strip), tools::data::frontend_art::kDistanceShade);
   }
   EXPECT_NE(std::count(Member(pictures, "PRESFOND.PCX").Pixels.begin(),
                        Member(pictures, "PRESFOND.PCX").Pixels.end(), 0),
@@ -123,7 +123,7 @@ TEST(FrontEndArt, IntroColoursStayInTheirRampsWhenDarkened) {
 
 TEST(FrontEndArt, OptionsPaletteStartsWithTheDefaultChoicesLit) {
   std::vector<PictureMember> pictures = Drawn();
-  const tools::data::Palette& palette = Member(pictures, "OPTIONS.PCX").Colours;
+  const tools::data::pictures::Palette& palette = Member(pictures, "OPTIONS.PCX").Colours;
   struct Case {
     int Entry;
     bool Lit;
@@ -143,7 +143,8 @@ TEST(FrontEndArt, OptionsPaletteStartsWithTheDefaultChoicesLit) {
 TEST(FrontEndArt, OptionsMarksLieInTheirHitBoxes) {
   std::vector<PictureMember> pictures = Drawn();
   Picture& page = Member(pictures, "OPTIONS.PCX");
-  for (const tools::data::HitBox& box : tools::data::OptionsHitBoxes()) {
+  for (const tools::data::frontend_art::HitBox& box :
+       tools::data::frontend_art::OptionsHitBoxes()) {
     if (box.Mark < 0) {
       continue;
     }
@@ -158,7 +159,7 @@ TEST(FrontEndArt, OptionsMarksLieInTheirHitBoxes) {
         ++total;
         const bool in = x >= box.X0 && x <= box.X1 && y >= box.Y0 && y <= box.Y1;
         inside += in ? 1 : 0;
-        reachable += in && x <= tools::data::kLastReachableColumn ? 1 : 0;
+        reachable += in && x <= tools::data::frontend_art::kLastReachableColumn ? 1 : 0;
       }
     }
     EXPECT_GT(total, 0) << box.Name;
@@ -282,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
               "the quit box is mostly empty"},
         Fault{"PointerColourOnThePage",
               [](std::vector<PictureMember>& p) {
-                Pixel(Member(p, "OPTIONS.PCX"), 60, 118) = tools::data::kPointerColour;
+                Pixel(Member(p, "OPTIONS.PCX"), 60, 118) =
+                    tools::data::frontend_art::kPointerColour;
               },
               "too close to the pointer"},
         Fault{"InformationPageUsesALamp",

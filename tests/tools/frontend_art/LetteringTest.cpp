@@ -11,9 +11,9 @@
 
 namespace {
 
-using tools::data::FontSize;
-using tools::data::TextWidth;
-using tools::data::WrapText;
+using tools::data::frontend_art::FontSize;
+using tools::data::frontend_art::TextWidth;
+using tools::data::frontend_art::WrapText;
 
 TEST(Lettering, WidthCountsGlyphsAndOneColumnBetweenThem) {
   struct Case {
@@ -81,10 +81,11 @@ TEST(Lettering, StampingPastTheEdgesWritesOnlyInsideThePicture) {
   constexpr int kInsideX = 100;
   constexpr int kInsideY = 60;
   for (const Case& c : kCases) {
-    tools::data::Mask inside = tools::data::BlankMask();
-    tools::data::StampText(inside, kInsideX, kInsideY, c.Text, FontSize::Large, c.Scale, c.Slant);
-    tools::data::Mask mask = tools::data::BlankMask();
-    tools::data::StampText(mask, c.X, c.Y, c.Text, FontSize::Large, c.Scale, c.Slant);
+    tools::data::frontend_art::Mask inside = tools::data::frontend_art::BlankMask();
+    tools::data::frontend_art::StampText(inside, kInsideX, kInsideY, c.Text, FontSize::Large,
+                                         c.Scale, c.Slant);
+    tools::data::frontend_art::Mask mask = tools::data::frontend_art::BlankMask();
+    tools::data::frontend_art::StampText(mask, c.X, c.Y, c.Text, FontSize::Large, c.Scale, c.Slant);
     ASSERT_EQ(mask.size(), platform::kImageBytes);
     int set = 0;
     int wrong = 0;

@@ -9,12 +9,12 @@
 
 namespace {
 
-using tools::data::Canvas;
-using tools::data::FillBevelBox;
-using tools::data::FrameRect;
-using tools::data::PixelRect;
-using tools::data::Ramp;
-using tools::data::VerticalBands;
+using tools::data::frontend_art::FillBevelBox;
+using tools::data::frontend_art::FrameRect;
+using tools::data::frontend_art::Ramp;
+using tools::data::frontend_art::VerticalBands;
+using tools::data::pictures::Canvas;
+using tools::data::pictures::PixelRect;
 
 constexpr std::uint8_t kLight = 30;
 constexpr std::uint8_t kFace = 20;

@@ -84,12 +84,13 @@ TEST(DataTool, PackOfAnUnpackOfTheBuiltArchiveIsTheSameFile) {
   ASSERT_EQ(RunTool("unpack " + std::string(RINGROAD_BUILT_DATA) + " " + folder.string()).ExitCode,
             0);
   ASSERT_EQ(RunTool("pack " + folder.string() + " " + repacked.string()).ExitCode, 0);
-  EXPECT_EQ(tools::data::ReadFileBytes(repacked), tools::data::ReadFileBytes(RINGROAD_BUILT_DATA));
+  EXPECT_EQ(tools::data::archive::ReadFileBytes(repacked),
+            tools::data::archive::ReadFileBytes(RINGROAD_BUILT_DATA));
 }
 
 TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {
-  const std::filesystem::path archive =
-      testdata::WriteTestFile(tools::data::WriteArchive(testdata::BuiltMemberSet().Members));
+  const std::filesystem::path archive = testdata::WriteTestFile(
+      tools::data::archive::WriteArchive(testdata::BuiltMemberSet().Members));
   const ToolRun run = RunTool("check " + archive.string());
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
@@ -99,11 +100,11 @@ TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {
 }
 
 TEST(DataTool, CheckFailsABrokenArchiveWithOneLinePerProblem) {
-  tools::data::MemberSet set = testdata::BuiltMemberSet();
+  tools::data::archive::MemberSet set = testdata::BuiltMemberSet();
   set.Members.erase(set.Members.begin() + 5);  // OPTIONS.PCX
   set.Members[12].Bytes.resize(100);           // KELTAC1.DAT
   const std::filesystem::path archive =
-      testdata::WriteTestFile(tools::data::WriteArchive(set.Members));
+      testdata::WriteTestFile(tools::data::archive::WriteArchive(set.Members));
   const ToolRun run = RunTool("check " + archive.string());
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err, archive.string() + ": member OPTIONS.PCX: missing\n" + archive.string() +

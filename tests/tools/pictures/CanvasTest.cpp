@@ -9,9 +9,9 @@
 
 namespace {
 
-using tools::data::Canvas;
-using tools::data::PixelRect;
-using tools::data::PointF;
+using tools::data::pictures::Canvas;
+using tools::data::pictures::PixelRect;
+using tools::data::pictures::PointF;
 
 int CountColour(const platform::Image& image, std::uint8_t colour) {
   int count = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using tools::data::Picture;
+using tools::data::pictures::Picture;
 
 std::uint16_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -39,7 +39,7 @@ std::unique_ptr<Picture> RandomPicture(unsigned seed, int runChance) {
 
 TEST(PcxWriter, HeaderDescribesA320By200PictureOfOnePlaneOf8Bits) {
   auto picture = std::make_unique<Picture>();
-  const std::vector<std::uint8_t> bytes = tools::data::EncodePcx(*picture);
+  const std::vector<std::uint8_t> bytes = tools::data::pictures::EncodePcx(*picture);
   EXPECT_EQ(bytes[0], 0x0A);
   EXPECT_EQ(bytes[1], 5);
   EXPECT_EQ(bytes[2], 1);
@@ -60,7 +60,7 @@ TEST(PcxWriter, HeaderDescribesA320By200PictureOfOnePlaneOf8Bits) {
 
 TEST(PcxWriter, CodesAreLiteralsUpTo192AndRunsOfAtMost63WithinARow) {
   const auto picture = RandomPicture(7, 70);
-  const std::vector<std::uint8_t> bytes = tools::data::EncodePcx(*picture);
+  const std::vector<std::uint8_t> bytes = tools::data::pictures::EncodePcx(*picture);
   std::size_t at = 128;
   std::uint32_t pixel = 0;
   while (pixel < 64000) {
@@ -92,7 +92,7 @@ TEST(PcxWriter, AnyPictureAndPaletteSurviveTheGamesDecoderBitForBit) {
       picture->Pixels[2] = 255;
       picture->Colours[5] = {63, 0, 63};
     }
-    const std::vector<std::uint8_t> bytes = tools::data::EncodePcx(*picture);
+    const std::vector<std::uint8_t> bytes = tools::data::pictures::EncodePcx(*picture);
     auto decoded = std::make_unique<platform::Image>();
     resources::DecodePcxLinear(bytes, *decoded);
     auto m = std::make_unique<testdata::Machine>();
@@ -100,7 +100,7 @@ TEST(PcxWriter, AnyPictureAndPaletteSurviveTheGamesDecoderBitForBit) {
 
     EXPECT_EQ(*decoded, picture->Pixels) << "seed " << c.Seed;
     EXPECT_EQ(m->pc.Dac(), picture->Colours) << "seed " << c.Seed;
-    const std::optional<Picture> back = tools::data::DecodePicture(bytes);
+    const std::optional<Picture> back = tools::data::pictures::DecodePicture(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Pixels, picture->Pixels);
     EXPECT_EQ(back->Colours, picture->Colours);
@@ -112,10 +112,10 @@ TEST(PcxWriter, RefusesAPictureMemberPast64000BytesNamingItAndItsSize) {
   for (std::uint8_t& pixel : noise->Pixels) {
     pixel = static_cast<std::uint8_t>(pixel | 0xC1);  // every pixel costs two bytes
   }
-  const std::size_t size = tools::data::EncodePcx(*noise).size();
+  const std::size_t size = tools::data::pictures::EncodePcx(*noise).size();
   ASSERT_GT(size, 64000u);
   try {
-    tools::data::EncodePictureMember({"KELTADT2.PCX", *noise});
+    tools::data::pictures::EncodePictureMember({"KELTADT2.PCX", *noise});
     FAIL() << "the picture was accepted";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "KELTADT2.PCX: " + std::to_string(size) +
@@ -127,7 +127,8 @@ TEST(PcxWriter, RefusesAPictureMemberPast64000BytesNamingItAndItsSize) {
 TEST(PcxWriter, RefusesPaletteComponentsAbove63) {
   auto picture = std::make_unique<Picture>();
   picture->Colours[17] = {0, 64, 0};
-  EXPECT_THROW(tools::data::EncodePictureMember({"WIN.PCX", *picture}), std::runtime_error);
+  EXPECT_THROW(tools::data::pictures::EncodePictureMember({"WIN.PCX", *picture}),
+               std::runtime_error);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using tools::data::Picture;
+using tools::data::pictures::Picture;
 
 std::filesystem::path TestPath(const std::string& suffix) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -22,7 +22,7 @@ std::filesystem::path TestPath(const std::string& suffix) {
 
 std::string RefusalOf(const std::filesystem::path& path) {
   try {
-    tools::data::ReadPng(path, "OPTIONS.PCX");
+    tools::data::pictures::ReadPng(path, "OPTIONS.PCX");
   } catch (const std::runtime_error& error) {
     return error.what();
   }
@@ -42,8 +42,8 @@ TEST(Png, PictureWrittenComesBackWithItsIndicesAndPalette) {
   picture->Colours[1] = picture->Colours[0];  // equal entries keep their own indices
   const std::filesystem::path path = TestPath(".png");
 
-  tools::data::WritePng(path, *picture);
-  const Picture back = tools::data::ReadPng(path, "PRO1.PCX");
+  tools::data::pictures::WritePng(path, *picture);
+  const Picture back = tools::data::pictures::ReadPng(path, "PRO1.PCX");
 
   EXPECT_EQ(back.Pixels, picture->Pixels);
   EXPECT_EQ(back.Colours, picture->Colours);
@@ -58,7 +58,7 @@ TEST(Png, TrueColourPictureTakesTheFirstPaletteEntryOfEachColour) {
   const std::filesystem::path path = TestPath(".png");
   testdata::WriteTestPng(path, 320, 200, 3, rgb, colours);
 
-  const Picture picture = tools::data::ReadPng(path, "OPTIONS.PCX");
+  const Picture picture = tools::data::pictures::ReadPng(path, "OPTIONS.PCX");
 
   EXPECT_EQ(picture.Pixels[0], 0);
   EXPECT_EQ(picture.Pixels[5], 1);

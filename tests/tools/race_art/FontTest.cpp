@@ -10,7 +10,7 @@
 
 namespace {
 
-using tools::data::kFontPaper;
+using tools::data::race_art::kFontPaper;
 
 std::vector<std::uint8_t> GlyphOf(const std::vector<std::uint8_t>& font, char code) {
   const auto start = font.begin() + (code - 32) * 64;
@@ -26,14 +26,14 @@ int InkOf(const std::vector<std::uint8_t>& glyph) {
 }
 
 TEST(RaceArtFont, HoldsCodes32To127AsTheMemberPoliceOne) {
-  const tools::data::RawMember font = tools::data::DrawFont();
+  const tools::data::pictures::RawMember font = tools::data::race_art::DrawFont();
   EXPECT_EQ(font.Name, "POLICE1.POL");
   EXPECT_EQ(font.Bytes.size(), 96u * 64u);
   EXPECT_EQ(InkOf(GlyphOf(font.Bytes, ' ')), 0);
 }
 
 TEST(RaceArtFont, EveryCharacterTheRaceDrawsHasItsOwnInkedGlyph) {
-  const std::vector<std::uint8_t> font = tools::data::DrawFont().Bytes;
+  const std::vector<std::uint8_t> font = tools::data::race_art::DrawFont().Bytes;
   const std::string drawn = "0123456789:/AFHILNPS";
   std::set<std::string> distinct;
   for (const char code : drawn) {
@@ -50,7 +50,7 @@ TEST(RaceArtFont, EveryCharacterTheRaceDrawsHasItsOwnInkedGlyph) {
 }
 
 TEST(RaceArtFont, EveryCapitalAndDigitIsDrawnAndSmallLettersReadAsCapitals) {
-  const std::vector<std::uint8_t> font = tools::data::DrawFont().Bytes;
+  const std::vector<std::uint8_t> font = tools::data::race_art::DrawFont().Bytes;
   for (char code = 33; code <= 'Z'; ++code) {
     EXPECT_GT(InkOf(GlyphOf(font, code)), 0) << code;
   }
@@ -60,7 +60,7 @@ TEST(RaceArtFont, EveryCapitalAndDigitIsDrawnAndSmallLettersReadAsCapitals) {
 }
 
 TEST(RaceArtFont, InkIsBrightAndPaperDarkSoFiguresReadEvenDimmed) {
-  const std::vector<std::uint8_t> font = tools::data::DrawFont().Bytes;
+  const std::vector<std::uint8_t> font = tools::data::race_art::DrawFont().Bytes;
   for (const std::uint8_t pixel : font) {
     // Paper is the darkest blue; ink the upper greys.
     EXPECT_TRUE(pixel == kFontPaper || (pixel >= 20 && pixel <= 31)) << int{pixel};

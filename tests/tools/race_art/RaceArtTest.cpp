@@ -14,10 +14,10 @@
 
 namespace {
 
-using tools::data::CompiledCircuit;
-using tools::data::Picture;
-using tools::data::PictureMember;
-using tools::data::Theme;
+using tools::data::circuits::CompiledCircuit;
+using tools::data::circuits::Theme;
+using tools::data::pictures::Picture;
+using tools::data::pictures::PictureMember;
 
 // An oval map path in the panel right of the mirror, one point per track step.
 std::vector<std::uint8_t> OvalMap() {
@@ -54,7 +54,7 @@ TEST(RaceArt, EveryThemeGivesThreeMembersNamedWithTheCircuitDigit) {
   int number = 1;
   for (const Theme theme : kThemes) {
     const std::vector<PictureMember> members =
-        tools::data::DrawRaceArt(SyntheticCircuit(number, theme));
+        tools::data::race_art::DrawRaceArt(SyntheticCircuit(number, theme));
     const std::string digit = std::to_string(number);
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].Name, "SPRITES" + digit + ".PCX");
@@ -68,23 +68,24 @@ TEST(RaceArt, EveryThemePassesTheLayoutCheckAndFitsItsMembers) {
   int number = 1;
   for (const Theme theme : kThemes) {
     const CompiledCircuit circuit = SyntheticCircuit(number, theme);
-    const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
+    const std::vector<PictureMember> members = tools::data::race_art::DrawRaceArt(circuit);
     ASSERT_EQ(members.size(), 3u);
-    const std::vector<std::string> problems = tools::data::CheckRaceArt(
+    const std::vector<std::string> problems = tools::data::race_art::CheckRaceArt(
         number, members[0].Art, members[1].Art, members[2].Art, circuit.Map);
     EXPECT_TRUE(problems.empty()) << "theme " << number << ":\n" << Joined(problems);
     for (const PictureMember& member : members) {
-      EXPECT_EQ(member.Art.Colours, tools::data::GamePalette()) << member.Name;
+      EXPECT_EQ(member.Art.Colours, tools::data::race_art::GamePalette()) << member.Name;
       // Throws when the coded member passes 64000 bytes.
-      EXPECT_NO_THROW(tools::data::EncodePictureMember(member)) << member.Name;
+      EXPECT_NO_THROW(tools::data::pictures::EncodePictureMember(member)) << member.Name;
     }
     ++number;
   }
 }
 
 TEST(RaceArt, ThemesLookDifferent) {
-  const auto countryside = tools::data::DrawRaceArt(SyntheticCircuit(1, Theme::Countryside));
-  const auto desert = tools::data::DrawRaceArt(SyntheticCircuit(2, Theme::Desert));
+  const auto countryside =
+      tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, Theme::Countryside));
+  const auto desert = tools::data::race_art::DrawRaceArt(SyntheticCircuit(2, Theme::Desert));
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_NE(countryside[i].Art.Pixels, desert[i].Art.Pixels) << countryside[i].Name;
   }
@@ -103,7 +104,7 @@ std::vector<std::uint8_t> CellOf(const Picture& sheet, int left, int top, int wi
 
 TEST(RaceArt, EveryRoadsideObjectMovesFromFrameToFrame) {
   for (const Theme theme : kThemes) {
-    const Picture sheet = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
+    const Picture sheet = tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
     for (const int row : {40, 94, 148}) {
       for (int frame = 0; frame < 4; ++frame) {
         const int next = (frame + 1) % 4;
@@ -133,7 +134,7 @@ TEST(RaceArt, EveryThemeHasACarOfItsOwnShape) {
   constexpr CarCell kCells[] = {{"rear", 0, 0}, {"middle", 142, 99}, {"front", 209, 99}};
   std::vector<Picture> sheets;
   for (const Theme theme : kThemes) {
-    sheets.push_back(tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art);
+    sheets.push_back(tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art);
   }
   for (const CarCell& cell : kCells) {
     for (std::size_t a = 0; a < sheets.size(); ++a) {
@@ -148,7 +149,7 @@ TEST(RaceArt, EveryThemeHasACarOfItsOwnShape) {
 
 TEST(RaceArt, EveryCarsRearChangesFromFrameToFrame) {
   for (const Theme theme : kThemes) {
-    const Picture sheet = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
+    const Picture sheet = tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, theme))[0].Art;
     for (int frame = 0; frame < 4; ++frame) {
       const int next = (frame + 1) % 4;
       EXPECT_NE(CellOf(sheet, 70 * frame, 0, 64, 39), CellOf(sheet, 70 * next, 0, 64, 39))
@@ -159,7 +160,7 @@ TEST(RaceArt, EveryCarsRearChangesFromFrameToFrame) {
 
 TEST(RaceArt, PanoramaJoinsUpWhenWrapped) {
   for (const Theme theme : kThemes) {
-    const Picture mapping = tools::data::DrawRaceArt(SyntheticCircuit(1, theme))[1].Art;
+    const Picture mapping = tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, theme))[1].Art;
     // Rows in which two columns differ in ramp (sky to hills, hills to trees).
     const auto differing = [&](int a, int b) {
       int rows = 0;
@@ -181,7 +182,8 @@ TEST(RaceArt, PanoramaJoinsUpWhenWrapped) {
 }
 
 TEST(RaceArt, RoadTextureHasKerbsAtBothEdgesAndAlternatingBlocks) {
-  const Picture mapping = tools::data::DrawRaceArt(SyntheticCircuit(1, Theme::Countryside))[1].Art;
+  const Picture mapping =
+      tools::data::race_art::DrawRaceArt(SyntheticCircuit(1, Theme::Countryside))[1].Art;
   const auto at = [&](int x, int y) {
     return mapping.Pixels[static_cast<std::size_t>(y * 320 + x)];
   };
@@ -198,12 +200,12 @@ TEST(RaceArt, RoadTextureHasKerbsAtBothEdgesAndAlternatingBlocks) {
 
 TEST(RaceArt, TheSixCircuitsPassTheLayoutCheckWithTheirOwnMaps) {
   const std::vector<CompiledCircuit> circuits =
-      tools::data::CompileCircuits(std::string(RINGROAD_SOURCE_DIR) + "/data/circuits");
+      tools::data::circuits::CompileCircuits(std::string(RINGROAD_SOURCE_DIR) + "/data/circuits");
   ASSERT_EQ(circuits.size(), 6u);
   for (const CompiledCircuit& circuit : circuits) {
-    const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
+    const std::vector<PictureMember> members = tools::data::race_art::DrawRaceArt(circuit);
     ASSERT_EQ(members.size(), 3u);
-    const std::vector<std::string> problems = tools::data::CheckRaceArt(
+    const std::vector<std::string> problems = tools::data::race_art::CheckRaceArt(
         circuit.Number, members[0].Art, members[1].Art, members[2].Art, circuit.Map);
     EXPECT_TRUE(problems.empty()) << circuit.Name << ":\n" << Joined(problems);
   }
@@ -279,7 +281,7 @@ TEST(CheckRaceArt, FindsEachKindOfBrokenLayout) {
        "panorama has black (colour 0) at (10,151)"},
   };
   const CompiledCircuit circuit = SyntheticCircuit(4, Theme::Coast);
-  const std::vector<PictureMember> members = tools::data::DrawRaceArt(circuit);
+  const std::vector<PictureMember> members = tools::data::race_art::DrawRaceArt(circuit);
   for (const BrokenLayout& broken : cases) {
     Picture sprites = members[0].Art;
     Picture mapping = members[1].Art;
@@ -287,7 +289,7 @@ TEST(CheckRaceArt, FindsEachKindOfBrokenLayout) {
     std::vector<std::uint8_t> map = circuit.Map;
     broken.Break(sprites, mapping, dashboard, map);
     const std::string problems =
-        Joined(tools::data::CheckRaceArt(4, sprites, mapping, dashboard, map));
+        Joined(tools::data::race_art::CheckRaceArt(4, sprites, mapping, dashboard, map));
     EXPECT_NE(problems.find(broken.Expected), std::string::npos) << broken.What << ": got\n"
                                                                  << problems;
   }

@@ -1,7 +1,7 @@
 // Listing an archive's members.
 #include "tools/data/archive/ArchiveListing.h"
 
-namespace tools::data {
+namespace tools::data::archive {
 
 std::vector<ListedMember> ListMembers(const resources::Archive& archive) {
   std::vector<ListedMember> members;
@@ -23,4 +23,4 @@ bool IsPictureName(const std::string& name) {
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".PCX") == 0;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

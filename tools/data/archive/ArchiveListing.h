@@ -7,7 +7,7 @@
 
 #include "resources/Archive.h"
 
-namespace tools::data {
+namespace tools::data::archive {
 
 struct ListedMember {
   std::string Name;  // the name field up to its first zero byte
@@ -19,4 +19,4 @@ std::vector<ListedMember> ListMembers(const resources::Archive& archive);
 // A picture member by its name (".PCX").
 bool IsPictureName(const std::string& name);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -6,7 +6,9 @@
 
 #include "resources/Archive.h"
 
-namespace tools::data {
+namespace tools::data::archive {
+
+using pictures::RawMember;
 
 namespace {
 
@@ -44,4 +46,4 @@ std::vector<std::uint8_t> WriteArchive(const std::vector<RawMember>& members) {
   return file;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

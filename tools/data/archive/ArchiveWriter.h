@@ -6,11 +6,11 @@
 
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::archive {
 
 // Entry i names member i (its name zero-padded to twelve bytes) and holds the offset of its first
 // byte; the entry after the last member holds the end of the file and an empty name. At most 511
 // members, each named with 1 to 12 characters; throws std::runtime_error otherwise.
-std::vector<std::uint8_t> WriteArchive(const std::vector<RawMember>& members);
+std::vector<std::uint8_t> WriteArchive(const std::vector<pictures::RawMember>& members);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace tools::data {
+namespace tools::data::archive {
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   errno = 0;
@@ -47,4 +47,4 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint
   }
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

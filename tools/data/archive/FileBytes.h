@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::archive {
 
 // Throws std::runtime_error naming the path and the reason.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
@@ -15,4 +15,4 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 // write never leaves a half-written file behind. Throws std::runtime_error.
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -9,7 +9,17 @@
 #include "tools/data/pictures/PcxWriter.h"
 #include "tools/data/race_art/RaceArt.h"
 
-namespace tools::data {
+namespace tools::data::archive {
+
+using circuits::CompileCircuits;
+using circuits::CompiledCircuit;
+using circuits::DescribeCircuit;
+using frontend_art::DrawFrontEndArt;
+using pictures::EncodePictureMember;
+using pictures::PictureMember;
+using pictures::RawMember;
+using race_art::DrawFont;
+using race_art::DrawRaceArt;
 
 namespace {
 
@@ -31,8 +41,8 @@ MemberSet GatherMembers(const std::vector<CompiledCircuit>& circuits,
   for (const CompiledCircuit& circuit : circuits) {
     Offer(made, {resources::CircuitMemberName(resources::MemberId::Track, circuit.Number),
                  circuit.Track});
-    Offer(made, {resources::CircuitMemberName(resources::MemberId::Map, circuit.Number),
-                 circuit.Map});
+    Offer(made,
+          {resources::CircuitMemberName(resources::MemberId::Map, circuit.Number), circuit.Map});
   }
   for (const PictureMember& picture : pictures) {
     Offer(made, EncodePictureMember(picture));
@@ -71,4 +81,4 @@ MemberSet MakeMembers(const std::filesystem::path& sources) {
   return set;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -9,11 +9,12 @@
 #include "tools/data/circuits/Circuit.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::archive {
 
 struct MemberSet {
-  std::vector<RawMember> Members;    // coded and in entry order, ready for the archive writer
-  std::vector<std::string> Missing;  // names of the game's members that nothing made
+  // Coded and in entry order, ready for the archive writer.
+  std::vector<pictures::RawMember> Members;
+  std::vector<std::string> Missing;           // names of the game's members that nothing made
   std::vector<std::string> CircuitSummaries;  // one line per circuit compiled, for the report
 };
 
@@ -21,11 +22,11 @@ struct MemberSet {
 // art) into the game's fixed entry order: the fixed members, then each circuit's five. Throws
 // std::runtime_error for a member the game does not know, one made twice, an empty member, or
 // a picture that does not compress into 64000 bytes.
-MemberSet GatherMembers(const std::vector<CompiledCircuit>& circuits,
-                        const std::vector<PictureMember>& pictures,
-                        const std::vector<RawMember>& raw);
+MemberSet GatherMembers(const std::vector<circuits::CompiledCircuit>& circuits,
+                        const std::vector<pictures::PictureMember>& pictures,
+                        const std::vector<pictures::RawMember>& raw);
 
 // Compiles the circuits under `sources`/circuits, draws all the art and gathers it.
 MemberSet MakeMembers(const std::filesystem::path& sources);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -15,7 +15,15 @@
 #include "tools/data/pictures/Png.h"
 #include "tools/data/race_art/GamePalette.h"
 
-namespace tools::data {
+namespace tools::data::archive {
+
+using pictures::DecodePicture;
+using pictures::EncodePictureMember;
+using pictures::Picture;
+using pictures::RawMember;
+using pictures::ReadPng;
+using pictures::WritePng;
+using race_art::GamePalette;
 
 namespace {
 
@@ -136,4 +144,4 @@ void PackArchive(const std::filesystem::path& folder, const std::filesystem::pat
   WriteFileBytes(out, WriteArchive(members));
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

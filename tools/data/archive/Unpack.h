@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::archive {
 
 inline constexpr const char* kMemberListFile = "members.txt";
 
@@ -22,4 +22,4 @@ std::vector<std::string> UnpackArchive(const std::filesystem::path& file,
 // member that cannot be made.
 void PackArchive(const std::filesystem::path& folder, const std::filesystem::path& out);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

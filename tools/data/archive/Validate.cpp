@@ -8,7 +8,10 @@
 #include "tools/data/frontend_art/ArchiveCheck.h"
 #include "tools/data/race_art/ArchiveCheck.h"
 
-namespace tools::data {
+namespace tools::data::archive {
+
+using frontend_art::CheckArchiveFrontEndArt;
+using race_art::CheckArchiveRaceArt;
 
 Validation ValidateArchive(const std::filesystem::path& path) {
   Validation result;
@@ -66,4 +69,4 @@ Validation ValidateArchive(const std::filesystem::path& path) {
   return result;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

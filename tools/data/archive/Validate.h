@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::archive {
 
 struct Validation {
   std::vector<std::string> Members;   // one line per member listed: name and size in bytes
@@ -18,4 +18,4 @@ struct Validation {
 // after the directory.
 Validation ValidateArchive(const std::filesystem::path& path);
 
-}  // namespace tools::data
+}  // namespace tools::data::archive

@@ -12,7 +12,7 @@
 #include "tools/data/circuits/MapPath.h"
 #include "tools/data/circuits/Rules.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 namespace {
 
@@ -153,4 +153,4 @@ std::string DescribeCircuit(const CompiledCircuit& circuit) {
   return line.str();
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

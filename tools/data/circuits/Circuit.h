@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 enum class Theme { Countryside, Desert, Alpine, Coast, City, Forest };
 
@@ -60,7 +60,7 @@ struct CircuitFigures {
 CircuitFigures MeasureCircuit(const CompiledCircuit& circuit);
 
 // The summary line the data compiler prints for a circuit: name, theme, bends, sharpest turn
-// step, highest crest, Gradient range and map size.
+// step, highest crest, race_art::Gradient range and map size.
 std::string DescribeCircuit(const CompiledCircuit& circuit);
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 namespace {
 
@@ -282,4 +282,4 @@ CircuitDescription ReadCircuitDescription(std::string_view text, const std::stri
   return circuit;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

@@ -9,7 +9,7 @@
 
 #include "tools/data/circuits/Circuit.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 struct TrackStep {
   int Turn = 0;  // the turn step: signed, positive bends the road to the right
@@ -66,4 +66,4 @@ struct CircuitDescription {
 // missing figure, a course that is not one lap long) throw a CircuitError naming the line.
 CircuitDescription ReadCircuitDescription(std::string_view text, const std::string& label);
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

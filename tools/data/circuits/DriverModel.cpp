@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::optional<FastBend> FindTooFastBend(const Course& course, int threshold) {
   return std::nullopt;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

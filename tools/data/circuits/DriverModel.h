@@ -7,7 +7,7 @@
 
 #include "tools/data/circuits/Course.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 // Where a bend is too fast: the step, its turn step and the car's Speed there.
 struct FastBend {
@@ -29,4 +29,4 @@ std::optional<FastBend> FindTooFastBend(const Course& course, int threshold);
 // at the hardest opponent level).
 int FastestDriverThreshold(int number);
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::vector<std::uint8_t> DrawMapPath(const Course& course) {
   return map;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

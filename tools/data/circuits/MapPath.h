@@ -7,7 +7,7 @@
 
 #include "tools/data/circuits/Course.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 // The map panel: screen columns 160..319 and rows 0..49 above the race view, right of the
 // mirror. The outline keeps a margin inside it.
@@ -24,4 +24,4 @@ inline constexpr int kMapBoxBottom = 47;
 // screen's tall pixels allowed for.
 std::vector<std::uint8_t> DrawMapPath(const Course& course);
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

@@ -6,7 +6,7 @@
 
 #include "tools/data/circuits/DriverModel.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
 namespace {
 
@@ -91,4 +91,4 @@ void CheckCircuitRules(const Course& course, int number, const std::string& labe
   CheckDrivers(course, number, label);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

@@ -6,9 +6,10 @@
 
 #include "tools/data/circuits/Course.h"
 
-namespace tools::data {
+namespace tools::data::circuits {
 
-// Largest |Gradient| anywhere: the cockpit bobs by Gradient / 30 and its pictures allow 20.
+// Largest |race_art::Gradient| anywhere: the cockpit bobs by race_art::Gradient / 30 and its
+// pictures allow 20.
 inline constexpr int kGradientLimit = 600;
 
 // The sharpest turn step a car can hold at all once it is fast enough to steer fully (Speed 64
@@ -19,4 +20,4 @@ inline constexpr int kSharpestTurnStep = 6;
 // `number` is the circuit's number, which sets the computer drivers' speed thresholds.
 void CheckCircuitRules(const Course& course, int number, const std::string& label);
 
-}  // namespace tools::data
+}  // namespace tools::data::circuits

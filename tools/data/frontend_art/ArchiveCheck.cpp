@@ -7,7 +7,11 @@
 #include "tools/data/frontend_art/FrontEndArt.h"
 #include "tools/data/pictures/PcxWriter.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::DecodePicture;
+using pictures::Picture;
+using pictures::PictureMember;
 
 std::vector<std::string> CheckArchiveFrontEndArt(resources::Archive& archive,
                                                  const std::string& file) {
@@ -32,4 +36,4 @@ std::vector<std::string> CheckArchiveFrontEndArt(resources::Archive& archive,
   return problems;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

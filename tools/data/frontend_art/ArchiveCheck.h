@@ -6,7 +6,7 @@
 
 #include "resources/Archive.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
 
 // When the archive holds all ten front-end pictures and each decodes: the problems
 // `CheckFrontEndArt` finds in them as the game shows them, each line starting with the file's
@@ -14,4 +14,4 @@ namespace tools::data {
 std::vector<std::string> CheckArchiveFrontEndArt(resources::Archive& archive,
                                                  const std::string& file);
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -10,7 +10,13 @@
 #include "tools/data/frontend_art/Parts.h"
 #include "tools/data/pictures/PcxWriter.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::EncodePcx;
+using pictures::kPictureMemberLimit;
+using pictures::Palette;
+using pictures::Picture;
+using pictures::PictureMember;
 
 namespace {
 
@@ -287,4 +293,4 @@ std::vector<std::string> CheckFrontEndArt(const std::vector<PictureMember>& pict
   return Checker(pictures).Run();
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -5,7 +5,11 @@
 
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using circuits::CompiledCircuit;
+using pictures::Picture;
+using pictures::PictureMember;
 
 namespace {
 
@@ -44,4 +48,4 @@ std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>& c
   return members;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

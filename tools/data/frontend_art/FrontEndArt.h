@@ -8,7 +8,7 @@
 #include "tools/data/circuits/Circuit.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
 
 // The ten pictures of the front end, by member name.
 inline constexpr std::array<const char*, 10> kFrontEndPictureNames = {
@@ -17,7 +17,8 @@ inline constexpr std::array<const char*, 10> kFrontEndPictureNames = {
 
 // The ten front-end picture members; the options page names the circuits given.
 // Circuits missing from the list are named "CIRCUIT n".
-std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>& circuits);
+std::vector<pictures::PictureMember> DrawFrontEndArt(
+    const std::vector<circuits::CompiledCircuit>& circuits);
 
 // What the front end asks of its pictures, checked on the members given (any others are
 // ignored): all ten present; the introduction's shared palette of darkening ramps with the
@@ -27,6 +28,6 @@ std::vector<PictureMember> DrawFrontEndArt(const std::vector<CompiledCircuit>& c
 // and clear of the lamp entries; the title pictures in one palette with matching edges; the
 // result pictures' colours far enough up their ramps; every picture within 64000 bytes coded.
 // One line per problem; empty when all is well.
-std::vector<std::string> CheckFrontEndArt(const std::vector<PictureMember>& pictures);
+std::vector<std::string> CheckFrontEndArt(const std::vector<pictures::PictureMember>& pictures);
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

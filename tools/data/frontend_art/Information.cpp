@@ -7,7 +7,11 @@
 #include "tools/data/frontend_art/OptionsPalette.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Picture;
 
 namespace {
 
@@ -152,4 +156,4 @@ Picture DrawInformationPage() {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -6,7 +6,11 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Palette;
+using pictures::Picture;
 
 namespace {
 
@@ -156,12 +160,11 @@ Picture StripTitle(const Palette& palette) {
   Picture picture{{}, palette};
   Canvas canvas(picture.Pixels, {});
   Chequers(canvas, 8, 8);
-  Mask title = BlankMask();
-  const int width = TextWidth("RINGROAD", FontSize::Large, 5);
-  StampText(title, 160 - width / 2 - 4, 40, "RINGROAD", FontSize::Large, 5, 4);
-  PaintLettering(
-      canvas, title,
-      LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3});
+  // Slanted, so centred a little left of the middle.
+  DrawTextCentred(
+      canvas, 156, 40, "RINGROAD", FontSize::Large, 5,
+      LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3},
+      4);
   canvas.FillRect(24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
   canvas.FillRect(24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
   Line(canvas, 98, "RACING AROUND THE RING", kSteel);
@@ -215,4 +218,4 @@ std::array<Picture, 3> DrawIntroStrip() {
   return {StripTitle(palette), StripGame(palette), StripKeysAndCredits(palette)};
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
 
 namespace {
 
@@ -329,4 +331,4 @@ std::vector<std::string> WrapText(std::string_view text, FontSize size, int scal
   return lines;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

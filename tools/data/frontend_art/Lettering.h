@@ -11,7 +11,7 @@
 #include "platform/Image.h"
 #include "tools/data/pictures/Canvas.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
 
 enum class FontSize {
   Small,  // 3 pixels wide (5 for M, N, W), 5 high: labels in narrow boxes
@@ -33,24 +33,24 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
                int slant = 0);
 
 struct LetteringStyle {
-  Paint Fill;        // 0 leaves a pixel as it was
-  int Outline = -1;  // colour all round the letters, one pixel wide; negative: none
-  int Shadow = -1;   // colour of a copy offset down and right; negative: none
+  pictures::Paint Fill;  // 0 leaves a pixel as it was
+  int Outline = -1;      // colour all round the letters, one pixel wide; negative: none
+  int Shadow = -1;       // colour of a copy offset down and right; negative: none
   int ShadowOffset = 1;
 };
 
 // Paints the lettering the mask covers, its flags laid out like the canvas's pixels.
-void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style);
+void PaintLettering(pictures::Canvas& canvas, const Mask& mask, const LetteringStyle& style);
 
 // One line of text in one style.
-void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
-              const LetteringStyle& style, int slant = 0);
+void DrawText(pictures::Canvas& canvas, int x, int y, std::string_view text, FontSize size,
+              int scale, const LetteringStyle& style, int slant = 0);
 // The same, centred on column `centreX`.
-void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
-                     int scale, const LetteringStyle& style, int slant = 0);
+void DrawTextCentred(pictures::Canvas& canvas, int centreX, int y, std::string_view text,
+                     FontSize size, int scale, const LetteringStyle& style, int slant = 0);
 
 // Splits text into lines no wider than `width` pixels, breaking at spaces, and inside a word
 // only when the word alone is wider.
 std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width);
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

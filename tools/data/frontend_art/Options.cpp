@@ -8,7 +8,12 @@
 #include "tools/data/frontend_art/OptionsPalette.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using circuits::CompiledCircuit;
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Picture;
 
 namespace {
 
@@ -268,4 +273,4 @@ Picture DrawOptionsPage(const std::vector<std::string>& circuitNames,
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -3,7 +3,9 @@
 
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data::options_palette {
+namespace tools::data::frontend_art::options_palette {
+
+using pictures::Palette;
 
 Palette OptionsPalette(bool lamps) {
   Palette palette{};
@@ -23,4 +25,4 @@ Palette OptionsPalette(bool lamps) {
   return palette;
 }
 
-}  // namespace tools::data::options_palette
+}  // namespace tools::data::frontend_art::options_palette

@@ -5,7 +5,7 @@
 #include "tools/data/frontend_art/Style.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data::options_palette {
+namespace tools::data::frontend_art::options_palette {
 
 inline constexpr Ramp kPanel{1, 24};
 inline constexpr Ramp kRail{112, 16};
@@ -18,6 +18,6 @@ inline constexpr std::uint8_t kWhite = 47;
 
 // With `lamps` the options screen's defaults are lit (circuit 1, level 1, keyboard) and every
 // other lamp entry dark; without, those entries stay black.
-Palette OptionsPalette(bool lamps);
+pictures::Palette OptionsPalette(bool lamps);
 
-}  // namespace tools::data::options_palette
+}  // namespace tools::data::frontend_art::options_palette

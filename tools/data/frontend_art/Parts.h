@@ -9,7 +9,7 @@
 #include "tools/data/frontend_art/Style.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
 
 // The introduction darkens the background by 4 for the sheet's shadow and the strip by up to
 // 25 with distance; both take whole indices off, so every colour sits that far up its ramp.
@@ -42,20 +42,20 @@ struct HitBox {
 std::vector<HitBox> OptionsHitBoxes();
 
 // "PRESFOND.PCX" and the strip "PRO1.PCX", "PRO2.PCX", "PRO3.PCX", in the shared palette.
-Picture DrawIntroBackground();
-std::array<Picture, 3> DrawIntroStrip();
+pictures::Picture DrawIntroBackground();
+std::array<pictures::Picture, 3> DrawIntroStrip();
 
 // "OPTIONS.PCX" names the circuits given, in number order; "INFOS.PCX" uses its palette.
-Picture DrawOptionsPage(const std::vector<std::string>& circuitNames,
-                        const std::vector<const CompiledCircuit*>& circuits);
-Picture DrawInformationPage();
+pictures::Picture DrawOptionsPage(const std::vector<std::string>& circuitNames,
+                                  const std::vector<const circuits::CompiledCircuit*>& circuits);
+pictures::Picture DrawInformationPage();
 
 // "PRESCIEL.PCX" (sky) and "PRESCAR.PCX" (car), in the sky's palette.
-Picture DrawTitleSky();
-Picture DrawTitleCar();
+pictures::Picture DrawTitleSky();
+pictures::Picture DrawTitleCar();
 
 // "WIN.PCX" and "GAMEOVER.PCX".
-Picture DrawWinPicture();
-Picture DrawLosePicture();
+pictures::Picture DrawWinPicture();
+pictures::Picture DrawLosePicture();
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

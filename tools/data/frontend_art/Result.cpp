@@ -8,7 +8,13 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Palette;
+using pictures::Picture;
+using pictures::PointF;
 
 namespace {
 
@@ -103,10 +109,9 @@ Picture DrawWinPicture() {
   ChequerBand(canvas, 0, 11, 6);
   DrawTextCentred(canvas, 160, 20, "FIRST PAST THE FLAG", FontSize::Large, 2,
                   Lettering(kSteel, 20, 14, -1));
-  Mask title = BlankMask();
-  const int width = TextWidth("YOU WIN!", FontSize::Large, 5);
-  StampText(title, 160 - width / 2 - 3, 46, "YOU WIN!", FontSize::Large, 5, 4);
-  PaintLettering(canvas, title, Lettering(kGold, 46, 35, Shades(kRed).At(0.3)));
+  // Slanted, so centred a little left of the middle.
+  DrawTextCentred(canvas, 157, 46, "YOU WIN!", FontSize::Large, 5,
+                  Lettering(kGold, 46, 35, Shades(kRed).At(0.3)), 4);
   DrawTextCentred(canvas, 160, 87, "PRESS SPACE", FontSize::Large, 3,
                   Lettering(kSteel, 87, 21, -1));
   ChequerBand(canvas, 112, 123, 6);
@@ -133,10 +138,9 @@ Picture DrawLosePicture() {
   canvas.FillRect(0, 109, 319, 110, Shades(kRed).At(0.5));
   DrawTextCentred(canvas, 160, 22, "NOT THIS TIME...", FontSize::Large, 2,
                   Lettering(kSteel, 22, 14, -1));
-  Mask title = BlankMask();
-  const int width = TextWidth("GAME OVER", FontSize::Large, 5);
-  StampText(title, 160 - width / 2 - 3, 44, "GAME OVER", FontSize::Large, 5, 4);
-  PaintLettering(canvas, title, Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)));
+  // Slanted, so centred a little left of the middle.
+  DrawTextCentred(canvas, 157, 44, "GAME OVER", FontSize::Large, 5,
+                  Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)), 4);
   DrawTextCentred(canvas, 160, 86, "PRESS SPACE", FontSize::Large, 3, Lettering(kGold, 86, 21, -1));
   canvas.FillRect(8, 136, 311, 160, Shades(kNavy).At(0.5));
   FrameRect(canvas, 8, 136, 311, 160, 1, Shades(kRed).At(0.5));
@@ -145,4 +149,4 @@ Picture DrawLosePicture() {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

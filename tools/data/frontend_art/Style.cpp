@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::BayerThreshold;
+using pictures::Canvas;
+using pictures::Paint;
+using pictures::Palette;
 
 std::uint8_t Ramp::At(double level) const {
   const double clamped = std::clamp(level, 0.0, 1.0);
@@ -93,4 +98,4 @@ void FrameRect(Canvas& canvas, int x0, int y0, int x1, int y1, int width, std::u
   canvas.FillRect(x1 - width + 1, y0, x1, y1, colour);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -1,5 +1,5 @@
 // The front-end pictures' look: palette ramps, the paints that shade along them, bevelled boxes
-// and frames, all drawn on a Canvas.
+// and frames, all drawn on a pictures::Canvas.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 #include "tools/data/pictures/Canvas.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
 
 // A run of palette entries from dark (First) to bright (First + Count - 1).
 struct Ramp {
@@ -24,25 +24,27 @@ struct Ramp {
 
 // Fills palette entries First..First+Count-1 with a straight blend from `dark` to `bright`
 // (6-bit components).
-void SetRamp(Palette& palette, const Ramp& ramp, std::array<double, 3> dark,
+void SetRamp(pictures::Palette& palette, const Ramp& ramp, std::array<double, 3> dark,
              std::array<double, 3> bright);
 
-// Palette helper: entries of `ramp` blend through the given colours at evenly spaced stops.
-void SetRampThrough(Palette& palette, const Ramp& ramp,
+// pictures::Palette helper: entries of `ramp` blend through the given colours at evenly spaced
+// stops.
+void SetRampThrough(pictures::Palette& palette, const Ramp& ramp,
                     const std::vector<std::array<double, 3>>& stops);
 // A ramp whose lower `fade` entries run from near black to `dim` and whose upper entries run from
 // `low` to `high`: colours drawn from the top stay themselves when darkened by up to `fade`.
-void SetFadeRamp(Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
+void SetFadeRamp(pictures::Palette& palette, const Ramp& ramp, int fade, std::array<double, 3> dim,
                  std::array<double, 3> low, std::array<double, 3> high);
 
 // Shades of a ramp from bright at row `top` to dark at row `bottom` (or the other way round),
 // without dithering: lettering and bevels want clean bands.
-Paint VerticalBands(const Ramp& ramp, int top, int bottom, bool brightTop = true);
+pictures::Paint VerticalBands(const Ramp& ramp, int top, int bottom, bool brightTop = true);
 
 // A raised box: face, a light edge above and to the left, a dark edge below and to the right.
-void FillBevelBox(Canvas& canvas, int x0, int y0, int x1, int y1, int edge, std::uint8_t light,
-                  std::uint8_t face, std::uint8_t dark);
+void FillBevelBox(pictures::Canvas& canvas, int x0, int y0, int x1, int y1, int edge,
+                  std::uint8_t light, std::uint8_t face, std::uint8_t dark);
 // An outline of a rectangle `width` pixels thick, inside the corners given.
-void FrameRect(Canvas& canvas, int x0, int y0, int x1, int y1, int width, std::uint8_t colour);
+void FrameRect(pictures::Canvas& canvas, int x0, int y0, int x1, int y1, int width,
+               std::uint8_t colour);
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

@@ -8,7 +8,14 @@
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 
-namespace tools::data {
+namespace tools::data::frontend_art {
+
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Paint;
+using pictures::Palette;
+using pictures::Picture;
+using pictures::PointF;
 
 namespace {
 
@@ -243,12 +250,11 @@ Picture DrawTitleSky() {
   Picture picture{{}, TitlePalette()};
   Canvas canvas(picture.Pixels, {});
   DrawScene(canvas, 0);
-  Mask title = BlankMask();
-  const int width = TextWidth("RINGROAD", FontSize::Large, 4);
-  StampText(title, 160 - width / 2 - 3, 44, "RINGROAD", FontSize::Large, 4, 4);
-  PaintLettering(canvas, title,
-                 LetteringStyle{VerticalBands(Ramp{kGold.First + 4, 12}, 44, 71), kNavy.Top(),
-                                kNavy.First + 1, 2});
+  // Slanted, so centred a little left of the middle.
+  DrawTextCentred(canvas, 157, 44, "RINGROAD", FontSize::Large, 4,
+                  LetteringStyle{VerticalBands(Ramp{kGold.First + 4, 12}, 44, 71), kNavy.Top(),
+                                 kNavy.First + 1, 2},
+                  4);
   DrawTextCentred(canvas, 160, 82, "GET READY TO RACE", FontSize::Large, 1,
                   LetteringStyle{Flat(kCloud.Top()), kNavy.Top(), -1});
   return picture;
@@ -262,4 +268,4 @@ Picture DrawTitleCar() {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::frontend_art

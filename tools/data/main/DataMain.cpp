@@ -15,29 +15,29 @@
 
 namespace {
 
-namespace data = tools::data;
+namespace archive = tools::data::archive;
 
 constexpr int kUsageError = 2;
 
 // Builds the archive from the sources; members not made yet are reported and left out, so that
 // the build goes on while the art and the circuits are being written.
 int Build(const std::filesystem::path& out, const std::filesystem::path& sources) {
-  const data::MemberSet set = data::MakeMembers(sources);
+  const archive::MemberSet set = archive::MakeMembers(sources);
   for (const std::string& summary : set.CircuitSummaries) {
     std::cout << summary << "\n";
   }
-  for (const tools::data::RawMember& member : set.Members) {
+  for (const tools::data::pictures::RawMember& member : set.Members) {
     std::cout << member.Name << " " << member.Bytes.size() << " bytes\n";
   }
   for (const std::string& name : set.Missing) {
     std::cerr << out.filename().string() << ": member " << name << ": not made yet\n";
   }
-  data::WriteFileBytes(out, data::WriteArchive(set.Members));
+  archive::WriteFileBytes(out, archive::WriteArchive(set.Members));
   return 0;
 }
 
 int Check(const std::filesystem::path& file) {
-  const data::Validation validation = data::ValidateArchive(file);
+  const archive::Validation validation = archive::ValidateArchive(file);
   for (const std::string& line : validation.Members) {
     std::cout << line << "\n";
   }
@@ -96,12 +96,12 @@ int main(int argc, char** argv) {
       return Check(checkFile);
     }
     if (unpack->parsed()) {
-      for (const std::string& name : data::UnpackArchive(unpackFile, unpackFolder)) {
+      for (const std::string& name : archive::UnpackArchive(unpackFile, unpackFolder)) {
         std::cout << name << "\n";
       }
       return 0;
     }
-    data::PackArchive(packFolder, packOut);
+    archive::PackArchive(packFolder, packOut);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "ringroad-data: " << error.what() << "\n";

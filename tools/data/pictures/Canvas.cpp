@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 namespace {
 
@@ -208,4 +208,4 @@ void Canvas::RemoveLonePixels() {
   }
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

@@ -9,7 +9,7 @@
 
 #include "platform/Image.h"
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 struct PointF {
   double X = 0;
@@ -75,4 +75,4 @@ Paint Flat(std::uint8_t colour);
 // The corners of a box covering pixels left..right and top..bottom, its corners cut by `cut`.
 std::vector<PointF> ChamferedBox(int left, int top, int right, int bottom, double cut);
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

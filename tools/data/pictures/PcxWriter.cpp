@@ -5,7 +5,7 @@
 
 #include "resources/Pcx.h"
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> member) {
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

@@ -9,7 +9,7 @@
 
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 inline constexpr std::size_t kPictureMemberLimit = 64000;  // what one load of the game delivers
 
@@ -28,4 +28,4 @@ RawMember EncodePictureMember(const PictureMember& member);
 // it. Nothing when the member does not hold 64000 pixels, the marker and the palette.
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> member);
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

@@ -9,7 +9,7 @@
 
 #include "platform/Image.h"
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 using Palette = std::array<std::array<std::uint8_t, 3>, 256>;  // 6-bit red, green, blue
 
@@ -30,4 +30,4 @@ struct RawMember {
   std::vector<std::uint8_t> Bytes;
 };
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

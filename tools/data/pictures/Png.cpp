@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 namespace {
 
@@ -188,4 +188,4 @@ Picture ReadPng(const std::filesystem::path& path, const std::string& pictureNam
   return picture;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

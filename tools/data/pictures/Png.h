@@ -6,7 +6,7 @@
 
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::pictures {
 
 // An indexed 320x200 PNG: the picture's indices, its palette widened to 8 bits a component
 // (c << 2 | c >> 4, so that narrowing by >> 2 gives the same palette back).
@@ -19,4 +19,4 @@ void WritePng(const std::filesystem::path& path, const Picture& picture);
 // the first such pixel.
 Picture ReadPng(const std::filesystem::path& path, const std::string& pictureName);
 
-}  // namespace tools::data
+}  // namespace tools::data::pictures

@@ -7,7 +7,10 @@
 #include "tools/data/pictures/PcxWriter.h"
 #include "tools/data/race_art/Check.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::DecodePicture;
+using pictures::Picture;
 
 namespace {
 
@@ -49,4 +52,4 @@ std::vector<std::string> CheckArchiveRaceArt(resources::Archive& archive, const 
   return problems;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -6,7 +6,12 @@
 
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::Paint;
+using pictures::PointF;
 
 void DrawCarTyre(Canvas& canvas, int left, int top, int right, int bottom, int frame,
                  bool knobbly) {
@@ -74,4 +79,4 @@ void FinishCar(Canvas& canvas) {
   canvas.Outline(OutlineOf);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -9,7 +9,11 @@
 #include "tools/data/race_art/CarParts.h"
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::PointF;
 
 namespace {
 
@@ -119,4 +123,4 @@ void DrawCockpitWheel(Canvas& canvas, const ThemeStyle& style) {
   FinishCar(canvas);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

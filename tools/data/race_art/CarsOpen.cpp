@@ -5,7 +5,11 @@
 #include "tools/data/race_art/CarParts.h"
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::PointF;
 
 namespace {
 
@@ -165,4 +169,4 @@ void DrawBuggyFront(Canvas& canvas, const ThemeStyle& style) {
   FinishCar(canvas);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

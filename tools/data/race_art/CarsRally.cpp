@@ -5,7 +5,11 @@
 #include "tools/data/race_art/CarParts.h"
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::PointF;
 
 namespace {
 
@@ -150,4 +154,4 @@ void DrawRallyHatchFront(Canvas& canvas, const ThemeStyle& style) {
   FinishCar(canvas);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

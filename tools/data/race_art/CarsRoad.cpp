@@ -5,7 +5,11 @@
 #include "tools/data/race_art/CarParts.h"
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::PointF;
 
 void DrawSportsCarRear(Canvas& canvas, int frame, const ThemeStyle& style) {
   const Ramp body = style.CarBody;
@@ -129,4 +133,4 @@ void DrawSaloonFront(Canvas& canvas, const ThemeStyle& style) {
   FinishCar(canvas);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

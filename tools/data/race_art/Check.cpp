@@ -8,7 +8,10 @@
 #include "tools/data/pictures/Canvas.h"
 #include "tools/data/race_art/Layout.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Picture;
+using pictures::PixelRect;
 
 namespace {
 
@@ -255,4 +258,4 @@ std::vector<std::string> CheckRaceArt(int circuitNumber, const Picture& sprites,
   return problems;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -13,7 +13,11 @@
 #include "tools/data/race_art/Layout.h"
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Canvas;
+using pictures::PixelRect;
+using pictures::PointF;
 
 namespace {
 
@@ -232,4 +236,4 @@ void DrawDashboard(platform::Image& pixels, const ThemeStyle& style,
   DrawGauges(canvas, style, font);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -7,7 +7,7 @@
 
 #include "tools/data/race_art/RacePalette.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<std::uint8_t> FontBytes() {
   return bytes;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 constexpr int kFirstGlyph = 32;
 constexpr int kGlyphCount = 96;          // codes 32..127
@@ -14,4 +14,4 @@ constexpr std::uint8_t kFontPaper = 96;  // the gauges' background: the darkest 
 // The font's bytes: glyph g (code 32 + g) at g x 64, eight rows of eight palette indices.
 std::vector<std::uint8_t> FontBytes();
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -3,7 +3,9 @@
 
 #include "platform/Palette.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Palette;
 
 Palette GamePalette() {
   Palette palette{};
@@ -13,4 +15,4 @@ Palette GamePalette() {
   return palette;
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -3,10 +3,10 @@
 
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 // Black, then eight ramps from half to full intensity: grey 1..31, red, green, blue, yellow,
 // magenta, cyan, and orange (green half of red) in blocks of 32.
-Palette GamePalette();
+pictures::Palette GamePalette();
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -13,7 +13,14 @@
 #include "tools/data/race_art/Paint.h"
 #include "tools/data/race_art/Style.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using circuits::Theme;
+using pictures::BayerThreshold;
+using pictures::Canvas;
+using pictures::Flat;
+using pictures::Paint;
+using pictures::PointF;
 
 namespace {
 
@@ -392,4 +399,4 @@ void DrawPanorama(platform::Image& pixels, Theme theme) {
   }
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::Paint;
+using pictures::PointF;
 
 double LightAcross(double t) {
   const double n = std::clamp(t, -1.0, 1.0);
@@ -50,4 +53,4 @@ Paint Gradient(Ramp ramp, double top, double bottom, double levelTop, double lev
   };
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

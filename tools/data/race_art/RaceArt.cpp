@@ -11,7 +11,14 @@
 #include "tools/data/race_art/RacePalette.h"
 #include "tools/data/race_art/Scenery.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using circuits::CompiledCircuit;
+using circuits::Theme;
+using pictures::Canvas;
+using pictures::Picture;
+using pictures::PictureMember;
+using pictures::RawMember;
 
 namespace {
 
@@ -89,4 +96,4 @@ RawMember DrawFont() {
   return {"POLICE1.POL", FontBytes()};
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -6,12 +6,12 @@
 #include "tools/data/circuits/Circuit.h"
 #include "tools/data/pictures/Picture.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 // "SPRITES?.PCX", "MAPPING?.PCX" and "KELTADT?.PCX" of the circuit, with its digit in the name.
-std::vector<PictureMember> DrawRaceArt(const CompiledCircuit& circuit);
+std::vector<pictures::PictureMember> DrawRaceArt(const circuits::CompiledCircuit& circuit);
 
 // "POLICE1.POL".
-RawMember DrawFont();
+pictures::RawMember DrawFont();
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

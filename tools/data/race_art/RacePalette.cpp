@@ -6,7 +6,9 @@
 
 #include "tools/data/pictures/Canvas.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using pictures::BayerThreshold;
 
 std::uint8_t Shade(Ramp ramp, int level) {
   const int clamped = std::clamp(level, 0, 31);
@@ -31,4 +33,4 @@ std::uint8_t OutlineOf(std::uint8_t colour) {
   return ramp == Ramp::Grey ? Shade(Ramp::Blue, 0) : Shade(ramp, 0);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -6,7 +6,7 @@
 
 #include "tools/data/race_art/GamePalette.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 // The eight colour ramps of the race palette, in palette order.
 enum class Ramp : std::uint8_t { Grey, Red, Green, Blue, Yellow, Magenta, Cyan, Orange };
@@ -24,4 +24,4 @@ Ramp RampOf(std::uint8_t colour);
 // still a mid grey, is outlined in the darkest blue.
 std::uint8_t OutlineOf(std::uint8_t colour);
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

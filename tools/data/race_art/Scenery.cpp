@@ -9,7 +9,13 @@
 
 #include "tools/data/race_art/Paint.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
+
+using circuits::Theme;
+using pictures::Canvas;
+using pictures::ChamferedBox;
+using pictures::Flat;
+using pictures::PointF;
 
 namespace {
 
@@ -566,4 +572,4 @@ void DrawGradientSign(Canvas& canvas, bool rise) {
   FinishObject(canvas);
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

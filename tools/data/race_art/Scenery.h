@@ -5,7 +5,7 @@
 #include "tools/data/circuits/Circuit.h"
 #include "tools/data/pictures/Canvas.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 enum class SceneryObject {
   LeafyTree,
@@ -35,15 +35,15 @@ struct ThemeScenery {
   SceneryObject RightSide;
 };
 
-ThemeScenery SceneryOf(Theme theme);
+ThemeScenery SceneryOf(circuits::Theme theme);
 
 // One of the four animation frames (0..3) of a roadside object.
-void DrawSceneryObject(Canvas& canvas, SceneryObject object, int frame);
+void DrawSceneryObject(pictures::Canvas& canvas, SceneryObject object, int frame);
 
 // A chevron board warning of a bend: pointing right for a right-hand bend, left otherwise.
-void DrawBendSign(Canvas& canvas, bool pointsRight);
+void DrawBendSign(pictures::Canvas& canvas, bool pointsRight);
 
 // A triangle warning of a rise (the road climbing to a crest) or of a drop.
-void DrawGradientSign(Canvas& canvas, bool rise);
+void DrawGradientSign(pictures::Canvas& canvas, bool rise);
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

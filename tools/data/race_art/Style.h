@@ -4,7 +4,7 @@
 #include "tools/data/circuits/Circuit.h"
 #include "tools/data/race_art/RacePalette.h"
 
-namespace tools::data {
+namespace tools::data::race_art {
 
 // The kind of car the opponents drive on a theme's circuits.
 enum class CarModel { Roadster, RallyRaider, RallyHatch, SportsCar, Saloon, Buggy };
@@ -20,24 +20,24 @@ struct ThemeStyle {
   CarModel Model;   // the opponents' car body
 };
 
-constexpr ThemeStyle StyleOf(Theme theme) {
+constexpr ThemeStyle StyleOf(circuits::Theme theme) {
   switch (theme) {
-    case Theme::Countryside:
+    case circuits::Theme::Countryside:
       return {Ramp::Red,   Ramp::Grey, Ramp::Red, Ramp::Yellow,
               Ramp::Green, 8,          Ramp::Red, CarModel::Roadster};
-    case Theme::Desert:
+    case circuits::Theme::Desert:
       return {Ramp::Yellow, Ramp::Blue, Ramp::Orange, Ramp::Yellow,
               Ramp::Orange, 16,         Ramp::Red,    CarModel::RallyRaider};
-    case Theme::Alpine:
+    case circuits::Theme::Alpine:
       return {Ramp::Blue, Ramp::Yellow, Ramp::Blue, Ramp::Grey,
               Ramp::Grey, 28,           Ramp::Blue, CarModel::RallyHatch};
-    case Theme::Coast:
+    case circuits::Theme::Coast:
       return {Ramp::Cyan, Ramp::Magenta, Ramp::Cyan,         Ramp::Magenta, Ramp::Yellow,
               22,         Ramp::Blue,    CarModel::SportsCar};
-    case Theme::City:
+    case circuits::Theme::City:
       return {Ramp::Orange, Ramp::Grey, Ramp::Yellow, Ramp::Grey,
               Ramp::Grey,   14,         Ramp::Red,    CarModel::Saloon};
-    case Theme::Forest:
+    case circuits::Theme::Forest:
       return {Ramp::Green, Ramp::Yellow, Ramp::Green,    Ramp::Yellow, Ramp::Orange,
               4,           Ramp::Red,    CarModel::Buggy};
   }
@@ -45,4 +45,4 @@ constexpr ThemeStyle StyleOf(Theme theme) {
           Ramp::Green, 8,          Ramp::Red, CarModel::Roadster};
 }
 
-}  // namespace tools::data
+}  // namespace tools::data::race_art

@@ -1,0 +1,101 @@
+// The input adapter: the back end's input on its way to the PC, and the test aids.
+#include "platform/input/InputAdapter.h"
+
+#include <ostream>
+
+namespace platform::input {
+
+InputAdapter::InputAdapter(Backend& backend, Pc& pc)
+    : backend_(backend), pc_(pc), lastPoll_(backend.Now()) {}
+
+void InputAdapter::Deliver(const MachineInput& input) {
+  if (tap_ != nullptr) {
+    tap_->Delivered(backend_.Now(), input);
+  }
+  Apply(input, pc_);
+}
+
+void InputAdapter::SetMenuActive(bool active) {
+  menuMouse_.SetActive(active);
+  DeliverButtons();
+}
+
+// --- Backend ----------------------------------------------------------------------------------
+
+void InputAdapter::WaitUntil(std::int64_t deadline, MachineInputs&) {
+  backend_.WaitUntil(deadline, *this);
+}
+
+void InputAdapter::Poll(MachineInputs&) {
+  backend_.Poll(*this);
+  // The game polls the mouse: the pad's stick has moved the pointer meanwhile.
+  const std::int64_t now = backend_.Now();
+  if (menuMouse_.Active()) {
+    MovePointer(menuMouse_.StickMoved(now - lastPoll_));
+  }
+  lastPoll_ = now;
+}
+
+void InputAdapter::Refresh(const MachineInputs&) {
+  backend_.Refresh(*this);
+}
+
+void InputAdapter::SpeakerChanged(bool on, std::uint16_t divisor) {
+  backend_.SpeakerChanged(on, divisor);
+}
+
+void InputAdapter::Finish(const std::vector<std::string>& textRows, int exitCode) {
+  backend_.Finish(textRows, exitCode);
+}
+
+// --- MachineInputs ----------------------------------------------------------------------------
+
+void InputAdapter::KeyChanged(Key key, KeyAction action) {
+  Deliver(KeyInput{key, action});
+  MovePointer(menuMouse_.KeyChanged(key, action));
+  DeliverButtons();
+}
+
+void InputAdapter::MouseMoved(int x, int y) {
+  Deliver(MouseMoveInput{x, y});
+}
+
+void InputAdapter::MouseButtonsChanged(std::uint8_t buttons) {
+  mouseButtons_ = buttons & (kMouseLeft | kMouseRight);
+  DeliverButtons();
+}
+
+void InputAdapter::StickChanged(const StickState& stick) {
+  Deliver(StickInput{stick});
+  menuMouse_.StickChanged(stick);
+  DeliverButtons();
+}
+
+void InputAdapter::DumpState(std::ostream& out, std::int64_t ms) const {
+  if (probe_ != nullptr) {
+    probe_->DumpState(out, ms);
+  } else {
+    out << "{\"ms\": " << ms << "}\n";
+  }
+}
+
+// --- Into the machine -------------------------------------------------------------------------
+
+void InputAdapter::MovePointer(PointerStep step) {
+  if (step == PointerStep{}) {
+    return;
+  }
+  const MouseReading mouse = pc_.MouseState();
+  Deliver(MouseMoveInput{mouse.X + step.Dx, mouse.Y + step.Dy});
+}
+
+void InputAdapter::DeliverButtons() {
+  const auto buttons =
+      static_cast<std::uint8_t>(mouseButtons_ | (menuMouse_.ClickHeld() ? kMouseLeft : 0));
+  if (buttons != buttonsDelivered_) {
+    buttonsDelivered_ = buttons;
+    Deliver(MouseButtonsInput{buttons});
+  }
+}
+
+}  // namespace platform::input

@@ -1,0 +1,85 @@
+// What a port adds between its back end and the emulated PC. To the PC the adapter is its back
+// end: the clock, the waits, the pictures, the speaker and the exit pass straight through. To the
+// back end it is the machine: every input the back end reports passes the adapter, which turns
+// it into the machine's own inputs and hands each one to the PC through one point, `Deliver`,
+// where an InputTap sees it. It also answers the back ends' test aids (the autopilot, state
+// dumps). Used by every back end; the game's layers never see it, only the main routine says
+// when the options screen runs.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Pc.h"
+#include "platform/input/MachineInput.h"
+#include "platform/input/MenuMouse.h"
+
+namespace platform::input {
+
+// Who answers a back end's state dumps: the game, with what it knows of itself.
+class StateProbe {
+ public:
+  virtual ~StateProbe() = default;
+  virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
+};
+
+class InputAdapter final : public Backend, public MachineInputs {
+ public:
+  // `backend` is the real back end, `pc` the machine fed; `pc` must be made with this adapter as
+  // its back end (it may be made after the adapter: the adapter only keeps the reference).
+  InputAdapter(Backend& backend, Pc& pc);
+  InputAdapter(const InputAdapter&) = delete;
+  InputAdapter& operator=(const InputAdapter&) = delete;
+
+  // --- For the main routine: on while the options screen runs, where keys and pad work the
+  // mouse (MenuMouse).
+  void SetMenuActive(bool active);
+
+  // --- Test aids. Car 0 is driven by the computer driver while the autopilot is on.
+  bool Autopilot() const { return autopilot_; }
+  // Without a probe a dump holds the time alone. The probe outlives its use here.
+  void SetProbe(const StateProbe* probe) { probe_ = probe; }
+
+  // --- Sees every input the machine receives (nullptr: none). The tap outlives its use here.
+  void SetTap(InputTap* tap) { tap_ = tap; }
+
+  // Backend, for the PC: `machine` is the PC given at construction.
+  std::int64_t Now() override { return backend_.Now(); }
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override;
+  void Poll(MachineInputs& machine) override;
+  void Refresh(const MachineInputs& machine) override;
+  void SpeakerChanged(bool on, std::uint16_t divisor) override;
+  void Finish(const std::vector<std::string>& textRows, int exitCode) override;
+
+  // MachineInputs, for the back end.
+  void KeyChanged(Key key, KeyAction action) override;
+  void MouseMoved(int x, int y) override;
+  void MouseButtonsChanged(std::uint8_t buttons) override;
+  void StickChanged(const StickState& stick) override;
+  void CloseRequested() override { Deliver(CloseInput{}); }
+  void AutopilotChanged(bool on) override { autopilot_ = on; }
+  void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
+  void DumpState(std::ostream& out, std::int64_t ms) const override;
+
+ private:
+  // The one way into the machine.
+  void Deliver(const MachineInput& input);
+  void MovePointer(PointerStep step);
+  // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
+  void DeliverButtons();
+
+  Backend& backend_;
+  Pc& pc_;
+  InputTap* tap_ = nullptr;
+  const StateProbe* probe_ = nullptr;
+  bool autopilot_ = false;
+  MenuMouse menuMouse_;
+  std::uint8_t mouseButtons_ = 0;      // as the back end reports them
+  std::uint8_t buttonsDelivered_ = 0;  // as the machine has them
+  std::int64_t lastPoll_ = 0;          // back end's time at the last mouse poll
+};
+
+}  // namespace platform::input

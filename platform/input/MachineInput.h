@@ -1,0 +1,47 @@
+// One input on its way to the emulated PC, as a value: what a recorder keeps and a replay hands
+// back. Back-end neutral: keys by their set-1 make codes, the mouse in driver coordinates.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "platform/Backend.h"
+
+namespace platform::input {
+
+struct KeyInput {
+  Key Code;
+  KeyAction Action = KeyAction::Press;
+};
+
+struct MouseMoveInput {
+  int X = 0;  // driver coordinates, 0..639 (the machine clamps)
+  int Y = 0;  // 0..199
+};
+
+struct MouseButtonsInput {
+  std::uint8_t Buttons = 0;  // kMouseLeft | kMouseRight
+};
+
+struct StickInput {
+  StickState Stick;
+};
+
+// The window's close request.
+struct CloseInput {};
+
+using MachineInput =
+    std::variant<KeyInput, MouseMoveInput, MouseButtonsInput, StickInput, CloseInput>;
+
+// Hands one input to `machine`.
+void Apply(const MachineInput& input, MachineInputs& machine);
+
+// Sees every input the machine receives, just before the machine takes it. `ns` is the emulated
+// time of its arrival: the back end's clock, which the machine catches up with at once.
+class InputTap {
+ public:
+  virtual ~InputTap() = default;
+  virtual void Delivered(std::int64_t ns, const MachineInput& input) = 0;
+};
+
+}  // namespace platform::input
