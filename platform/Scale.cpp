@@ -1,6 +1,7 @@
 // Scaled copies: nearest-pixel stepping of source row segments onto destination row segments.
 #include "platform/Scale.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -52,17 +53,21 @@ constexpr int ByteShift(int k) {
   return std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
 }
 
+// The 16.16 source step of a shrinking span, as ShrinkIntoLine takes it.
+std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
+  const auto fraction = static_cast<std::uint32_t>(
+      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
+      static_cast<std::uint32_t>(destinationWidth));
+  return (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+}
+
 // Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
 // whose carry adds one more source pixel, so destination pixel j takes source pixel
 // j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
 // pixels are gathered into a word and stored together, since a store a pixel is what costs.
 void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
                     std::uint8_t* line) {
-  const auto fraction = static_cast<std::uint32_t>(
-      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-      static_cast<std::uint32_t>(destinationWidth));
-  const std::uint32_t step =
-      (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+  const std::uint32_t step = ShrinkStep(sourceWidth, destinationWidth);
   std::uint32_t position = 0;
   int j = 0;
   for (; j + 8 <= destinationWidth; j += 8) {
@@ -129,6 +134,49 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
   }
 }
 
+// Where the source columns of a scaled span begin on the destination. Destination pixel j takes
+// source column (j x Numerator) div Denominator counted from the span's first: a 16.16 step over
+// 65536 when shrinking, Ws over Wd when enlarging (as ScaleIntoLine's paths take them). So
+// source column a begins at the least j with j x Numerator >= a x Denominator, estimated by a
+// product with floor(2^32 / Numerator), which falls short by at most two (the dividend stays
+// below 2^26), and moved up to it.
+class ColumnStarts {
+ public:
+  explicit ColumnStarts(const ClippedColumns& columns) {
+    if (columns.SourceWidth > columns.Width) {
+      numerator_ = ShrinkStep(columns.SourceWidth, columns.Width);
+      denominator_ = 65536;
+    } else {
+      numerator_ = static_cast<std::uint64_t>(columns.SourceWidth);
+      denominator_ = static_cast<std::uint64_t>(columns.Width);
+    }
+    inverse_ = (std::uint64_t{1} << 32) / numerator_;
+  }
+
+  int Of(int sourceColumn) const {
+    const std::uint64_t target = static_cast<std::uint64_t>(sourceColumn) * denominator_;
+    std::uint64_t j = (target * inverse_) >> 32;
+    while (j * numerator_ < target) {
+      ++j;
+    }
+    return static_cast<int>(j);
+  }
+
+ private:
+  std::uint64_t numerator_ = 1;
+  std::uint64_t denominator_ = 1;
+  std::uint64_t inverse_ = 0;
+};
+
+// Destination pixels from..to - 1 of `line` in one colour, eight at a store; the last store may
+// spill up to 7 bytes past `to`, into the line's slack or the next run's pixels.
+void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
+  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
+  for (int j = from; j < to; j += 8) {
+    std::memcpy(line.data() + j, &repeated, sizeof repeated);
+  }
+}
+
 // Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
 // of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
 // compares and masks rather than a byte at a time.
@@ -157,6 +205,25 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
   ScaledLine line;
   ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
   LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+}
+
+// The clipped span scaled into `line` a run of the source row at a time.
+void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                       ScaledLine& line) {
+  const ColumnStarts starts(columns);
+  const int first = columns.First;
+  const int end = first + columns.SourceWidth;
+  const std::uint16_t* run =
+      std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
+                       static_cast<std::uint16_t>(first)) - 1;
+  int j = 0;
+  while (j < columns.Width) {
+    const int runEnd = std::min<int>(run[1], end);
+    const int next = std::min(starts.Of(runEnd - first), columns.Width);
+    FillLineRun(line, j, next, row[*run]);
+    j = next;
+    ++run;
+  }
 }
 
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
@@ -203,6 +270,31 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
 void ScaleSpan(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
                Image& destination, std::int16_t y, std::int16_t x1, std::int16_t x2) {
   ScaleSpanImpl<false>(source, sy, s1, s2, destination, y, x1, x2);
+}
+
+void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
+  int count = 0;
+  runs.Starts[0] = 0;
+  for (int x = 1; x < kImageWidth; ++x) {
+    if (row[x] != row[x - 1]) {
+      runs.Starts[++count] = static_cast<std::uint16_t>(x);
+    }
+  }
+  runs.Count = count + 1;
+  runs.Starts[runs.Count] = kImageWidth;
+}
+
+void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
+                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
+                     std::int16_t x2) {
+  ClippedColumns columns;
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
+      !ClipColumns(s1, s2, x1, x2, columns)) {
+    return;
+  }
+  ScaledLine line;
+  ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+  LayLine<false>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,

@@ -7,6 +7,7 @@
 #include "platform/Draw.h"
 #include "platform/Scale.h"
 #include "render/Projection.h"
+#include "render/RoadTexture.h"
 
 namespace render {
 
@@ -20,6 +21,9 @@ void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t
   std::memset(image.data() + platform::PixelOffset(first, row), colour,
               static_cast<std::size_t>(count));
 }
+
+// Below this many runs in a texture row, drawing it a run at a time beats stepping every pixel.
+constexpr int kFewRuns = 64;
 
 std::int16_t Narrow(int value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
@@ -47,9 +51,15 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
   }
   const std::int16_t y = Narrow(row);
   if (surface.Textured) {
-    const auto textureRow = static_cast<std::int16_t>((offset / 2) % 128);
-    platform::ScaleSpan(surface.TexturePage, textureRow, 0, 319, image, y, Narrow(left),
-                        Narrow(right));
+    const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
+    const platform::RowRuns& runs = ThreadRoadTextureRuns().Of(surface.TexturePage, textureRow);
+    if (runs.Count < kFewRuns) {
+      platform::ScaleSpanByRuns(surface.TexturePage, runs, textureRow, 0, 319, image, y,
+                                Narrow(left), Narrow(right));
+    } else {
+      platform::ScaleSpan(surface.TexturePage, textureRow, 0, 319, image, y, Narrow(left),
+                          Narrow(right));
+    }
     return;
   }
   platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
