@@ -139,7 +139,7 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
 // 65536 when shrinking, Ws over Wd when enlarging (as ScaleIntoLine's paths take them). So
 // source column a begins at the least j with j x Numerator >= a x Denominator, estimated by a
 // product with floor(2^32 / Numerator), which falls short by at most two (the dividend stays
-// below 2^26), and moved up to it.
+// below 2^26), and moved up to it by two steps without a branch.
 class ColumnStarts {
  public:
   explicit ColumnStarts(const ClippedColumns& columns) {
@@ -156,9 +156,8 @@ class ColumnStarts {
   int Of(int sourceColumn) const {
     const std::uint64_t target = static_cast<std::uint64_t>(sourceColumn) * denominator_;
     std::uint64_t j = (target * inverse_) >> 32;
-    while (j * numerator_ < target) {
-      ++j;
-    }
+    j += j * numerator_ < target ? 1 : 0;
+    j += j * numerator_ < target ? 1 : 0;
     return static_cast<int>(j);
   }
 
@@ -206,6 +205,10 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
   ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
   LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
 }
+
+// A run costs about as much to place as this many pixels cost to step: spans narrower than
+// that many times the row's runs are stepped a pixel at a time.
+constexpr int kPixelsARunCosts = 4;
 
 // The clipped span scaled into `line` a run of the source row at a time.
 void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
@@ -293,7 +296,11 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
     return;
   }
   ScaledLine line;
-  ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+  if (runs.Count * kPixelsARunCosts > columns.Width) {
+    ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  } else {
+    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+  }
   LayLine<false>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
 }
 

@@ -22,9 +22,6 @@ void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t
               static_cast<std::size_t>(count));
 }
 
-// Below this many runs in a texture row, drawing it a run at a time beats stepping every pixel.
-constexpr int kFewRuns = 64;
-
 std::int16_t Narrow(int value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
@@ -35,9 +32,26 @@ int FloorHalf(int value) {
 
 }  // namespace
 
-void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, int left, int right,
-                 std::uint16_t depth, std::uint16_t offset, int viewWidth,
-                 std::uint8_t rightVergeBase) {
+namespace {
+
+// How a step's rows are surfaced: its texture row and that row's runs, or the flat road.
+struct StepSurface {
+  const RoadSurface& Surface;
+  std::int16_t TextureRow = 0;
+  const platform::RowRuns* Runs = nullptr;  // null for the flat road
+};
+
+StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
+  if (!surface.Textured) {
+    return {surface};
+  }
+  const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
+  return {surface, textureRow, &ThreadRoadTextureRuns().Of(surface.TexturePage, textureRow)};
+}
+
+void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left,
+                   int right, std::uint16_t depth, std::uint16_t offset, int viewWidth,
+                   std::uint8_t rightVergeBase) {
   const int shade = depth / 20;
   if (left > 0) {
     FillRun(image, row, 0, std::min(left, viewWidth),
@@ -50,16 +64,9 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
             static_cast<std::uint8_t>(rightVergeBase + shade));
   }
   const std::int16_t y = Narrow(row);
-  if (surface.Textured) {
-    const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
-    const platform::RowRuns& runs = ThreadRoadTextureRuns().Of(surface.TexturePage, textureRow);
-    if (runs.Count < kFewRuns) {
-      platform::ScaleSpanByRuns(surface.TexturePage, runs, textureRow, 0, 319, image, y,
-                                Narrow(left), Narrow(right));
-    } else {
-      platform::ScaleSpan(surface.TexturePage, textureRow, 0, 319, image, y, Narrow(left),
-                          Narrow(right));
-    }
+  if (surface.Runs != nullptr) {
+    platform::ScaleSpanByRuns(surface.Surface.TexturePage, *surface.Runs, surface.TextureRow, 0,
+                              319, image, y, Narrow(left), Narrow(right));
     return;
   }
   platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
@@ -73,6 +80,15 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
   platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
 }
 
+}  // namespace
+
+void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, int left, int right,
+                 std::uint16_t depth, std::uint16_t offset, int viewWidth,
+                 std::uint8_t rightVergeBase) {
+  DrawRoadRowOn(image, SurfaceAt(surface, offset), row, left, right, depth, offset, viewWidth,
+                rightVergeBase);
+}
+
 void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step) {
   if (!IsBandVisible(walk, step.Row)) {
@@ -83,13 +99,14 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::Roa
   const int rows = walk.CoveredTop - step.Row;
   int left = exactLeft;
   int right = exactRight;
-  DrawRoadRow(image, surface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
-              kViewRightVergeBase);
+  const StepSurface stepSurface = SurfaceAt(surface, step.Offset);
+  DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
+                kViewRightVergeBase);
   for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
     left = (walk.PrevLeft + k * left) / (k + 1);
     right = (walk.PrevRight + k * right) / (k + 1);
-    DrawRoadRow(image, surface, row, left, right, step.Depth, step.Offset, kViewWidth,
-                kViewRightVergeBase);
+    DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
+                  kViewRightVergeBase);
   }
   CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
 }
