@@ -49,6 +49,18 @@ constexpr std::int16_t ProjectAt(std::int32_t distance, std::uint16_t depth, int
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(projected));
 }
 
+// n / d truncated toward zero for the small divisors of the road bands' row joins (d in
+// 1..600), as a product with the reciprocal of ProjectAt; the same bound makes it exact for
+// magnitudes below 2^22, and larger ones are divided.
+constexpr int DivideTowardZero(int n, int d) {
+  const auto magnitude = static_cast<std::uint64_t>(n < 0 ? -static_cast<std::int64_t>(n) : n);
+  if (d < 1 || d > kFarthestDepth || magnitude >= (std::uint64_t{1} << 22)) {
+    return n / d;
+  }
+  const auto quotient = static_cast<int>((magnitude * kDepthReciprocals[d]) >> 32);
+  return n < 0 ? -quotient : quotient;
+}
+
 // The road's width in columns at a depth: 6000 / depth, rounded down.
 constexpr std::uint16_t RoadWidth(std::uint16_t depth) {
   return static_cast<std::uint16_t>(6000u / depth);

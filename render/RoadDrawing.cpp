@@ -103,8 +103,8 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::Roa
   DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
                 kViewRightVergeBase);
   for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
-    left = (walk.PrevLeft + k * left) / (k + 1);
-    right = (walk.PrevRight + k * right) / (k + 1);
+    left = DivideTowardZero(walk.PrevLeft + k * left, k + 1);
+    right = DivideTowardZero(walk.PrevRight + k * right, k + 1);
     DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
                   kViewRightVergeBase);
   }

@@ -197,5 +197,21 @@ TEST(RoadWalk, ProjectionWithoutDivisionMatchesTheDivision) {
   }
 }
 
+// The bands' row joins divide by the reciprocal too: on both sides of every whole quotient up to
+// the largest magnitudes, negative ones truncated toward zero, as the plain division.
+TEST(RoadWalk, JoinDivisionMatchesThePlainDivision) {
+  for (int d = 1; d <= kFarthestDepth; ++d) {
+    for (const int quotient : {0, 1, 5, 255, 32767, (1 << 22) / d, (1 << 22) / d + 1}) {
+      for (int near = -1; near <= 1; ++near) {
+        const int n = quotient * d + near;
+        ASSERT_EQ(DivideTowardZero(n, d), n / d) << n << " / " << d;
+        ASSERT_EQ(DivideTowardZero(-n, d), -n / d) << -n << " / " << d;
+      }
+    }
+    ASSERT_EQ(DivideTowardZero(INT32_MAX, d), INT32_MAX / d) << d;
+    ASSERT_EQ(DivideTowardZero(INT32_MIN, d), INT32_MIN / d) << d;
+  }
+}
+
 }  // namespace
 }  // namespace render
