@@ -27,22 +27,19 @@ fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
 build-play: deps
-	cmake --preset play >/dev/null
+	cmake --preset play
 	cmake --build --preset play -j $(JOBS)
 
 play: build-play
 	cd build/play && ./ringroad
 
+# The workflow presets configure, build and test; the two variables set how many jobs they run.
 test: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
-	ctest --preset release -j $(JOBS)
-	cmake --preset asan-ubsan >/dev/null
-	cmake --build --preset asan-ubsan -j $(JOBS)
-	ctest --preset asan-ubsan -j $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset release
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset asan-ubsan
 
 bench: deps
-	cmake --preset release >/dev/null
+	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 

@@ -6,6 +6,7 @@
 #include "frontend/RecedingPlane.h"
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
+#include "resources/ArchiveFields.h"
 #include "resources/PictureLoad.h"
 
 namespace frontend {
@@ -82,13 +83,18 @@ void Introduction(state::Game& game, resources::Archive& archive) {
   state::GameState& state = game.State;
   state::PicturePages& pages = game.Pages;
 
+  const auto name = [&state](resources::MemberId id) { return resources::MemberNameOf(state, id); };
   platform::SetGraphicsMode(pc);
-  resources::LoadPicture(archive, pc, "PRESFOND.PCX", pages.PcxScratch, pages.SpritePage);
-  resources::LoadPicture(archive, pc, "PRO1.PCX", pages.PcxScratch, pages.TexturePage);
-  resources::LoadPicture(archive, pc, "PRO2.PCX", pages.PcxScratch, pages.IntroPage);
+  resources::LoadPicture(archive, pc, name(resources::MemberId::PresFond), pages.PcxScratch,
+                         pages.SpritePage);
+  resources::LoadPicture(archive, pc, name(resources::MemberId::Pro1), pages.PcxScratch,
+                         pages.TexturePage);
+  resources::LoadPicture(archive, pc, name(resources::MemberId::Pro2), pages.PcxScratch,
+                         pages.IntroPage);
   // The scratch page receives the member's bytes, so the last picture passes through the
   // BackBuffer on its way there.
-  resources::LoadPicture(archive, pc, "PRO3.PCX", pages.PcxScratch, pages.BackBuffer);
+  resources::LoadPicture(archive, pc, name(resources::MemberId::Pro3), pages.PcxScratch,
+                         pages.BackBuffer);
   pages.PcxScratch = pages.BackBuffer;
 
   state::PlaneWalk& walk = state.Plane;

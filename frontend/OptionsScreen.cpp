@@ -6,6 +6,7 @@
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "platform/Scale.h"
+#include "resources/ArchiveFields.h"
 #include "resources/PictureLoad.h"
 
 namespace frontend {
@@ -64,7 +65,9 @@ struct OptionsSession {
     state.InfoPageShown ^= 1;
     RestorePointerBackground(Store(), Pointer, Pc().Screen());
     platform::SavePalette(Pc(), state);
-    resources::LoadPicture(Archive, Pc(), state.InfoPageShown ? "INFOS.PCX" : "OPTIONS.PCX",
+    const resources::MemberId page =
+        state.InfoPageShown ? resources::MemberId::Infos : resources::MemberId::Options;
+    resources::LoadPicture(Archive, Pc(), resources::MemberNameOf(state, page),
                            Game.Pages.PcxScratch, Pc().Screen());
     platform::RestorePalette(Pc(), state);
     SavePointerBackground(Pc().Screen(), Pointer, Store());
@@ -142,7 +145,9 @@ struct OptionsSession {
     platform::Pc& pc = Pc();
     state::GameState& state = State();
     platform::SetGraphicsMode(pc);
-    resources::LoadPicture(Archive, pc, "OPTIONS.PCX", Game.Pages.PcxScratch, Store());
+    resources::LoadPicture(Archive, pc,
+                           resources::MemberNameOf(state, resources::MemberId::Options),
+                           Game.Pages.PcxScratch, Store());
     for (int k = 0; k < kZoomSteps; ++k) {
       platform::ScaleRect(Store(), 0, 0, static_cast<std::uint16_t>(122 + 2 * k),
                           static_cast<std::uint16_t>(2 + 2 * k), pc.Screen(), 0, 0,

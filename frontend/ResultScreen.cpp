@@ -6,6 +6,7 @@
 #include "frontend/RecedingPlane.h"
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
+#include "resources/ArchiveFields.h"
 #include "resources/PictureLoad.h"
 
 namespace frontend {
@@ -72,7 +73,9 @@ void TiltPicture(state::Game& game, resources::Archive& archive, std::string_vie
 
 void ResultScreen(state::Game& game, resources::Archive& archive) {
   platform::SetGraphicsMode(game.Pc);
-  TiltPicture(game, archive, game.Cars[0].Rank == kRankWon ? "WIN.PCX" : "GAMEOVER.PCX");
+  const resources::MemberId picture =
+      game.Cars[0].Rank == kRankWon ? resources::MemberId::Win : resources::MemberId::GameOver;
+  TiltPicture(game, archive, resources::MemberNameOf(game.State, picture));
 }
 
 }  // namespace frontend

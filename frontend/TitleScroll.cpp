@@ -5,6 +5,7 @@
 
 #include "frontend/SpaceKey.h"
 #include "platform/Display.h"
+#include "resources/ArchiveFields.h"
 #include "resources/PictureLoad.h"
 
 namespace frontend {
@@ -79,11 +80,16 @@ void TitleScroll(state::Game& game, resources::Archive& archive) {
   platform::SetUnchainedMode(pc);
   WriteCrtc(pc, kCrtcOffset, kWideLineWords);
 
-  resources::LoadPicturePlanar(archive, pc, "PRESCAR.PCX", scratch, kStagingArea);
+  const state::GameState& state = game.State;
+  resources::LoadPicturePlanar(archive, pc,
+                               resources::MemberNameOf(state, resources::MemberId::PresCar),
+                               scratch, kStagingArea);
   PrepareLatchCopy(pc);
   CopyPanel(pc, kCar);
 
-  resources::LoadPicturePlanar(archive, pc, "PRESCIEL.PCX", scratch, kStagingArea);
+  resources::LoadPicturePlanar(archive, pc,
+                               resources::MemberNameOf(state, resources::MemberId::PresCiel),
+                               scratch, kStagingArea);
   PrepareLatchCopy(pc);
   CopyPanel(pc, kSkyRight);
   CopyPanel(pc, kSkyLeft);

@@ -47,7 +47,7 @@ class Pc final : public MachineInputs {
   // --- Waiting. The game calls Idle in every busy-wait loop.
   void Idle();
   std::int64_t Now() const { return now_; }
-  // The time the original machine took over a stretch of drawing that the emulation does at
+  // The time the modelled PC would take over a stretch of drawing that the emulation does at
   // once: it passes as it would have, with its interrupts and display refreshes.
   void Spend(std::int64_t ns) { WaitFor(now_ + ns); }
 

@@ -1,16 +1,16 @@
-// ringroad: the game's command line and its choice of back end.
-#include <CLI/CLI.hpp>
-
+// ringroad: the game's program, which picks the back end and runs the main routine.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DataCheck.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "app/main/CommandLine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
@@ -18,17 +18,8 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
+using app::kUsageError;
 constexpr int kTimeLimitExit = 3;
-
-struct CommandLine {
-  platform::sdl::SdlOptions Window;
-  bool NoSound = false;
-  bool Headless = false;
-  std::string ScriptPath;
-  std::string DataPath;
-  std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
-};
 
 // The archive: the one named on the command line, else "Data.Dat" in the current directory,
 // else the one beside the executable.
@@ -58,7 +49,7 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   return app::RunMainRoutine(*game);
 }
 
-int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPath) {
+int RunHeadless(const app::CommandLine& options, const std::filesystem::path& dataPath) {
   std::ifstream scriptFile(options.ScriptPath);
   if (!scriptFile) {
     std::cerr << "ringroad: cannot read script " << options.ScriptPath << '\n';
@@ -83,36 +74,9 @@ int RunHeadless(const CommandLine& options, const std::filesystem::path& dataPat
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine options;
-  CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
-  cli.set_version_flag("--version", "ringroad 0.1.0");
-  cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
-  cli.add_option("--window-scale", options.Window.WindowScale,
-                 "Window size as a multiple of 320x240 (default: the largest that fits, up to 4)")
-      ->check(CLI::Range(1, 16));
-  cli.add_flag("--integer-scale", options.Window.IntegerScale, "Scale by whole factors only");
-  cli.add_option("--volume", options.Window.Volume, "Engine note volume, 0..100 (default 50)")
-      ->check(CLI::Range(0, 100));
-  cli.add_flag("--no-sound", options.NoSound, "No engine note");
-  cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
-  cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
-  cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
-  cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
-      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
-  try {
-    cli.parse(argc, argv);
-    if (options.Headless && options.ScriptPath.empty()) {
-      throw CLI::ValidationError("--headless needs --script FILE");
-    }
-  } catch (const CLI::CallForHelp&) {
-    std::cout << cli.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << cli.version() << '\n';
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kUsageError;
+  app::CommandLine options;
+  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+    return *exitCode;
   }
   const std::filesystem::path dataPath = FindData(options.DataPath);
   if (!app::DataFitToPlay(dataPath, std::cerr)) {

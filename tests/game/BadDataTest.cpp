@@ -49,7 +49,8 @@ struct Damage {
 const std::vector<Damage> kDamages = {
     {"TruncatedDirectory", [](Bytes& a) { a.resize(5000); },
      "directory: 5000 bytes, a directory needs 8192"},
-    {"TruncatedLastMember", [](Bytes& a) { a.resize(a.size() - 9000); }, "member KELTADT6.PCX: "},
+    {"TruncatedLastMember", [](Bytes& a) { a.erase(a.end() - 9000, a.end()); },
+     "member KELTADT6.PCX: "},
     {"MissingMember",
      [](Bytes& a) {
        const int entry = EntryOf(a, "KELTAC4.DAT");

@@ -1,31 +1,46 @@
-// Reading back what a headless run wrote: state dumps as JSON, screenshots as RGB pixels.
+// Reading back what a headless run wrote: state dumps as JSON, screenshots as RGB pixels. Only
+// Dumps.cpp sees the JSON and PNG libraries.
 #pragma once
 
-#include <png.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "tests/game/RunGame.h"
 
 namespace gametest {
 
-// A file name for a dump or shot of this test run; the test reads it back with ReadDump/ReadShot.
+// A file name for a dump or shot of this test run; the test reads it back with Dump/ReadShot.
 inline std::string OutputPath(const std::string& name) {
   return TempPath(name).string();
 }
 
-inline nlohmann::json ReadDump(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    return nlohmann::json::object();
-  }
-  return nlohmann::json::parse(in);
-}
+// One state dump, its values named by JSON pointer ("/cars/0/Rank"). A value asked for that the
+// dump lacks, or holds as another type, fails the running test with a line naming the file and
+// the pointer, and reads as "", 0 or false.
+class Dump {
+ public:
+  using Value = std::variant<std::string, std::int64_t, bool>;
+
+  explicit Dump(const std::string& path);
+
+  std::string Text(const std::string& pointer) const;
+  std::int64_t Number(const std::string& pointer) const;
+  bool Flag(const std::string& pointer) const;
+  // The number of elements of the array at `pointer`.
+  std::size_t Count(const std::string& pointer) const;
+
+ private:
+  template <typename T>
+  T Get(const std::string& pointer, const char* type) const;
+
+  std::string path_;
+  std::map<std::string, Value> values_;
+  std::map<std::string, std::size_t> arrays_;
+};
 
 struct Shot {
   int Width = 0;
@@ -44,22 +59,8 @@ struct Shot {
   }
 };
 
-inline Shot ReadShot(const std::string& path) {
-  Shot shot;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    return shot;
-  }
-  image.format = PNG_FORMAT_RGB;
-  shot.Width = static_cast<int>(image.width);
-  shot.Height = static_cast<int>(image.height);
-  shot.Rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, shot.Rgb.data(), 0, nullptr)) {
-    shot = Shot{};
-  }
-  return shot;
-}
+// The picture of a shot, or an empty one when the file cannot be read as a PNG.
+Shot ReadShot(const std::string& path);
 
 // The script lines that click the options screen's start box (mouse (280, 100): hit point
 // (135, 103)) at

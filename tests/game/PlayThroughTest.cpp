@@ -2,6 +2,9 @@
 // the title, a race driven to its end by the autopilot, the result, the options again, quit.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "tests/game/Dumps.h"
 
 namespace {
@@ -33,15 +36,15 @@ TEST(PlayThrough, FromTheIntroductionToTheClosingNotice) {
   ASSERT_EQ(lines.size(), 7u) << run.Output;
   EXPECT_NE(lines.back().find("See you on the grid."), std::string::npos);
 
-  const auto duringRace = gametest::ReadDump(racing);
-  EXPECT_EQ(duringRace["stage"], "race");
-  EXPECT_EQ(duringRace["settings"]["CircuitNumber"], 3);
-  EXPECT_EQ(duringRace["settings"]["OpponentLevel"], 2);
+  const gametest::Dump duringRace(racing);
+  EXPECT_EQ(duringRace.Text("/stage"), "race");
+  EXPECT_EQ(duringRace.Number("/settings/CircuitNumber"), 3);
+  EXPECT_EQ(duringRace.Number("/settings/OpponentLevel"), 2);
   // The last dump before the quit was taken on the result screen, after every car finished.
-  const auto atResult = gametest::ReadDump(result);
-  EXPECT_EQ(atResult["stage"], "result");
-  for (const auto& car : atResult["cars"]) {
-    EXPECT_GE(car["Rank"].get<int>(), 101);
+  const gametest::Dump atResult(result);
+  EXPECT_EQ(atResult.Text("/stage"), "result");
+  for (std::size_t car = 0; car < atResult.Count("/cars"); ++car) {
+    EXPECT_GE(atResult.Number("/cars/" + std::to_string(car) + "/Rank"), 101);
   }
 }
 

@@ -3,12 +3,18 @@
 // pacing, and the per-circuit members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "tests/game/Dumps.h"
 
 namespace {
 
+using gametest::Dump;
 using gametest::OutputPath;
-using gametest::ReadDump;
 
 std::string At(int ms, const std::string& action) {
   return "at " + std::to_string(ms) + " " + action + "\n";
@@ -30,10 +36,10 @@ TEST(RaceFlow, EscLeavesTheRaceForTheResultWithTheSpeakerOff) {
   const auto run = RunScript(std::string(gametest::kSkipIntroduction) + gametest::StartRace(5000) +
                              Press(kRacing, "esc") + At(kRacing + 1000, "dump " + dump));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  const auto state = ReadDump(dump);
-  EXPECT_EQ(state["stage"], "result");
-  EXPECT_LT(state["cars"][0]["Rank"].get<int>(), 100);
-  EXPECT_FALSE(state["speaker"]["on"].get<bool>());
+  const Dump state(dump);
+  EXPECT_EQ(state.Text("/stage"), "result");
+  EXPECT_LT(state.Number("/cars/0/Rank"), 100);
+  EXPECT_FALSE(state.Flag("/speaker/on"));
 }
 
 TEST(RaceFlow, TheMirrorKeyHeldSwitchesTheMirrorOffOnceAndAPressBringsItBack) {
@@ -47,9 +53,9 @@ TEST(RaceFlow, TheMirrorKeyHeldSwitchesTheMirrorOffOnceAndAPressBringsItBack) {
                 At(kRacing + 2900, "shot " + heldShot) + Press(kRacing + 4000, "r") +
                 At(kRacing + 4050, "dump " + again) + At(kRacing + 4050, "shot " + againShot));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  EXPECT_EQ(ReadDump(held)["settings"]["MirrorOption"], 0);
+  EXPECT_EQ(Dump(held).Number("/settings/MirrorOption"), 0);
   EXPECT_TRUE(gametest::ReadShot(heldShot).Black(1, 1, 158, 48));
-  EXPECT_EQ(ReadDump(again)["settings"]["MirrorOption"], 1);
+  EXPECT_EQ(Dump(again).Number("/settings/MirrorOption"), 1);
   EXPECT_FALSE(gametest::ReadShot(againShot).Black(1, 1, 158, 48));
 }
 
@@ -67,11 +73,11 @@ TEST(RaceFlow, FunctionKeysChooseTheViewedCarAndTheNextRaceViewsThePlayer) {
                 Press(kRacing + 2000, "esc") + Press(kRacing + 4000, "space") +
                 gametest::StartRace(20000) + At(27000, "dump " + nextRace));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  EXPECT_EQ(ReadDump(f2Space)["cameraCar"], 2);
-  EXPECT_EQ(ReadDump(f9F4)["cameraCar"], 4);
-  const auto next = ReadDump(nextRace);
-  EXPECT_EQ(next["stage"], "race");
-  EXPECT_EQ(next["cameraCar"], 0);
+  EXPECT_EQ(Dump(f2Space).Number("/cameraCar"), 2);
+  EXPECT_EQ(Dump(f9F4).Number("/cameraCar"), 4);
+  const Dump next(nextRace);
+  EXPECT_EQ(next.Text("/stage"), "race");
+  EXPECT_EQ(next.Number("/cameraCar"), 0);
 }
 
 TEST(RaceFlow, RaceOptionsKeepTheirValuesIntoTheNextRace) {
@@ -81,11 +87,11 @@ TEST(RaceFlow, RaceOptionsKeepTheirValuesIntoTheNextRace) {
                              Press(kRacing + 1000, "esc") + Press(kRacing + 3000, "space") +
                              gametest::StartRace(20000) + At(27000, "dump " + nextRace));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  const auto settings = ReadDump(nextRace)["settings"];
-  EXPECT_EQ(settings["MirrorOption"], 0);
-  EXPECT_EQ(settings["CarSlicesOption"], 0);
-  EXPECT_EQ(settings["RoadTextureOption"], 1);
-  EXPECT_EQ(settings["SoundOption"], 1);
+  const Dump next(nextRace);
+  EXPECT_EQ(next.Number("/settings/MirrorOption"), 0);
+  EXPECT_EQ(next.Number("/settings/CarSlicesOption"), 0);
+  EXPECT_EQ(next.Number("/settings/RoadTextureOption"), 1);
+  EXPECT_EQ(next.Number("/settings/SoundOption"), 1);
 }
 
 TEST(RaceFlow, CircuitSixRacesOnItsOwnMembers) {
@@ -95,10 +101,10 @@ TEST(RaceFlow, CircuitSixRacesOnItsOwnMembers) {
   const auto run = RunScript(std::string(gametest::kSkipIntroduction) +
                              gametest::StartRace(5000, chooseSix) + At(kRacing, "dump " + racing));
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  const auto state = ReadDump(racing);
-  EXPECT_EQ(state["settings"]["CircuitNumber"], 6);
-  EXPECT_EQ(state["stage"], "race");
-  EXPECT_GT(state["stepCounter"].get<int>(), 0);
+  const Dump state(racing);
+  EXPECT_EQ(state.Number("/settings/CircuitNumber"), 6);
+  EXPECT_EQ(state.Text("/stage"), "race");
+  EXPECT_GT(state.Number("/stepCounter"), 0);
 }
 
 TEST(RaceFlow, TheStartSequenceHoldsTheCarsAndPacingSetsTheFrameRate) {
@@ -119,15 +125,14 @@ TEST(RaceFlow, TheStartSequenceHoldsTheCarsAndPacingSetsTheFrameRate) {
                                gametest::StartRace(5000, c.Clicks) + At(9200, "dump " + grid) +
                                At(kRacing, "dump " + first) + At(kRacing + 1000, "dump " + second));
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    const auto onGrid = ReadDump(grid);
-    EXPECT_EQ(onGrid["stage"], "race");
-    EXPECT_EQ(onGrid["stepCounter"], 0);
+    const Dump onGrid(grid);
+    EXPECT_EQ(onGrid.Text("/stage"), "race");
+    EXPECT_EQ(onGrid.Number("/stepCounter"), 0);
     for (int car = 0; car < 11; ++car) {
-      EXPECT_EQ(onGrid["cars"][car]["TrackPos"], 14734 + 150 * car);
+      EXPECT_EQ(onGrid.Number("/cars/" + std::to_string(car) + "/TrackPos"), 14734 + 150 * car);
     }
-    const int frames = (ReadDump(second)["stepCounter"].get<int>() -
-                        ReadDump(first)["stepCounter"].get<int>() + 256) %
-                       256;
+    const std::int64_t frames =
+        (Dump(second).Number("/stepCounter") - Dump(first).Number("/stepCounter") + 256) % 256;
     EXPECT_GE(frames, c.MinFrames);
     EXPECT_LE(frames, c.MaxFrames);
   }
@@ -146,13 +151,13 @@ TEST(RaceFlow, AWholeRaceEndsByItselfWhenTheLastCarFinishes) {
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
   bool sawResult = false;
   for (const std::string& path : dumps) {
-    const auto state = ReadDump(path);
-    if (state["stage"] != "result")
+    const Dump state(path);
+    if (state.Text("/stage") != "result")
       continue;
     sawResult = true;
-    std::vector<int> ranks;
-    for (const auto& car : state["cars"])
-      ranks.push_back(car["Rank"].get<int>());
+    std::vector<std::int64_t> ranks;
+    for (std::size_t car = 0; car < state.Count("/cars"); ++car)
+      ranks.push_back(state.Number("/cars/" + std::to_string(car) + "/Rank"));
     std::sort(ranks.begin(), ranks.end());
     for (int place = 0; place < 11; ++place) {
       EXPECT_EQ(ranks[place], 101 + place);

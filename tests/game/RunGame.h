@@ -17,9 +17,9 @@ struct GameRun {
   std::string Output;  // standard output and standard error together
 };
 
+// A file in the running test's own temporary folder, which goes when the test passes.
 inline std::filesystem::path TempPath(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("ringroad-test-" + std::to_string(::getpid()) + "-" + name);
+  return std::filesystem::temp_directory_path() / name;
 }
 
 // Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`.

@@ -57,7 +57,7 @@ TEST(PictureLoad, PaletteBytesMissingFromTheMemberLeaveTheirEntries) {
   auto m = std::make_unique<Machine>();
   platform::SetDacEntry(m->pc, 200, 1, 2, 3);
   std::vector<std::uint8_t> member = testdata::PictureMember(testdata::CompletedCodes({}));
-  member.resize(member.size() - 100 * 3);
+  member.erase(member.end() - 100 * 3, member.end());  // the last hundred entries
   resources::SetPaletteFromPcx(m->pc, member);
   EXPECT_EQ(m->pc.Dac()[155], (std::array<std::uint8_t, 3>{155 >> 2, 100 >> 2, (155 ^ 0x5A) >> 2}));
   EXPECT_EQ(m->pc.Dac()[200], (std::array<std::uint8_t, 3>{1, 2, 3}));

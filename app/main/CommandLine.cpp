@@ -1,0 +1,49 @@
+// Reading the game's command line with CLI11.
+#include "app/main/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "app/main/Version.h"
+#include "platform/headless/Script.h"
+
+namespace app {
+
+std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) {
+  CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
+  cli.set_version_flag("--version", "ringroad " + std::string(kVersion));
+  cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
+  cli.add_option("--window-scale", options.Window.WindowScale,
+                 "Window size as a multiple of 320x240 (default: the largest that fits, up to 4)")
+      ->check(CLI::Range(1, 16));
+  cli.add_flag("--integer-scale", options.Window.IntegerScale, "Scale by whole factors only");
+  cli.add_option("--volume", options.Window.Volume, "Engine note volume, 0..100 (default 50)")
+      ->check(CLI::Range(0, 100));
+  cli.add_flag("--no-sound", options.NoSound, "No engine note");
+  cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
+  cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
+  cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
+  cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
+      ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
+  try {
+    cli.parse(argc, argv);
+    if (options.Headless && options.ScriptPath.empty()) {
+      throw CLI::ValidationError("--headless needs --script FILE");
+    }
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << cli.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kUsageError;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The game's command line. CLI11 reads it in CommandLine.cpp alone, so that nothing else of the
+// program compiles that library.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace app {
+
+inline constexpr int kUsageError = 2;
+
+struct CommandLine {
+  platform::sdl::SdlOptions Window;
+  bool NoSound = false;
+  bool Headless = false;
+  std::string ScriptPath;
+  std::string DataPath;
+  std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
+};
+
+// Reads the arguments into `options`. When the command line itself ends the program, returns
+// its exit code: 0 after the help or the version, kUsageError after one line on standard error
+// naming the bad argument.
+std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options);
+
+}  // namespace app
