@@ -65,9 +65,8 @@ std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
 // whose carry adds one more source pixel, so destination pixel j takes source pixel
 // j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
 // pixels are gathered into a word and stored together, since a store a pixel is what costs.
-void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+void ShrinkIntoLine(const std::uint8_t* from, std::uint32_t step, int destinationWidth,
                     std::uint8_t* line) {
-  const std::uint32_t step = ShrinkStep(sourceWidth, destinationWidth);
   std::uint32_t position = 0;
   int j = 0;
   for (; j + 8 <= destinationWidth; j += 8) {
@@ -88,11 +87,14 @@ void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWi
 // Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
 // span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
 // below 1.
-void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
+  return ((static_cast<std::uint64_t>(sourceWidth) << 32) +
+          static_cast<std::uint64_t>(destinationWidth) - 1) /
+         static_cast<std::uint64_t>(destinationWidth);
+}
+
+void EnlargeIntoLine(const std::uint8_t* from, std::uint64_t step, int destinationWidth,
                      std::uint8_t* line) {
-  const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
-                              static_cast<std::uint64_t>(destinationWidth) - 1) /
-                             static_cast<std::uint64_t>(destinationWidth);
   std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
     line[j] = from[position >> 32];
@@ -108,12 +110,15 @@ void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationW
 // (i x Wd + Ws - 1) div Ws, taken as a product with R = ceil(2^32 / Ws) shifted down by 32: exact
 // while the dividend stays below 2^17 (R x Ws exceeds 2^32 by less than Ws < 2^9), and the
 // product grows by Wd x R a pixel, so no division and no carried test is left in the loop.
-void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
-                   std::uint8_t* line) {
+std::uint64_t RunReciprocal(int sourceWidth) {
   const auto widthOfSource = static_cast<std::uint64_t>(sourceWidth);
-  const std::uint64_t reciprocal = ((std::uint64_t{1} << 32) + widthOfSource - 1) / widthOfSource;
+  return ((std::uint64_t{1} << 32) + widthOfSource - 1) / widthOfSource;
+}
+
+void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+                   std::uint64_t reciprocal, std::uint8_t* line) {
   const std::uint64_t advance = static_cast<std::uint64_t>(destinationWidth) * reciprocal;
-  std::uint64_t start = (widthOfSource - 1) * reciprocal;
+  std::uint64_t start = static_cast<std::uint64_t>(sourceWidth - 1) * reciprocal;
   for (int i = 0; i < sourceWidth; ++i) {
     const std::uint64_t repeated = from[i] * std::uint64_t{0x0101010101010101};
     std::memcpy(line + (start >> 32), &repeated, sizeof repeated);
@@ -121,17 +126,50 @@ void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWid
   }
 }
 
+// How a clipped span is scaled into a line: the way its widths call for and that way's step,
+// worked out once (each takes a division) for every row of a rectangle.
+class LineScaler {
+ public:
+  explicit LineScaler(const ClippedColumns& columns)
+      : sourceWidth_(columns.SourceWidth), destinationWidth_(columns.Width) {
+    if (sourceWidth_ > destinationWidth_) {
+      way_ = Way::Shrink;
+      step_ = ShrinkStep(sourceWidth_, destinationWidth_);
+    } else if (destinationWidth_ < 8 * sourceWidth_) {
+      way_ = Way::EnlargeByRuns;
+      step_ = RunReciprocal(sourceWidth_);
+    } else {
+      way_ = Way::Enlarge;
+      step_ = EnlargeStep(sourceWidth_, destinationWidth_);
+    }
+  }
+
+  // The span from `from` scaled into `line`, columns from 0.
+  void Scale(const std::uint8_t* from, ScaledLine& line) const {
+    switch (way_) {
+      case Way::Shrink:
+        ShrinkIntoLine(from, static_cast<std::uint32_t>(step_), destinationWidth_, line.data());
+        return;
+      case Way::EnlargeByRuns:
+        EnlargeByRuns(from, sourceWidth_, destinationWidth_, step_, line.data());
+        return;
+      case Way::Enlarge:
+        EnlargeIntoLine(from, step_, destinationWidth_, line.data());
+        return;
+    }
+  }
+
+ private:
+  enum class Way : std::uint8_t { Shrink, EnlargeByRuns, Enlarge };
+  int sourceWidth_;
+  int destinationWidth_;
+  Way way_ = Way::Enlarge;
+  std::uint64_t step_ = 0;
+};
+
 // The clipped span scaled into `line`, columns from 0.
 void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, ScaledLine& line) {
-  const int sourceWidth = columns.SourceWidth;
-  const int destinationWidth = columns.Width;
-  if (sourceWidth > destinationWidth) {
-    ShrinkIntoLine(from, sourceWidth, destinationWidth, line.data());
-  } else if (destinationWidth < 8 * sourceWidth) {
-    EnlargeByRuns(from, sourceWidth, destinationWidth, line.data());
-  } else {
-    EnlargeIntoLine(from, sourceWidth, destinationWidth, line.data());
-  }
+  LineScaler(columns).Scale(from, line);
 }
 
 // Where the source columns of a scaled span begin on the destination. Destination pixel j takes
@@ -241,6 +279,7 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
+  const LineScaler scaler(columns);
   ScaledLine line;
   int lineRow = -1;
   const int wholeRows = sh / dh;
@@ -255,7 +294,7 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
     }
     if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
       if (sourceRow != lineRow) {
-        ScaleIntoLine(source.data() + PixelOffset(columns.First, sourceRow), columns, line);
+        scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
         lineRow = sourceRow;
       }
       LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, row),
