@@ -335,7 +335,7 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
     return;
   }
   ScaledLine line;
-  if (runs.Count * kPixelsARunCosts > columns.Width) {
+  if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
     ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
   } else {
     ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);

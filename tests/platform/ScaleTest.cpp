@@ -288,7 +288,8 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
 
 // Rows of runs a pixel to a whole row long, each row's runs found by FindRowRuns, scaled onto
 // spans of every width from a pixel to three screens, cut at either edge: the run at a time
-// copy must put every pixel where the plain one does, and nothing beside the span.
+// copy must put every pixel where the plain one does, and nothing beside the span; so must a
+// copy given no runs at all.
 TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
   std::mt19937 random(7);
   const auto pick = [&random](int low, int high) {
@@ -307,10 +308,12 @@ TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
   }
   auto got = std::make_unique<Image>();
   auto expected = std::make_unique<Image>();
-  RowRuns runs;
+  RowRuns found;
+  const RowRuns none;
   for (int k = 0; k < 20000; ++k) {
     const int sy = k % kImageHeight;
-    FindRowRuns(source->data() + PixelOffset(0, sy), runs);
+    FindRowRuns(source->data() + PixelOffset(0, sy), found);
+    const RowRuns& runs = k % 97 == 0 ? none : found;
     const int s1 = k % 5 == 0 ? 0 : pick(0, 319);
     const int s2 = k % 5 == 0 ? 319 : pick(s1, 319);
     const int width = k % 3 == 0 ? pick(1, 16) : pick(1, 960);
