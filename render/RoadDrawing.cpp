@@ -46,7 +46,15 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
     return {surface};
   }
   const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
-  return {surface, textureRow, &ThreadRoadTextureRuns().Of(surface.TexturePage, textureRow)};
+  RoadTextureRuns& kept = ThreadRoadTextureRuns();
+  const auto checked = static_cast<std::size_t>(textureRow);
+  if (surface.RunsChecked[checked]) {
+    if (const platform::RowRuns* runs = kept.KeptFor(surface.TexturePage, textureRow)) {
+      return {surface, textureRow, runs};
+    }
+  }
+  surface.RunsChecked[checked] = true;
+  return {surface, textureRow, &kept.Of(surface.TexturePage, textureRow)};
 }
 
 void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left,

@@ -13,6 +13,7 @@ const platform::RowRuns& RoadTextureRuns::Of(const platform::Image& texturePage,
     platform::FindRowRuns(pixels, kept.Runs);
     kept.Found = true;
   }
+  kept.Page = &texturePage;
   return kept.Runs;
 }
 

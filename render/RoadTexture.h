@@ -19,10 +19,18 @@ class RoadTextureRuns {
   // The runs of texture row `row` (0..127) of `texturePage`.
   const platform::RowRuns& Of(const platform::Image& texturePage, int row);
 
+  // The runs last checked against row `row` of this very page, for a caller that knows the row
+  // has not changed since; null when the row was last checked against another page.
+  const platform::RowRuns* KeptFor(const platform::Image& texturePage, int row) const {
+    const Row& kept = rows_[static_cast<std::size_t>(row)];
+    return kept.Page == &texturePage ? &kept.Runs : nullptr;
+  }
+
  private:
   struct Row {
     std::array<std::uint8_t, platform::kImageWidth> Pixels{};
     platform::RowRuns Runs;
+    const platform::Image* Page = nullptr;  // the page last checked against
     bool Found = false;
   };
   std::array<Row, kRoadTextureRows> rows_{};

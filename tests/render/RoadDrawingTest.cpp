@@ -112,6 +112,32 @@ TEST(DrawRoadRow, TexturedRowShowsTheTextureAsItIsNow) {
   }
 }
 
+// Two walks' surfaces alive at once over two different textures (the runs are kept per thread,
+// not per page): rows drawn by turns from each must each show their own texture.
+TEST(DrawRoadRow, InterleavedSurfacesEachShowTheirOwnTexture) {
+  auto first = MakeWorld();
+  auto second = MakeWorld();
+  auto expected = MakeWorld();
+  for (int x = 0; x < 320; ++x) {
+    first->TexturePage[platform::PixelOffset(x, 15)] = static_cast<std::uint8_t>(x / 40 + 1);
+    second->TexturePage[platform::PixelOffset(x, 15)] = static_cast<std::uint8_t>(x / 16 + 100);
+  }
+  const RoadSurface firstSurface{first->TexturePage, true};
+  const RoadSurface secondSurface{second->TexturePage, true};
+  for (int turn = 0; turn < 4; ++turn) {
+    for (auto* world : {first.get(), second.get()}) {
+      const RoadSurface& surface = world == first.get() ? firstSurface : secondSurface;
+      DrawRoadRow(world->BackBuffer, surface, 120 + turn, 0, 319, 30, 30, kViewWidth,
+                  kViewRightVergeBase);
+      platform::ScaleSpan(world->TexturePage, 15, 0, 319, expected->BackBuffer, 120, 0, 319);
+      for (int x = 0; x < 320; ++x) {
+        ASSERT_EQ(At(world->BackBuffer, x, 120 + turn), At(expected->BackBuffer, x, 120))
+            << "column " << x << ", turn " << turn << (world == first.get() ? " first" : " second");
+      }
+    }
+  }
+}
+
 struct MarkingCase {
   std::uint16_t Offset;
   bool Dash;
