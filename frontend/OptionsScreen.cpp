@@ -71,6 +71,7 @@ struct OptionsSession {
                            Game.Pages.PcxScratch, Pc().Screen());
     platform::RestorePalette(Pc(), state);
     SavePointerBackground(Pc().Screen(), Pointer, Store());
+    Pc().Spend(kPageLoadTime);
     Rest(kPageChangeRest);
   }
 

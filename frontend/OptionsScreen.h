@@ -13,6 +13,10 @@ namespace frontend {
 // day; without it the zoom would be over before its first picture reached the monitor.
 inline constexpr std::int64_t kOptionsZoomStepTime = 8'000'000;  // ns
 inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
+// What decoding a full-screen page took on those machines when the information box changes the
+// page. With the rest after it, the page changes once for a click of up to about a third of a
+// second, and back and forth about three times a second while the button is held.
+inline constexpr std::int64_t kPageLoadTime = 300'000'000;  // ns
 
 // Zooms the options picture in, sets the default choices and works the boxes under the
 // pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).

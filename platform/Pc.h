@@ -108,6 +108,10 @@ class Pc final : public MachineInputs {
   void ComposeFrame(Frame& frame) const override;
 
  private:
+  // The machine has no test aids: the input adapter answers them, and a call here is a mistake.
+  using MachineInputs::AutopilotChanged;
+  using MachineInputs::DumpState;
+
   void CatchUp();                       // delivers what fell due up to the back end's clock
   void WaitFor(std::int64_t deadline);  // lets time pass up to `deadline`
   void RunTimerInterrupts(std::int64_t pitTicksDue);

@@ -78,7 +78,7 @@ void RunRaceStart(const std::filesystem::path& path, int circuit) {
   platform::InstallTimerService(game->Pc, game->State);
   game->State.CircuitNumber = static_cast<std::uint8_t>(circuit);
   game->State.OpponentLevel = 1;
-  game->Pc.AutopilotChanged(true);
+  game->Input.AutopilotChanged(true);
   try {
     app::RunRace(*game);
   } catch (const platform::headless::TimeLimitExceeded&) {

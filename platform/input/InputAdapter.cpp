@@ -17,6 +17,8 @@ void InputAdapter::Deliver(const MachineInput& input) {
 
 void InputAdapter::SetMenuActive(bool active) {
   menuMouse_.SetActive(active);
+  // The stick drives the pointer only for the time the screen runs.
+  lastPoll_ = backend_.Now();
   DeliverButtons();
 }
 

@@ -21,16 +21,23 @@ constexpr int kPadDeadZone = 20;
 
 }  // namespace
 
+void MenuMouse::SetActive(bool active) {
+  active_ = active;
+  enterClick_ = false;
+  padClick_ = false;
+}
+
 PointerStep MenuMouse::KeyChanged(Key key, KeyAction action) {
-  if (!active_) {
-    return {};
-  }
   const bool release = action == KeyAction::Release;
   if (key.MakeCode == kScanEnter) {
-    enterHeld_ = !release;
+    if (release) {
+      enterClick_ = false;
+    } else if (action == KeyAction::Press && active_) {
+      enterClick_ = true;
+    }
     return {};
   }
-  if (release) {
+  if (!active_ || release) {
     return {};
   }
   switch (key.MakeCode) {
@@ -48,6 +55,11 @@ PointerStep MenuMouse::KeyChanged(Key key, KeyAction action) {
 }
 
 void MenuMouse::StickChanged(const StickState& stick) {
+  if (!stick.Button1) {
+    padClick_ = false;
+  } else if (!stick_.Button1 && active_) {
+    padClick_ = true;
+  }
   stick_ = stick;
   stick_.X = std::clamp(stick.X, -100, 100);
   stick_.Y = std::clamp(stick.Y, -100, 100);

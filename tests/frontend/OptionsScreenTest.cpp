@@ -187,7 +187,7 @@ TEST(OptionsScreen, InformationPageComesAndGoesWithTheHighlightsKept) {
   rig.MoveTo(700, kInformation);
   rig.Click(750, kInformation);
   snapshot(950);
-  rig.Click(1000, kStart);
+  rig.Click(1300, kStart);  // after the page's load and rest: a click during them is not seen
   rig.Start();
   OptionsScreen(*rig.Game, rig.Archive);
 

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string At(int ms, const std::string& action) {
-  return "at " + std::to_string(ms) + " " + action + "\n";
-}
+using gametest::At;
 
 TEST(PlayThrough, FromTheIntroductionToTheClosingNotice) {
   const std::string racing = gametest::OutputPath("play-racing.json");

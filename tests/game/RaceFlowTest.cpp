@@ -13,16 +13,10 @@
 
 namespace {
 
+using gametest::At;
 using gametest::Dump;
 using gametest::OutputPath;
-
-std::string At(int ms, const std::string& action) {
-  return "at " + std::to_string(ms) + " " + action + "\n";
-}
-
-std::string Press(int ms, const std::string& key, int holdMs = 100) {
-  return At(ms, "key " + key + " down") + At(ms + holdMs, "key " + key + " up");
-}
+using gametest::Press;
 
 gametest::GameRun RunScript(const std::string& script) {
   return gametest::RunGame(script + At(200000, "close"), gametest::DataArgument());

@@ -22,6 +22,16 @@ inline std::filesystem::path TempPath(const std::string& name) {
   return std::filesystem::temp_directory_path() / name;
 }
 
+// A script line: `action` at `ms`.
+inline std::string At(int ms, const std::string& action) {
+  return "at " + std::to_string(ms) + " " + action + "\n";
+}
+
+// The script lines of `key` pressed at `ms` and held for `holdMs`.
+inline std::string Press(int ms, const std::string& key, int holdMs = 100) {
+  return At(ms, "key " + key + " down") + At(ms + holdMs, "key " + key + " up");
+}
+
 // Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`.
 inline GameRun RunGame(const std::string& script, const std::string& extraArguments = "") {
   static int counter = 0;

@@ -59,6 +59,60 @@ TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
   EXPECT_EQ(reading.Buttons, 1);
 }
 
+TEST(MenuPointer, OnlyAPressMadeWhileTheOptionsScreenRunsClicks) {
+  const platform::Key enter{0x1C, false};
+  {
+    SCOPED_TRACE("Enter pressed on the options screen, released in the race");
+    Machine m;
+    m.input.SetMenuActive(true);
+    m.input.KeyChanged(enter, KeyAction::Press);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+    m.input.SetMenuActive(false);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+    m.input.KeyChanged(enter, KeyAction::Release);
+    m.input.SetMenuActive(true);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+  }
+  {
+    SCOPED_TRACE("Enter held since the race, repeating");
+    Machine m;
+    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.SetMenuActive(true);
+    m.input.KeyChanged(enter, KeyAction::Repeat);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+    m.input.KeyChanged(enter, KeyAction::Release);
+    m.input.KeyChanged(enter, KeyAction::Press);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  }
+  {
+    SCOPED_TRACE("the pad's button 1 held since the race");
+    Machine m;
+    m.input.StickChanged({0, 0, true, false});
+    m.input.SetMenuActive(true);
+    m.input.StickChanged({0, 0, true, true});
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+    m.input.StickChanged({0, 0, false, true});
+    m.input.StickChanged({0, 0, true, true});
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  }
+  {
+    SCOPED_TRACE("the mouse's own button is the player's hand: it passes as it is");
+    Machine m;
+    m.input.MouseButtonsChanged(platform::kMouseLeft);
+    m.input.SetMenuActive(true);
+    EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  }
+}
+
+TEST(MenuPointer, TheStickMovesThePointerOnlyForTheTimeTheScreenRuns) {
+  Machine m;
+  m.pc.MouseReset();
+  m.input.StickChanged({100, 0, false, false});
+  m.pc.Spend(2'000'000'000);  // a race with the stick held right, the mouse never read
+  m.input.SetMenuActive(true);
+  EXPECT_LE(m.pc.ReadMouse().X, 321);
+}
+
 // Keeps what the tap saw, in order.
 struct Recorder final : platform::input::InputTap {
   void Delivered(std::int64_t ns, const MachineInput& input) override {

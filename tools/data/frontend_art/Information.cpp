@@ -52,18 +52,18 @@ void KeyboardSection(Canvas& canvas) {
   const std::uint8_t action = kWhite;
   Heading(canvas, 56, 24, "DRIVING WITH THE KEYBOARD");
   KeyCap(canvas, 56, 34, "{");
-  KeyCap(canvas, 67, 34, "}");
-  Text(canvas, 80, 35, "OR KEYPAD 4 6", text);
+  KeyCap(canvas, 70, 34, "}");
+  Text(canvas, 85, 35, "OR KEYPAD 4 6", text);
   Text(canvas, 200, 35, "STEER", action);
   KeyCap(canvas, 56, 44, "^");
-  Text(canvas, 80, 45, "OR KEYPAD 8", text);
+  Text(canvas, 85, 45, "OR KEYPAD 8", text);
   Text(canvas, 200, 45, "THROTTLE", action);
   KeyCap(canvas, 56, 54, "~");
-  Text(canvas, 80, 55, "OR KEYPAD 2", text);
+  Text(canvas, 85, 55, "OR KEYPAD 2", text);
   Text(canvas, 200, 55, "BRAKE", action);
   KeyCap(canvas, 56, 64, "+");
   KeyCap(canvas, 67, 64, "-");
-  Text(canvas, 80, 65, "ON THE KEYPAD", text);
+  Text(canvas, 85, 65, "ON THE KEYPAD", text);
   Text(canvas, 200, 65, "GEAR UP, DOWN", action);
 }
 

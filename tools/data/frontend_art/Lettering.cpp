@@ -134,10 +134,12 @@ constexpr std::array<SmallGlyphSource, 53> kSmallGlyphs = {{
     {'?', {"##.", "..#", ".#.", "...", ".#."}},
     {'(', {".#", "#.", "#.", "#.", ".#"}},
     {')', {"#.", ".#", ".#", ".#", "#."}},
-    {'{', {"....", ".#..", "####", ".#..", "...."}},
-    {'}', {"....", "..#.", "####", "..#.", "...."}},
-    {'^', {".#.", "###", ".#.", ".#.", ".#."}},
-    {'~', {".#.", ".#.", ".#.", "###", ".#."}},
+    // Arrows that read as arrows at this size and not as + or a cross: left and right with solid
+    // heads and long shafts, up and down with open heads on a shaft their whole height.
+    {'{', {"..#....", ".##....", "#######", ".##....", "..#...."}},
+    {'}', {"....#..", "....##.", "#######", "....##.", "....#.."}},
+    {'^', {"..#..", ".###.", "#.#.#", "..#..", "..#.."}},
+    {'~', {"..#..", "..#..", "#.#.#", ".###.", "..#.."}},
     {';', {"..", ".#", "..", ".#", "#."}},
 }};
 
@@ -171,9 +173,57 @@ bool IsVowel(char character) {
   return std::string_view("AEIOUY").find(upper) != std::string_view::npos;
 }
 
+bool IsLetter(char character) {
+  return std::isalpha(static_cast<unsigned char>(character)) != 0;
+}
+
+// The consonants from `start` up to the next vowel; empty when no vowel follows (the end of a
+// word cannot begin a part of it).
+std::string ConsonantsBefore(const std::string& word, std::size_t start) {
+  std::size_t end = start;
+  while (end < word.size() && IsLetter(word[end]) && !IsVowel(word[end])) {
+    ++end;
+  }
+  if (end == word.size() || !IsLetter(word[end])) {
+    return {};
+  }
+  return word.substr(start, end - start);
+}
+
+// Consonants that can open a part of a word: one alone, or a group an English word begins with.
+bool OpensAPart(const std::string& consonants) {
+  static constexpr std::array<std::string_view, 34> kGroups = {
+      "BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR",  "GL",  "GR",  "KN",  "PH",
+      "PL", "PR", "SC", "SH", "SK", "SL", "SM", "SN",  "SP",  "ST",  "SW",  "TH",
+      "TR", "TW", "WH", "WR", "SCR", "SPL", "SPR", "STR", "THR", "SHR"};
+  if (consonants.size() == 1) {
+    return true;
+  }
+  const std::string upper = [&consonants] {
+    std::string result = consonants;
+    for (char& c : result) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return result;
+  }();
+  return std::find(kGroups.begin(), kGroups.end(), upper) != kGroups.end();
+}
+
+// A word reads well cut before `keep` where its parts meet: the second part opens with the most
+// consonants that can open a part (MEADOW-LANDS, PINE-WOOD, SAND-STORM, not SANDS-TORM).
+bool ReadsWellCutAt(const std::string& word, std::size_t keep) {
+  if (keep < 2 || word.size() - keep < 2 || !IsLetter(word[keep - 1]) || !IsLetter(word[keep])) {
+    return false;
+  }
+  const std::string opening = ConsonantsBefore(word, keep);
+  if (opening.empty() || !OpensAPart(opening)) {
+    return false;
+  }
+  return IsVowel(word[keep - 1]) || !OpensAPart(ConsonantsBefore(word, keep - 1));
+}
+
 // Where to cut a word too wide for a line: the longest first part that fits with its hyphen,
-// preferably between two consonants or after a vowel before a consonant (MEADOW-LANDS,
-// PINE-WOOD), leaving two letters or more on either side.
+// where the word reads well cut if it can be, leaving two letters or more on either side.
 std::size_t HyphenationPoint(const std::string& word, FontSize size, int scale, int width) {
   std::size_t anyFit = 1;
   std::size_t goodFit = 0;
@@ -182,10 +232,7 @@ std::size_t HyphenationPoint(const std::string& word, FontSize size, int scale, 
       break;
     }
     anyFit = keep;
-    const bool breaksBeforeConsonant = !IsVowel(word[keep]);
-    if (keep >= 2 && word.size() - keep >= 2 && breaksBeforeConsonant &&
-        std::isalpha(static_cast<unsigned char>(word[keep - 1])) &&
-        std::isalpha(static_cast<unsigned char>(word[keep]))) {
+    if (ReadsWellCutAt(word, keep)) {
       goodFit = keep;
     }
   }

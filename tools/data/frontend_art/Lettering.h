@@ -14,7 +14,9 @@
 namespace tools::data::frontend_art {
 
 enum class FontSize {
-  Small,  // 3 pixels wide (5 for M, N, W), 5 high: labels in narrow boxes
+  // 3 pixels wide (5 for M, N, W and the up and down arrows, 7 for left and right), 5 high:
+  // labels in narrow boxes
+  Small,
   Large,  // 5 pixels wide, 7 high: running text, and big lettering when scaled
 };
 

@@ -156,10 +156,10 @@ void KeyboardBox(Canvas& canvas) {
   const auto arrow = [&canvas](int x, int y, std::string_view glyph) {
     DrawText(canvas, x, y, glyph, FontSize::Small, 1, PlainText(kPanel.At(0.05)));
   };
-  arrow(135, 170, "^");
-  arrow(123, 182, "{");
-  arrow(135, 182, "~");
-  arrow(147, 182, "}");
+  arrow(134, 170, "^");
+  arrow(121, 182, "{");
+  arrow(134, 182, "~");
+  arrow(145, 182, "}");
   // Keypad plus and minus.
   Key(canvas, 161, 145, 171, 155, true);
   Key(canvas, 174, 145, 184, 155, true);
