@@ -45,8 +45,8 @@ bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
 }
 
 // A scratch row for one scaled span, with room past its last column for the whole-word stores
-// of the scaling below.
-using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
+// of the scaling below (up to 31 bytes past it).
+using ScaledLine = std::array<std::uint8_t, kImageWidth + 32>;
 
 // Where pixel k of a word stored to memory sits in the word.
 constexpr int ByteShift(int k) {
@@ -205,11 +205,17 @@ class ColumnStarts {
   std::uint64_t inverse_ = 0;
 };
 
-// Destination pixels from..to - 1 of `line` in one colour, eight at a store; the last store may
-// spill up to 7 bytes past `to`, into the line's slack or the next run's pixels.
+// Destination pixels from..to - 1 of `line` in one colour, eight at a store. The first 32 are
+// stored whatever the run's length, so that the many short runs take no branch; the stores may
+// spill up to 31 bytes past `to`, into the line's slack or the next runs' pixels, which those
+// runs then cover.
 void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  for (int j = from; j < to; j += 8) {
+  std::memcpy(line.data() + from, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 8, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 16, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 24, &repeated, sizeof repeated);
+  for (int j = from + 32; j < to; j += 8) {
     std::memcpy(line.data() + j, &repeated, sizeof repeated);
   }
 }
