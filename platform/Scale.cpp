@@ -226,9 +226,24 @@ void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
 template <bool kTransparent>
 void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
   if constexpr (kTransparent) {
-    for (int j = 0; j < width; ++j) {
-      to[j] = line[j] != 0 ? line[j] : to[j];
+    // Sixteen pixels at a time; since laying a pixel twice changes nothing, the last sixteen
+    // are laid again from the line's end instead of one by one, which saves the branches.
+    constexpr int kChunk = 16;
+    const auto layChunk = [&line, to](int from) {
+      for (int k = from; k < from + kChunk; ++k) {
+        to[k] = line[k] != 0 ? line[k] : to[k];
+      }
+    };
+    if (width < kChunk) {
+      for (int j = 0; j < width; ++j) {
+        to[j] = line[j] != 0 ? line[j] : to[j];
+      }
+      return;
     }
+    for (int j = 0; j + kChunk <= width; j += kChunk) {
+      layChunk(j);
+    }
+    layChunk(width - kChunk);
   } else {
     std::memcpy(to, line.data(), static_cast<std::size_t>(width));
   }
