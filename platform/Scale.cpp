@@ -220,6 +220,15 @@ void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
   }
 }
 
+// Pixels from..from + kChunk - 1 of a transparent line laid where they are not colour 0; a
+// fixed count, which the compiler lays with whole-register compares and masks.
+template <int kChunk>
+void LayTransparentChunk(const ScaledLine& line, std::uint8_t* to, int from) {
+  for (int k = from; k < from + kChunk; ++k) {
+    to[k] = line[k] != 0 ? line[k] : to[k];
+  }
+}
+
 // Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
 // of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
 // compares and masks rather than a byte at a time.
@@ -227,23 +236,21 @@ template <bool kTransparent>
 void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
   if constexpr (kTransparent) {
     // Sixteen pixels at a time; since laying a pixel twice changes nothing, the last sixteen
-    // are laid again from the line's end instead of one by one, which saves the branches.
-    constexpr int kChunk = 16;
-    const auto layChunk = [&line, to](int from) {
-      for (int k = from; k < from + kChunk; ++k) {
-        to[k] = line[k] != 0 ? line[k] : to[k];
+    // (or, on a line of 8 to 15 pixels, the first and last eight) are laid from the line's
+    // ends instead of one by one, which saves the branches.
+    if (width >= 16) {
+      for (int j = 0; j + 16 <= width; j += 16) {
+        LayTransparentChunk<16>(line, to, j);
       }
-    };
-    if (width < kChunk) {
+      LayTransparentChunk<16>(line, to, width - 16);
+    } else if (width >= 8) {
+      LayTransparentChunk<8>(line, to, 0);
+      LayTransparentChunk<8>(line, to, width - 8);
+    } else {
       for (int j = 0; j < width; ++j) {
         to[j] = line[j] != 0 ? line[j] : to[j];
       }
-      return;
     }
-    for (int j = 0; j + kChunk <= width; j += kChunk) {
-      layChunk(j);
-    }
-    layChunk(width - kChunk);
   } else {
     std::memcpy(to, line.data(), static_cast<std::size_t>(width));
   }
