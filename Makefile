@@ -6,8 +6,14 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: play test bench fuzz soak deps fuzz-deps build-play clean
+.PHONY: play test bench fuzz soak deps fuzz-deps build-play install deb clean
+
+# The tests check the installed desktop files and manual pages with the desktop's own tools;
+# the package is made with CPack, dpkg-shlibdeps and checked with lintian.
+test: PACKAGES += desktop-file-utils appstream man-db
+deb: PACKAGES += dpkg-dev file lintian
 
 # Installs what is missing of the packages given: as root with apt-get, or through sudo when
 # that needs no password; otherwise names the one command to run.
@@ -32,6 +38,19 @@ build-play: deps
 
 play: build-play
 	cd build/play && ./ringroad
+
+# Installs the game under PREFIX (default /usr/local), inside DESTDIR when that is set.
+install: build-play
+	DESTDIR="$(DESTDIR)" cmake --install build/play --prefix "$(PREFIX)"
+
+# The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
+deb: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
+	cd build/package && cpack
+	cp build/package/packages/ringroad_*.deb .
+	lintian --fail-on error ringroad_*.deb
 
 # The workflow presets configure, build and test; the two variables set how many jobs they run.
 test: deps
@@ -66,4 +85,4 @@ soak: deps
 	  --out build/soak --races $(SOAK_RACES) --jobs $(SOAK_JOBS) --seed $(SOAK_SEED)
 
 clean:
-	rm -rf build
+	rm -rf build ringroad_*.deb

@@ -33,9 +33,11 @@ for program in "${targets[@]}"; do
   name=${program##*/fuzz-}
   out=$build/fuzz-out/$name
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/log" | grep -o '[0-9]*$')
+  corpus=$(grep -o 'DONE .*corp: [0-9]*/[0-9a-zA-Z]*' "$out/log" | grep -o '[0-9]*/[0-9a-zA-Z]*$')
   files=$(find "$out/corpus" -type f | wc -l)
   bytes=$(du -sb "$out/corpus" | cut -f1)
-  echo "fuzz: $name: ${runs:-?} executions, corpus $files files ($bytes bytes), exit $(cat "$out/status")"
+  echo "fuzz: $name: ${runs:-?} executions, corpus ${corpus:-?} in memory," \
+    "$files new files ($bytes bytes) in $out/corpus, exit $(cat "$out/status")"
   for crash in "$out"/crashes/*; do
     [ -e "$crash" ] || continue
     echo "fuzz: $name found $crash; repeat: $program $crash"

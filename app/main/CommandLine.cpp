@@ -25,7 +25,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
   cli.add_flag("--no-sound", options.NoSound, "No engine note");
   cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
-  cli.add_option("--data", options.DataPath, "The game's data archive (default Data.Dat)");
+  cli.add_option("--data", options.DataPath,
+                 "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   try {

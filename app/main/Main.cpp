@@ -11,6 +11,8 @@
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
 #include "app/main/CommandLine.h"
+#include "app/main/DataFile.h"
+#include "app/main/WindowIcon.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
@@ -20,27 +22,6 @@ namespace {
 
 using app::kUsageError;
 constexpr int kTimeLimitExit = 3;
-
-// The archive: the one named on the command line, else "Data.Dat" in the current directory,
-// else the one beside the executable.
-std::filesystem::path FindData(const std::string& given) {
-  if (!given.empty()) {
-    return given;
-  }
-  const std::filesystem::path here = "Data.Dat";
-  std::error_code error;
-  if (std::filesystem::exists(here, error)) {
-    return here;
-  }
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path beside = executable.parent_path() / "Data.Dat";
-    if (std::filesystem::exists(beside, error)) {
-      return beside;
-    }
-  }
-  return here;
-}
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath) {
   auto game = std::make_unique<state::Game>(backend, dataPath);
@@ -78,7 +59,12 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
     return *exitCode;
   }
-  const std::filesystem::path dataPath = FindData(options.DataPath);
+  const app::DataFileSearch data = app::FindDataFile(options.DataPath);
+  if (!data.Found) {
+    std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
+    return 1;
+  }
+  const std::filesystem::path& dataPath = *data.Found;
   if (!app::DataFitToPlay(dataPath, std::cerr)) {
     return 1;
   }
@@ -86,6 +72,7 @@ int main(int argc, char** argv) {
     return RunHeadless(options, dataPath);
   }
   options.Window.Sound = !options.NoSound;
+  options.Window.Icon = app::GameWindowIcon();
   std::string error;
   const std::unique_ptr<platform::Backend> window =
       platform::sdl::CreateSdlBackend(options.Window, error);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "state/Game.h"
 #include "app/Stages.h"
 #include "fuzz/MemoryFile.h"
 #include "platform/InterruptServices.h"
@@ -16,6 +15,7 @@
 #include "resources/MemberList.h"
 #include "resources/PictureLoad.h"
 #include "resources/StartupCheck.h"
+#include "state/Game.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ void LoadEveryMember(resources::Archive& archive, bool fitToPlay) {
   auto pc = std::make_unique<platform::Pc>(backend);
   auto pages = std::make_unique<state::PicturePages>();
   auto track = std::make_unique<resources::TrackProfile>();
+  auto map = std::make_unique<resources::MinimapPath>();
   auto font = std::make_unique<resources::FontBuffer>();
   for (const resources::GameMember& member : resources::GameMembers()) {
     std::size_t delivered = 0;
@@ -57,7 +58,7 @@ void LoadEveryMember(resources::Archive& archive, bool fitToPlay) {
         needs = resources::kTrackProfileNeeds;
         break;
       case resources::MemberKind::Map:
-        delivered = resources::LoadMember(archive, member.Name, *track);
+        delivered = resources::LoadMember(archive, member.Name, *map);
         needs = resources::kMinimapPathNeeds;
         break;
     }

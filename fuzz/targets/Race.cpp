@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "state/GameState.h"
 #include "platform/Image.h"
 #include "platform/Palette.h"
 #include "platform/Pc.h"
@@ -18,6 +17,8 @@
 #include "sim/CircuitMap.h"
 #include "sim/Grid.h"
 #include "sim/SimulationStep.h"
+#include "state/CarRecord.h"
+#include "state/GameState.h"
 
 namespace {
 

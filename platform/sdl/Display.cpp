@@ -33,6 +33,20 @@ int StartingScale(const SdlOptions& options) {
   return DefaultWindowScale(usable.w, usable.h);
 }
 
+// Gives the window the icon when there is one; a desktop that shows none just ignores it.
+void SetIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.Size <= 0 || icon.Rgba.size() != static_cast<std::size_t>(icon.Size * icon.Size * 4)) {
+    return;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Rgba.data()), icon.Size,
+                                         icon.Size, 32, icon.Size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& error) {
@@ -49,6 +63,7 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 320, 240);
+  SetIcon(window, options.Icon);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) {

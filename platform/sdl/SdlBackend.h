@@ -2,12 +2,21 @@
 // engine note, on SDL2.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Backend.h"
 
 namespace platform::sdl {
+
+// A square picture for the window's title bar and task switcher: Size x Size pixels of red,
+// green, blue and alpha bytes, rows top to bottom. Size 0: no icon.
+struct WindowIcon {
+  int Size = 0;
+  std::span<const std::uint8_t> Rgba;
+};
 
 struct SdlOptions {
   bool Fullscreen = false;
@@ -15,6 +24,7 @@ struct SdlOptions {
   bool IntegerScale = false;
   int Volume = 50;  // 0..100
   bool Sound = true;
+  WindowIcon Icon;  // the pixels stay the caller's and must outlive the back end
 };
 
 // Starts SDL: video, the game pad, and audio unless !Sound (when audio cannot be opened the game

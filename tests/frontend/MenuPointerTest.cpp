@@ -53,13 +53,13 @@ platform::Image Pattern() {
 
 TEST(PointerBackground, PutsBackExactlyWhatTheCubeCovered) {
   for (const PointerPosition pointer : kPositions) {
-    const platform::Image original = Pattern();
-    platform::Image screen = original;
+    const platform::Image before = Pattern();
+    platform::Image screen = before;
     platform::Image store{};
     SavePointerBackground(screen, pointer, store);
     DrawMenuPointer(screen, pointer);
     RestorePointerBackground(store, pointer, screen);
-    EXPECT_EQ(screen, original) << pointer.X << "," << pointer.Y;
+    EXPECT_EQ(screen, before) << pointer.X << "," << pointer.Y;
   }
 }
 

@@ -32,15 +32,10 @@ inline std::string Press(int ms, const std::string& key, int holdMs = 100) {
   return At(ms, "key " + key + " down") + At(ms + holdMs, "key " + key + " up");
 }
 
-// Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`.
-inline GameRun RunGame(const std::string& script, const std::string& extraArguments = "") {
-  static int counter = 0;
-  const auto scriptPath = TempPath("script-" + std::to_string(counter++) + ".txt");
-  std::ofstream(scriptPath) << script;
-  const std::string command = std::string(RINGROAD_GAME_BINARY) + " --headless --script " +
-                              scriptPath.string() + " " + extraArguments + " 2>&1";
+// Runs a shell command line and collects its standard output and error and its exit code.
+inline GameRun RunCommand(const std::string& command) {
   GameRun run;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
     std::array<char, 4096> buffer{};
     while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
       run.Output.append(buffer.data(), n);
@@ -48,6 +43,16 @@ inline GameRun RunGame(const std::string& script, const std::string& extraArgume
     const int status = ::pclose(pipe);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  return run;
+}
+
+// Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`.
+inline GameRun RunGame(const std::string& script, const std::string& extraArguments = "") {
+  static int counter = 0;
+  const auto scriptPath = TempPath("script-" + std::to_string(counter++) + ".txt");
+  std::ofstream(scriptPath) << script;
+  const GameRun run = RunCommand(std::string(RINGROAD_GAME_BINARY) + " --headless --script " +
+                                 scriptPath.string() + " " + extraArguments);
   std::filesystem::remove(scriptPath);
   return run;
 }

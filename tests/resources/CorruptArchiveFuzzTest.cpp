@@ -54,8 +54,8 @@ void Damage(Bytes& archive, std::mt19937& random) {
 }
 
 TEST(CorruptArchive, NoLoadLeavesItsBuffersWhateverTheBytes) {
-  const Bytes original = ReadBuiltArchive();
-  ASSERT_GT(original.size(), 100000u);
+  const Bytes built = ReadBuiltArchive();
+  ASSERT_GT(built.size(), 100000u);
   const auto path = std::filesystem::temp_directory_path() /
                     ("ringroad-fuzz-" + std::to_string(::getpid()) + ".Data.Dat");
   std::mt19937 random(20261222);
@@ -66,7 +66,7 @@ TEST(CorruptArchive, NoLoadLeavesItsBuffersWhateverTheBytes) {
   auto font = std::make_unique<resources::FontBuffer>();
   int passed = 0;
   for (int round = 0; round < 120; ++round) {
-    Bytes archive = original;
+    Bytes archive = built;
     Damage(archive, random);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(archive.data()),

@@ -3,8 +3,8 @@
 
 Each race chooses a circuit, a level, the pacing and the controls on the options screen, then
 races with random race keys, camera keys, toggles, stick moves and (often) Esc at a random time,
-or lets the autopilot drive it to the end. Every run must exit 0 within its --max-ms and print no
-sanitizer report. A failing run keeps its script and the command that repeats it in the folder
+or lets the autopilot drive it to the end. Every run must race what it chose (a state dump just
+after the start tells), exit 0 within its --max-ms and print no sanitizer report. A failing run keeps its script and the command that repeats it in the folder
 given, and the soak exits 1.
 
   RandomRaces.py --game BUILD/ringroad --data BUILD/Data.Dat --out FOLDER
@@ -13,6 +13,7 @@ given, and the soak exits 1.
 
 import argparse
 import functools
+import json
 import os
 import random
 import subprocess
@@ -68,8 +69,9 @@ class Script:
     def text(self, header):
         return header + "".join(line + "\n" for _, _, line in sorted(self.lines))
 
-def make_race(seed):
-    """The script and --max-ms of race `seed`, and what it chose."""
+def make_race(seed, dump_path):
+    """The script and --max-ms of race `seed`, and the settings it chose on the options screen,
+    which the state dump the script writes to `dump_path` once the race runs must show."""
     rng = random.Random(seed)
     script = Script()
     script.press(500, "space")  # skip the introduction
@@ -92,6 +94,7 @@ def make_race(seed):
     script.click(ms, START_MOUSE)
     script.press(ms + 2000, "space")  # past the title
     race_start = ms + 2100
+    script.at(race_start + 1000, f"dump {dump_path}")
 
     autopilot = rng.random() < 0.35
     if autopilot:
@@ -133,14 +136,29 @@ def make_race(seed):
     header = (f"# soak race {seed}: circuit {circuit}, level {level}, "
               f"{'joystick' if joystick else 'keyboard'}, "
               f"{'autopilot to the end' if autopilot else 'Esc at ' + str(race_end)}\n")
-    return script.text(header), max_ms
+    chosen = {"CircuitNumber": circuit, "OpponentLevel": level, "JoystickControl": int(joystick)}
+    return script.text(header), max_ms, chosen
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer")
 
+def raced_otherwise(dump_path, chosen):
+    """What the race's state dump shows that differs from the options chosen, or None."""
+    try:
+        with open(dump_path) as f:
+            dump = json.load(f)
+    except (OSError, ValueError) as error:
+        return f"no state dump of the race ({error})"
+    if dump["stage"] != "race":
+        return f"stage {dump['stage']} where the race should run"
+    wrong = [f"{name} {dump['settings'][name]}, not {value}" for name, value in chosen.items()
+             if dump["settings"][name] != value]
+    return "raced with " + ", ".join(wrong) if wrong else None
+
 def run_race(seed, options):
-    text, max_ms = make_race(seed)
     script_path = os.path.join(options.out, f"race-{seed}.script")
+    dump_path = script_path + ".dump.json"
+    text, max_ms, chosen = make_race(seed, dump_path)
     with open(script_path, "w") as f:
         f.write(text)
     command = [options.game, "--headless", "--script", script_path, "--data", options.data,
@@ -152,16 +170,21 @@ def run_race(seed, options):
     result = subprocess.run(command, capture_output=True, text=True, env=env)
     seconds = time.monotonic() - started
     output = result.stdout + result.stderr
-    reported = [mark for mark in SANITIZER_MARKS if mark in output]
-    failed = result.returncode != 0 or reported
-    if failed:
+    if any(mark in output for mark in SANITIZER_MARKS):
+        why = "sanitizer report"
+    elif result.returncode != 0:
+        why = f"exit code {result.returncode}"
+    else:
+        why = raced_otherwise(dump_path, chosen)
+    if why:
         with open(script_path + ".command", "w") as f:
             f.write(" ".join(command) + "\n")
         with open(script_path + ".output", "w") as f:
             f.write(output)
     else:
         os.remove(script_path)
-    return seed, seconds, result.returncode, bool(reported), script_path, " ".join(command)
+        os.remove(dump_path)
+    return seed, seconds, why, script_path, " ".join(command)
 
 def main():
     parser = argparse.ArgumentParser(description="Random headless races under the sanitizers.")
@@ -178,12 +201,11 @@ def main():
     failures = []
     slowest = None
     with ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        for seed, seconds, code, reported, path, command in pool.map(
+        for seed, seconds, why, path, command in pool.map(
                 lambda s: run_race(s, options), seeds):
             if slowest is None or seconds > slowest[1]:
                 slowest = (seed, seconds)
-            if code != 0 or reported:
-                why = "sanitizer report" if reported else f"exit code {code}"
+            if why:
                 print(f"soak: race {seed} failed ({why}): script {path}\n  repeat: {command}",
                       flush=True)
                 failures.append(seed)

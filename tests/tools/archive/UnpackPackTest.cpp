@@ -33,15 +33,15 @@ std::vector<std::uint8_t> SampleArchive() {
 }
 
 TEST(UnpackPack, PackOfAnUnpackGivesTheSameArchiveByteForByte) {
-  const std::vector<std::uint8_t> original = SampleArchive();
-  const std::filesystem::path file = testdata::WriteTestFile(original);
+  const std::vector<std::uint8_t> packed = SampleArchive();
+  const std::filesystem::path file = testdata::WriteTestFile(packed);
   const std::filesystem::path folder = TestFolder(".unpacked");
   const std::filesystem::path repacked = folder.string() + ".Data.Dat";
 
   data::archive::UnpackArchive(file, folder);
   data::archive::PackArchive(folder, repacked);
 
-  EXPECT_EQ(data::archive::ReadFileBytes(repacked), original);
+  EXPECT_EQ(data::archive::ReadFileBytes(repacked), packed);
 }
 
 TEST(UnpackPack, PicturesBecomePngsAndTheRacePicturesAlsoInTheRacePalette) {
@@ -92,12 +92,12 @@ TEST(UnpackPack, PackRefusesAMissingMemberFile) {
 }
 
 TEST(UnpackPack, WithoutAMemberListTheGamesMembersFoundArePackedInTheGamesOrder) {
-  const std::vector<std::uint8_t> original = SampleArchive();
+  const std::vector<std::uint8_t> packed = SampleArchive();
   const std::filesystem::path folder = TestFolder(".unpacked");
-  data::archive::UnpackArchive(testdata::WriteTestFile(original), folder);
+  data::archive::UnpackArchive(testdata::WriteTestFile(packed), folder);
   std::filesystem::remove(folder / "members.txt");
   data::archive::PackArchive(folder, folder.string() + ".Data.Dat");
-  EXPECT_EQ(data::archive::ReadFileBytes(folder.string() + ".Data.Dat"), original);
+  EXPECT_EQ(data::archive::ReadFileBytes(folder.string() + ".Data.Dat"), packed);
 }
 
 TEST(UnpackPack, UnpackRefusesAMemberNameThatLeavesTheFolder) {

@@ -77,6 +77,21 @@ TEST(DataTool, BuildReportsWhatIsNotMadeYetAndCheckAgrees) {
   EXPECT_EQ(Lines(check.Err), Lines(build.Err)) << check.Err;
 }
 
+TEST(DataTool, BuildListsCircuitsAndMembersOnlyWhenVerbose) {
+  const std::filesystem::path archive = Scratch(".Data.Dat");
+  const std::string build =
+      "build " + archive.string() + " --sources " + std::string(RINGROAD_SOURCE_DIR) + "/data";
+  const ToolRun quiet = RunTool(build);
+  EXPECT_EQ(quiet.ExitCode, 0) << quiet.Err;
+  EXPECT_EQ(quiet.Out, "");
+  const ToolRun verbose = RunTool(build + " --verbose");
+  EXPECT_EQ(verbose.ExitCode, 0) << verbose.Err;
+  for (const char* line : {"circuit 1 \"", "\nKELTAC1.DAT ", "\nSPRITES6.PCX "}) {
+    EXPECT_NE(verbose.Out.find(line), std::string::npos) << line << " in\n" << verbose.Out;
+  }
+  std::filesystem::remove(archive);
+}
+
 TEST(DataTool, PackOfAnUnpackOfTheBuiltArchiveIsTheSameFile) {
   const std::filesystem::path folder = Scratch(".unpacked");
   std::filesystem::remove_all(folder);

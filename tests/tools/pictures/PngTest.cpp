@@ -1,8 +1,10 @@
 // PNG files in and out: the unpacked pictures come back exactly, and a PNG with colours outside
-// its palette, the wrong size or no palette is refused by name.
+// its palette, the wrong size, no palette or damage libpng finds is refused in one line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -97,6 +99,34 @@ TEST(Png, WrongSizeOrNoPaletteIsRefused) {
 
   EXPECT_EQ(RefusalOf(TestPath(".absent.png")),
             "OPTIONS.PCX: cannot open " + TestPath(".absent.png").string());
+}
+
+// A file libpng cannot read is refused in one line that says what libpng found; libpng itself
+// prints nothing beside it.
+TEST(Png, DamagedFileIsRefusedInOneLineWithLibpngsReason) {
+  const std::filesystem::path whole = TestPath(".whole.png");
+  tools::data::pictures::WritePng(whole, Picture{});
+  std::ifstream in(whole, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  struct Damage {
+    const char* Name;
+    std::string Bytes;
+    const char* Reason;
+  };
+  const Damage damages[] = {
+      {"cut", bytes.substr(0, 100), "Read Error"},
+      {"text", "a picture, honestly\n", "Not a PNG file"},
+      {"crc", bytes.substr(0, 29) + char(bytes[29] ^ 1) + bytes.substr(30), "IHDR: CRC error"},
+  };
+  for (const Damage& damage : damages) {
+    const std::filesystem::path path = TestPath(std::string(".") + damage.Name + ".png");
+    std::ofstream(path, std::ios::binary) << damage.Bytes;
+    ::testing::internal::CaptureStderr();
+    const std::string refusal = RefusalOf(path);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << damage.Name;
+    EXPECT_EQ(refusal, "OPTIONS.PCX: " + path.string() + " is not a readable PNG (" +
+                           damage.Reason + ")");
+  }
 }
 
 }  // namespace

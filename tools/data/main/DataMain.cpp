@@ -1,4 +1,4 @@
-// ringroad-data: builds, checks, unpacks and packs the game's Data.Dat.
+// ringroad-data: builds, checks, unpacks and packs the game's Data.Dat, and draws its icon.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "tools/data/archive/MemberSet.h"
 #include "tools/data/archive/Unpack.h"
 #include "tools/data/archive/Validate.h"
+#include "tools/data/icon/Files.h"
 
 namespace {
 
@@ -20,14 +21,17 @@ namespace archive = tools::data::archive;
 constexpr int kUsageError = 2;
 
 // Builds the archive from the sources; members not made yet are reported and left out, so that
-// the build goes on while the art and the circuits are being written.
-int Build(const std::filesystem::path& out, const std::filesystem::path& sources) {
+// the build goes on while the art and the circuits are being written. `verbose` lists each
+// circuit's figures and each member's size.
+int Build(const std::filesystem::path& out, const std::filesystem::path& sources, bool verbose) {
   const archive::MemberSet set = archive::MakeMembers(sources);
-  for (const std::string& summary : set.CircuitSummaries) {
-    std::cout << summary << "\n";
-  }
-  for (const tools::data::pictures::RawMember& member : set.Members) {
-    std::cout << member.Name << " " << member.Bytes.size() << " bytes\n";
+  if (verbose) {
+    for (const std::string& summary : set.CircuitSummaries) {
+      std::cout << summary << "\n";
+    }
+    for (const tools::data::pictures::RawMember& member : set.Members) {
+      std::cout << member.Name << " " << member.Bytes.size() << " bytes\n";
+    }
   }
   for (const std::string& name : set.Missing) {
     std::cerr << out.filename().string() << ": member " << name << ": not made yet\n";
@@ -62,6 +66,17 @@ int main(int argc, char** argv) {
   CLI::App* build = app.add_subcommand("build", "build Data.Dat from the project's sources");
   build->add_option("OUT", buildOut, "the archive to write")->required();
   build->add_option("--sources", sources, "the folder of the sources (circuits, ...)");
+  bool verbose = false;
+  build->add_flag("--verbose", verbose, "list each circuit's figures and each member's size");
+
+  std::filesystem::path iconFolder;
+  std::string iconName = "ringroad";
+  std::filesystem::path windowIcon;
+  CLI::App* icon = app.add_subcommand("icon", "draw the desktop icon at each of its sizes");
+  icon->add_option("DIR", iconFolder, "the icon theme folder to write NxN/apps/NAME.png into")
+      ->required();
+  icon->add_option("--name", iconName, "the icon's file name, without .png");
+  icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
@@ -90,7 +105,14 @@ int main(int argc, char** argv) {
 
   try {
     if (build->parsed()) {
-      return Build(buildOut, sources);
+      return Build(buildOut, sources, verbose);
+    }
+    if (icon->parsed()) {
+      tools::data::icon::WriteIconTheme(iconFolder, iconName);
+      if (!windowIcon.empty()) {
+        tools::data::icon::WriteWindowIconBytes(windowIcon);
+      }
+      return 0;
     }
     if (check->parsed()) {
       return Check(checkFile);

@@ -1,5 +1,6 @@
 // PNG reading and writing through libpng. libpng reports its errors by a long jump; each call
 // into it is wrapped so that the jump lands right here, with nothing of ours left to unwind.
+// Its error text is kept for the one line a refusal gives, and it prints nothing itself.
 #include "tools/data/pictures/Png.h"
 
 #include <png.h>
@@ -30,6 +31,23 @@ struct FileHandle {
   }
 };
 
+// libpng's last error text, as its handler keeps it (no allocation inside libpng's call).
+using PngProblem = std::array<char, 160>;
+
+[[noreturn]] void KeepPngError(png_structp png, png_const_charp message) {
+  auto* problem = static_cast<PngProblem*>(png_get_error_ptr(png));
+  std::snprintf(problem->data(), problem->size(), "%s", message);
+  png_longjmp(png, 1);
+}
+
+// What libpng warns of (a colour profile it knows to be off, say) never stops a picture.
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// " (what libpng said)", or nothing when it said nothing.
+std::string Saying(const PngProblem& problem) {
+  return problem[0] == '\0' ? std::string() : " (" + std::string(problem.data()) + ")";
+}
+
 // What libpng hands back: the pixel bytes (one index, or three colour bytes) and the palette.
 struct PngContents {
   bool Indexed = false;
@@ -39,11 +57,13 @@ struct PngContents {
   std::vector<png_byte> Rows;  // kHeight rows of kWidth * Channels bytes once the size is known
   std::array<png_color, 256> Colours{};
   int ColourCount = 0;
+  PngProblem Problem{};
 };
 
 // Returns false when libpng found an error or the picture is not 320x200.
 bool ReadPngContents(std::FILE* file, PngContents& contents) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &contents.Problem,
+                                           KeepPngError, IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -93,8 +113,9 @@ bool ReadPngContents(std::FILE* file, PngContents& contents) {
   return true;
 }
 
-bool WritePngContents(std::FILE* file, const Picture& picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool WritePngContents(std::FILE* file, const Picture& picture, PngProblem& problem) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem, KeepPngError, IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -134,8 +155,9 @@ std::string PixelName(std::size_t pixel) {
 
 void WritePng(const std::filesystem::path& path, const Picture& picture) {
   FileHandle handle{std::fopen(path.c_str(), "wb")};
-  if (handle.File == nullptr || !WritePngContents(handle.File, picture)) {
-    throw std::runtime_error(path.string() + ": cannot write the PNG");
+  PngProblem problem{};
+  if (handle.File == nullptr || !WritePngContents(handle.File, picture, problem)) {
+    throw std::runtime_error(path.string() + ": cannot write the PNG" + Saying(problem));
   }
 }
 
@@ -151,7 +173,8 @@ Picture ReadPng(const std::filesystem::path& path, const std::string& pictureNam
                                std::to_string(contents.Width) + "x" +
                                std::to_string(contents.Height) + ", a picture is 320x200");
     }
-    throw std::runtime_error(pictureName + ": " + path.string() + " is not a readable PNG");
+    throw std::runtime_error(pictureName + ": " + path.string() + " is not a readable PNG" +
+                             Saying(contents.Problem));
   }
   if (contents.ColourCount == 0) {
     throw std::runtime_error(pictureName + ": " + path.string() + " has no palette");
