@@ -30,10 +30,6 @@ int FloorHalf(int value) {
   return value >= 0 ? value / 2 : -((1 - value) / 2);
 }
 
-}  // namespace
-
-namespace {
-
 // How a step's rows are surfaced: its texture row and that row's runs, or the flat road.
 struct StepSurface {
   const RoadSurface& Surface;
