@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,17 @@ TEST(IconArt, EachSizeIsARoundedTileWithTheRedCarOnIt) {
     }
     EXPECT_GT(red, size * size / 40) << size << ": the car's red body";
   }
+}
+
+TEST(IconPng, AnImageLibpngRefusesGivesOneLineWithItsReasonAndPrintsNothing) {
+  ::testing::internal::CaptureStderr();
+  try {
+    icon::EncodeRgbaPng(icon::RgbaImage(0, 0));
+    ADD_FAILURE() << "a 0x0 PNG was encoded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "cannot encode a 0x0 PNG (Invalid IHDR data)");
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {

@@ -1,5 +1,6 @@
 // PNG encoding through libpng into memory, so that the file itself is written in one go beside
-// its target and renamed over it. libpng reports errors by a long jump that lands right here.
+// its target and renamed over it. libpng reports errors by a long jump that lands right here;
+// its error text goes into the one line of the refusal.
 #include "tools/data/icon/Files.h"
 
 #include <png.h>
@@ -9,12 +10,14 @@
 
 #include "tools/data/archive/FileBytes.h"
 #include "tools/data/icon/Art.h"
+#include "tools/data/pictures/PngProblem.h"
 
 namespace tools::data::icon {
 
 namespace {
 
 using archive::WriteFileBytes;
+using pictures::PngProblem;
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -23,8 +26,9 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-bool EncodeInto(const RgbaImage& image, std::vector<std::uint8_t>& bytes) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool EncodeInto(const RgbaImage& image, std::vector<std::uint8_t>& bytes, PngProblem& problem) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem, pictures::KeepPngError,
+                                            pictures::IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -54,9 +58,10 @@ static_assert(sizeof(Rgba) == 4, "an icon row is written straight from its pixel
 
 std::vector<std::uint8_t> EncodeRgbaPng(const RgbaImage& image) {
   std::vector<std::uint8_t> bytes;
-  if (!EncodeInto(image, bytes)) {
+  PngProblem problem{};
+  if (!EncodeInto(image, bytes, problem)) {
     throw std::runtime_error("cannot encode a " + std::to_string(image.Width) + "x" +
-                             std::to_string(image.Height) + " PNG");
+                             std::to_string(image.Height) + " PNG" + pictures::Saying(problem));
   }
   return bytes;
 }

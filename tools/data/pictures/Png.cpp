@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/data/pictures/PngProblem.h"
+
 namespace tools::data::pictures {
 
 namespace {
@@ -30,23 +32,6 @@ struct FileHandle {
     }
   }
 };
-
-// libpng's last error text, as its handler keeps it (no allocation inside libpng's call).
-using PngProblem = std::array<char, 160>;
-
-[[noreturn]] void KeepPngError(png_structp png, png_const_charp message) {
-  auto* problem = static_cast<PngProblem*>(png_get_error_ptr(png));
-  std::snprintf(problem->data(), problem->size(), "%s", message);
-  png_longjmp(png, 1);
-}
-
-// What libpng warns of (a colour profile it knows to be off, say) never stops a picture.
-void IgnorePngWarning(png_structp, png_const_charp) {}
-
-// " (what libpng said)", or nothing when it said nothing.
-std::string Saying(const PngProblem& problem) {
-  return problem[0] == '\0' ? std::string() : " (" + std::string(problem.data()) + ")";
-}
 
 // What libpng hands back: the pixel bytes (one index, or three colour bytes) and the palette.
 struct PngContents {
