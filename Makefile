@@ -3,8 +3,12 @@ SHELL := /bin/bash
 .DEFAULT_GOAL := play
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
+<<<<<<< HEAD
+            nlohmann-json3-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
+=======
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
+>>>>>>> main
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 

@@ -33,7 +33,7 @@ void Shutdown(state::Game& game) {
 
 }  // namespace
 
-int RunMainRoutine(state::Game& game) {
+int RunMainRoutine(state::Game& game, const frontend::OptionsChoices& optionsStart) {
   platform::Pc& pc = game.Pc;
   state::GameState& state = game.State;
   pc.MouseReset();
@@ -52,7 +52,7 @@ int RunMainRoutine(state::Game& game) {
     for (;;) {
       game.CurrentStage = state::Stage::Options;
       game.Input.SetMenuActive(true);
-      OptionsScreen(game);
+      OptionsScreen(game, optionsStart);
       game.Input.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;

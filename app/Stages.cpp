@@ -11,8 +11,8 @@ namespace app {
 void Introduction(state::Game& game) {
   frontend::Introduction(game, game.Archive);
 }
-void OptionsScreen(state::Game& game) {
-  frontend::OptionsScreen(game, game.Archive);
+void OptionsScreen(state::Game& game, const frontend::OptionsChoices& start) {
+  frontend::OptionsScreen(game, game.Archive, start);
 }
 void TitleScroll(state::Game& game) {
   frontend::TitleScroll(game, game.Archive);

@@ -29,6 +29,7 @@ constexpr std::uint16_t kPacingRest = 5;
 struct OptionsSession {
   state::Game& Game;
   resources::Archive& Archive;
+  const OptionsChoices& Start;
   PointerPosition Pointer{};
 
   platform::Pc& Pc() { return Game.Pc; }
@@ -109,6 +110,22 @@ struct OptionsSession {
     State().JoystickControl = keyboard ? 0 : 1;
   }
 
+  // The player's own starting choices, chosen as clicks would; the picture's palette shows the
+  // game's defaults, so those are left as they are.
+  void StartWith(const OptionsChoices& start) {
+    if (start.Circuit != State().CircuitNumber) {
+      ChooseCircuit(start.Circuit);
+    }
+    ChooseOpponentLevel(start.OpponentLevel);
+    if (!start.Keyboard) {
+      ChooseKeyboard(false);
+    }
+    if (start.Pacing != State().PacingOption) {
+      State().PacingOption = start.Pacing;
+      Light(kPacingEntry);
+    }
+  }
+
   // The click's action; true when the screen is left.
   bool Click(PointerPosition hit) {
     switch (FindOptionsBox(hit, State().InfoPageShown != 0)) {
@@ -155,11 +172,13 @@ struct OptionsSession {
                           platform::kImageWidth, platform::kImageHeight);
       pc.Spend(kOptionsZoomStepTime);
     }
-    state.CircuitNumber = 1;
+    const OptionsChoices defaults{};
+    state.CircuitNumber = defaults.Circuit;
     state.KeyboardControl = 1;
     state.JoystickControl = 0;
-    state.OpponentLevel = 1;
-    state.PacingOption = 0;
+    state.OpponentLevel = defaults.OpponentLevel;
+    state.PacingOption = defaults.Pacing;
+    StartWith(Start);
 
     ShowPointerAt(PointerFromMouse(pc.ReadMouse()));
     for (;;) {
@@ -178,8 +197,8 @@ struct OptionsSession {
 
 }  // namespace
 
-void OptionsScreen(state::Game& game, resources::Archive& archive) {
-  OptionsSession session{game, archive};
+void OptionsScreen(state::Game& game, resources::Archive& archive, const OptionsChoices& start) {
+  OptionsSession session{game, archive, start};
   session.Run();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frontend/OptionsChoices.h"
 #include "resources/Archive.h"
 #include "state/Game.h"
 
@@ -18,8 +19,10 @@ inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 // second, and back and forth about three times a second while the button is held.
 inline constexpr std::int64_t kPageLoadTime = 300'000'000;  // ns
 
-// Zooms the options picture in, sets the default choices and works the boxes under the
-// pointer until start or quit is clicked; QuitRequested tells which (0 start, 1 quit).
-void OptionsScreen(state::Game& game, resources::Archive& archive);
+// Zooms the options picture in, sets the starting choices (the game's own defaults unless the
+// player chose others) with their marks lit, and works the boxes under the pointer until start
+// or quit is clicked; QuitRequested tells which (0 start, 1 quit).
+void OptionsScreen(state::Game& game, resources::Archive& archive,
+                   const OptionsChoices& start = {});
 
 }  // namespace frontend

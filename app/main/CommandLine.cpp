@@ -29,11 +29,29 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
                  "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
+  cli.add_option("--config", options.ConfigPath,
+                 "Settings file (default ~/.config/ringroad/config.toml)");
+  cli.add_flag("--print-config", options.PrintConfig,
+               "Print the settings in effect as a settings file and stop");
+  cli.add_option("--record", options.RecordPath,
+                 "Record every input and a check each second into FILE, to play again");
+  cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {
       throw CLI::ValidationError("--headless needs --script FILE");
     }
+    if (options.Headless && (!options.RecordPath.empty() || !options.ReplayPath.empty())) {
+      throw CLI::ValidationError(
+          "--record and --replay are for the window; --headless --script FILE replays headless");
+    }
+    if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
+      throw CLI::ValidationError("--record and --replay cannot go together");
+    }
+    options.FullscreenGiven = cli.count("--fullscreen") != 0;
+    options.ScaleGiven = cli.count("--window-scale") != 0;
+    options.IntegerScaleGiven = cli.count("--integer-scale") != 0;
+    options.VolumeGiven = cli.count("--volume") != 0;
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     return 0;

@@ -15,10 +15,19 @@ inline constexpr int kUsageError = 2;
 
 struct CommandLine {
   platform::sdl::SdlOptions Window;
+  // Which of the window's options the command line gave, to win over the settings file.
+  bool FullscreenGiven = false;
+  bool ScaleGiven = false;
+  bool IntegerScaleGiven = false;
+  bool VolumeGiven = false;
   bool NoSound = false;
   bool Headless = false;
   std::string ScriptPath;
   std::string DataPath;
+  std::string ConfigPath;
+  std::string RecordPath;
+  std::string ReplayPath;
+  bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
 

@@ -2,10 +2,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 
-#include "platform/headless/PngFile.h"
 
 namespace platform::headless {
 
@@ -32,66 +30,23 @@ void HeadlessBackend::AdvanceTo(std::int64_t t) {
   }
 }
 
-bool HeadlessBackend::RunEventsDue(MachineInputs& machine) {
-  bool any = false;
-  while (next_ < script_.size() && NsOf(script_[next_].Ms) <= now_) {
-    Run(script_[next_++], machine);
-    any = true;
-  }
-  return any;
-}
-
 void HeadlessBackend::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
-  if (RunEventsDue(machine)) {
-    return;
+  if (!script_.RunDue(now_, machine)) {
+    const std::optional<std::int64_t> next = script_.NextAt();
+    if (next && *next <= deadline) {
+      AdvanceTo(*next);
+      script_.RunDue(now_, machine);
+    } else {
+      AdvanceTo(deadline);
+    }
   }
-  if (next_ < script_.size() && NsOf(script_[next_].Ms) <= deadline) {
-    AdvanceTo(NsOf(script_[next_].Ms));
-    RunEventsDue(machine);
-    return;
-  }
-  AdvanceTo(deadline);
+  script_.Check(now_, machine);
 }
 
 void HeadlessBackend::Poll(MachineInputs& machine) {
   AdvanceTo(now_ + kPollStep);
-  RunEventsDue(machine);
-}
-
-void HeadlessBackend::Run(const ScriptEvent& event, MachineInputs& machine) {
-  switch (event.Action) {
-    case ScriptAction::Key:
-      machine.KeyChanged(event.KeyPressed, event.Down ? KeyAction::Press : KeyAction::Release);
-      break;
-    case ScriptAction::Mouse:
-      machine.MouseMoved(event.X, event.Y);
-      machine.MouseButtonsChanged(event.Buttons);
-      break;
-    case ScriptAction::Joy:
-      stick_ = {event.X, event.Y, (event.Buttons & 1) != 0, (event.Buttons & 2) != 0};
-      machine.StickChanged(stick_);
-      break;
-    case ScriptAction::Shot: {
-      Frame frame;
-      machine.ComposeFrame(frame);
-      WritePng(event.Path, frame);
-      break;
-    }
-    case ScriptAction::Dump: {
-      std::ofstream out(event.Path);
-      machine.DumpState(out, now_ / kNsPerMs);
-      if (!out) {
-        throw std::runtime_error("cannot write dump " + event.Path);
-      }
-      break;
-    }
-    case ScriptAction::Close:
-      machine.CloseRequested();
-      break;
-    case ScriptAction::Autopilot:
-      machine.AutopilotChanged(event.Down);
-      break;
-  }
+  script_.RunDue(now_, machine);
+  script_.Check(now_, machine);
 }
 
 void HeadlessBackend::Finish(const std::vector<std::string>& textRows, int) {

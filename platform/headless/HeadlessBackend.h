@@ -9,6 +9,7 @@
 
 #include "platform/Backend.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptRunner.h"
 
 namespace platform::headless {
 
@@ -33,14 +34,10 @@ class HeadlessBackend final : public Backend {
 
  private:
   void AdvanceTo(std::int64_t t);
-  bool RunEventsDue(MachineInputs& machine);  // true when any input was handed on
-  void Run(const ScriptEvent& event, MachineInputs& machine);
 
-  std::vector<ScriptEvent> script_;
-  std::size_t next_ = 0;
+  ScriptRunner script_;
   std::int64_t now_ = 0;
   std::int64_t maxNs_;
-  StickState stick_{};
 };
 
 }  // namespace platform::headless

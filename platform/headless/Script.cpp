@@ -100,6 +100,23 @@ class ScriptLine {
     return static_cast<int>(value);
   }
 
+  // Mouse buttons by name: none, left, right or both.
+  std::uint8_t MouseButtons(const std::string& buttons) const {
+    if (buttons == "none") {
+      return 0;
+    }
+    if (buttons == "left") {
+      return kMouseLeft;
+    }
+    if (buttons == "right") {
+      return kMouseRight;
+    }
+    if (buttons != "both") {
+      Fail("mouse buttons must be none, left, right or both, not '" + buttons + "'");
+    }
+    return kMouseLeft | kMouseRight;
+  }
+
  private:
   std::vector<std::string> words_;
   std::string where_;  // "FILE:LINE: "
@@ -123,18 +140,7 @@ void ParseMouseLine(const ScriptLine& line, ScriptEvent& event) {
   event.Action = ScriptAction::Mouse;
   event.X = line.Number(0, 0, 639, "mouse X");
   event.Y = line.Number(1, 0, 199, "mouse Y");
-  const std::string& buttons = line.Argument(2);
-  if (buttons == "none") {
-    event.Buttons = 0;
-  } else if (buttons == "left") {
-    event.Buttons = kMouseLeft;
-  } else if (buttons == "right") {
-    event.Buttons = kMouseRight;
-  } else if (buttons == "both") {
-    event.Buttons = kMouseLeft | kMouseRight;
-  } else {
-    line.Fail("mouse buttons must be none, left, right or both, not '" + buttons + "'");
-  }
+  event.Buttons = line.MouseButtons(line.Argument(2));
 }
 
 void ParseJoyLine(const ScriptLine& line, ScriptEvent& event) {
@@ -187,6 +193,66 @@ void ParseAutopilotLine(const ScriptLine& line, ScriptEvent& event) {
   event.Down = line.Argument(0) == "on";
 }
 
+void ParseScanLine(const ScriptLine& line, ScriptEvent& event) {
+  const std::size_t count = line.ArgumentCount();
+  if ((count != 1 && count != 2) || (count == 2 && line.Argument(0) != "e0")) {
+    line.Fail("expected 'scan [e0] XX' with XX a make or break code in hex");
+  }
+  long long code = 0;
+  const std::string& byte = line.Argument(count - 1);
+  if (byte.size() != 2 || !ParseInt(byte, code, 16) || (code & 0x7F) == 0) {
+    line.Fail("a scan code is two hex digits, 01..7f or 81..ff, not '" + byte + "'");
+  }
+  event.Action = ScriptAction::Key;
+  event.KeyPressed = {static_cast<std::uint8_t>(code & 0x7F), count == 2};
+  event.Down = (code & 0x80) == 0;
+}
+
+void ParseButtonsLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 1) {
+    line.Fail("expected 'buttons none|left|right|both'");
+  }
+  event.Action = ScriptAction::Buttons;
+  event.Buttons = line.MouseButtons(line.Argument(0));
+}
+
+void ParseCheckLine(const ScriptLine& line, ScriptEvent& event) {
+  const auto hash = [&line](std::size_t index) {
+    const std::string& text = line.Argument(index);
+    std::uint64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.size() != 16 || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+      line.Fail("a check's hash is 16 hex digits, not '" + text + "'");
+    }
+    return value;
+  };
+  if (line.ArgumentCount() != 2) {
+    line.Fail("expected 'check STATE PICTURE'");
+  }
+  event.Action = ScriptAction::Check;
+  event.StateHash = hash(0);
+  event.PictureHash = hash(1);
+}
+
+void ParseRecordedLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 0) {
+    line.Fail("'recorded' takes nothing more");
+  }
+  event.Action = ScriptAction::Recorded;
+}
+
+void ParseOptionsLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 4 ||
+      (line.Argument(2) != "keyboard" && line.Argument(2) != "joystick")) {
+    line.Fail("expected 'options CIRCUIT LEVEL keyboard|joystick PACING'");
+  }
+  event.Action = ScriptAction::Options;
+  event.X = line.Number(0, 1, 6, "circuit");
+  event.Y = line.Number(1, 1, 3, "level");
+  event.Down = line.Argument(2) == "keyboard";
+  event.Buttons = static_cast<std::uint8_t>(line.Number(3, 0, 1, "pacing"));
+}
+
 // Each verb's parser reads the words after 'at T VERB' into the event, or refuses the line.
 // A new verb is one function and one row here.
 struct VerbParser {
@@ -194,7 +260,7 @@ struct VerbParser {
   void (*Parse)(const ScriptLine& line, ScriptEvent& event);
 };
 
-constexpr std::array<VerbParser, 7> kVerbParsers = {{
+constexpr std::array<VerbParser, 12> kVerbParsers = {{
     {"key", ParseKeyLine},
     {"mouse", ParseMouseLine},
     {"joy", ParseJoyLine},
@@ -202,11 +268,33 @@ constexpr std::array<VerbParser, 7> kVerbParsers = {{
     {"dump", ParseDumpLine},
     {"close", ParseCloseLine},
     {"autopilot", ParseAutopilotLine},
+    {"scan", ParseScanLine},
+    {"buttons", ParseButtonsLine},
+    {"check", ParseCheckLine},
+    {"recorded", ParseRecordedLine},
+    {"options", ParseOptionsLine},
 }};
 
-std::int64_t ParseTime(const ScriptLine& line) {
+// Whole milliseconds, and the nanoseconds of up to six decimals after a point.
+std::int64_t ParseTime(const ScriptLine& line, std::int64_t& subMsNs) {
+  const std::string& time = line.Time();
+  const std::size_t point = time.find('.');
   long long ms = 0;
-  if (!ParseInt(line.Time(), ms) || ms < 0) {
+  subMsNs = 0;
+  if (point != std::string::npos) {
+    const std::string decimals = time.substr(point + 1);
+    long long fraction = 0;
+    if (decimals.empty() || decimals.size() > 6 || decimals.find_first_not_of("0123456789") !=
+                                                       std::string::npos ||
+        !ParseInt(decimals, fraction)) {
+      line.Fail("a time has at most six decimals, not '" + time + "'");
+    }
+    for (std::size_t d = decimals.size(); d < 6; ++d) {
+      fraction *= 10;
+    }
+    subMsNs = fraction;
+  }
+  if (!ParseInt(time.substr(0, point), ms) || ms < 0) {
     line.Fail("expected 'at T ACTION ...' with T in milliseconds");
   }
   if (ms > kLatestScriptMs) {
@@ -230,7 +318,7 @@ std::vector<std::string> Words(std::string line) {
 
 ScriptEvent ParseLine(const ScriptLine& line) {
   ScriptEvent event;
-  event.Ms = ParseTime(line);
+  event.Ms = ParseTime(line, event.SubMsNs);
   const auto parser = std::find_if(kVerbParsers.begin(), kVerbParsers.end(),
                                    [&](const VerbParser& p) { return p.Verb == line.Verb(); });
   if (parser == kVerbParsers.end()) {
@@ -241,6 +329,12 @@ ScriptEvent ParseLine(const ScriptLine& line) {
 }
 
 }  // namespace
+
+std::string ScriptTime(std::int64_t ns) {
+  std::string fraction = std::to_string(ns % 1'000'000);
+  fraction.insert(0, 6 - fraction.size(), '0');
+  return std::to_string(ns / 1'000'000) + "." + fraction;
+}
 
 std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName) {
   std::vector<ScriptEvent> events;
@@ -259,7 +353,7 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
     events.push_back(ParseLine(line));
   }
   std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.Ms < b.Ms; });
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.TimeNs() < b.TimeNs(); });
   return events;
 }
 

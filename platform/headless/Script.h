@@ -4,8 +4,17 @@
 //   at T shot PATH             at T dump PATH             at T close
 //   at T autopilot on|off
 //
-// T is virtual milliseconds since start, at most kLatestScriptMs; '#' starts a comment; blank
-// lines are ignored.
+// and the lines of a recording, inputs as the machine received them:
+//
+//   at T scan [e0] XX          a keyboard byte in hex: a make code, or with bit 7 a break code
+//   at T buttons BUTTONS       the mouse buttons alone
+//   at T check STATE PICTURE   the hashes of the game's state and of the picture (16 hex digits
+//                              each), compared when the clock first reaches T
+//   at 0 recorded              the inputs are the machine's own (no menu pointer from keys)
+//   at 0 options CIRCUIT LEVEL keyboard|joystick PACING   the options screen's starting choices
+//
+// T is virtual milliseconds since start, at most kLatestScriptMs, with up to six decimals
+// (nanoseconds); '#' starts a comment; blank lines are ignored.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +27,19 @@
 
 namespace platform::headless {
 
-enum class ScriptAction { Key, Mouse, Joy, Shot, Dump, Close, Autopilot };
+enum class ScriptAction {
+  Key,
+  Mouse,
+  Joy,
+  Shot,
+  Dump,
+  Close,
+  Autopilot,
+  Buttons,
+  Check,
+  Recorded,
+  Options,
+};
 
 // The latest virtual time a script or a run's time limit may name: 10^9 ms, eleven and a half
 // days, far past any race and far inside what the clock's nanoseconds hold.
@@ -26,6 +47,7 @@ inline constexpr std::int64_t kLatestScriptMs = 1'000'000'000;
 
 struct ScriptEvent {
   std::int64_t Ms = 0;
+  std::int64_t SubMsNs = 0;  // 0..999999, the nanoseconds past Ms
   ScriptAction Action = ScriptAction::Close;
   Key KeyPressed{};
   bool Down = false;  // key down, autopilot on
@@ -33,7 +55,15 @@ struct ScriptEvent {
   int Y = 0;
   std::uint8_t Buttons = 0;  // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
   std::string Path;          // shot, dump
+  std::uint64_t StateHash = 0;    // check
+  std::uint64_t PictureHash = 0;  // check
+  // Options: X the circuit 1..6, Y the level 1..3, Down keyboard control, Buttons the pacing.
+
+  std::int64_t TimeNs() const { return Ms * 1'000'000 + SubMsNs; }
 };
+
+// A time as a script writes it: milliseconds with six decimals.
+std::string ScriptTime(std::int64_t ns);
 
 struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -16,7 +16,7 @@ void InputAdapter::Deliver(const MachineInput& input) {
 }
 
 void InputAdapter::SetMenuActive(bool active) {
-  menuMouse_.SetActive(active);
+  menuMouse_.SetActive(active && !menuMouseOff_);
   // The stick drives the pointer only for the time the screen runs.
   lastPoll_ = backend_.Now();
   DeliverButtons();
@@ -71,6 +71,13 @@ void InputAdapter::StickChanged(const StickState& stick) {
   Deliver(StickInput{stick});
   menuMouse_.StickChanged(stick);
   DeliverButtons();
+}
+
+void InputAdapter::AutopilotChanged(bool on) {
+  autopilot_ = on;
+  if (tap_ != nullptr) {
+    tap_->AutopilotChanged(backend_.Now(), on);
+  }
 }
 
 void InputAdapter::DumpState(std::ostream& out, std::int64_t ms) const {

@@ -37,6 +37,9 @@ class InputAdapter final : public Backend, public MachineInputs {
   // --- For the main routine: on while the options screen runs, where keys and pad work the
   // mouse (MenuMouse).
   void SetMenuActive(bool active);
+  // For replays of recordings, whose inputs are the machine's own as the menu mouse made them:
+  // the menu mouse stays off, and every input passes to the machine as it comes.
+  void KeepMenuMouseOff() { menuMouseOff_ = true; }
 
   // --- Test aids. Car 0 is driven by the computer driver while the autopilot is on.
   bool Autopilot() const { return autopilot_; }
@@ -60,7 +63,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;
   void CloseRequested() override { Deliver(CloseInput{}); }
-  void AutopilotChanged(bool on) override { autopilot_ = on; }
+  void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
 
@@ -77,6 +80,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   const StateProbe* probe_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
+  bool menuMouseOff_ = false;
   std::uint8_t mouseButtons_ = 0;      // as the back end reports them
   std::uint8_t buttonsDelivered_ = 0;  // as the machine has them
   std::int64_t lastPoll_ = 0;          // back end's time at the last mouse poll

@@ -42,6 +42,8 @@ class InputTap {
  public:
   virtual ~InputTap() = default;
   virtual void Delivered(std::int64_t ns, const MachineInput& input) = 0;
+  // The autopilot test aid switched at `ns`: not the machine's input, but it drives car 0.
+  virtual void AutopilotChanged(std::int64_t ns, bool on) = 0;
 };
 
 }  // namespace platform::input

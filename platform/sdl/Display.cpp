@@ -74,7 +74,7 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale));
+  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale, scale));
   display->pixels_.fill(kBlack);
   if (!display->MakeTextures()) {
     error = std::string("cannot make the picture's texture: ") + SDL_GetError();
@@ -84,8 +84,11 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
   return display;
 }
 
-Display::Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale)
-    : window_(window), renderer_(renderer), integerScale_(integerScale) {}
+Display::Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale, int windowedScale)
+    : window_(window),
+      renderer_(renderer),
+      integerScale_(integerScale),
+      windowedScale_(windowedScale) {}
 
 Display::~Display() {
   if (upscale_ != nullptr) {
@@ -209,8 +212,32 @@ void Display::Redraw() {
 
 void Display::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!fullscreen) {
+    windowedScale_ = WindowedScale();
+  }
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Redraw();
+}
+
+int Display::WindowedScale() const {
+  constexpr int kLargestScale = 16;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const int scale = std::min((width + kWidth / 2) / kWidth, (height + 120) / 240);
+  return std::clamp(scale, 1, kLargestScale);
+}
+
+int Display::PictureScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return std::clamp(std::min(width / kWidth, height / 240), 1, 16);
+}
+
+WindowShape Display::Shape() const {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return {fullscreen ? windowedScale_ : WindowedScale(), fullscreen};
 }
 
 void Display::SetPausedTitle(bool paused) {

@@ -15,6 +15,7 @@
 namespace platform::sdl {
 
 struct SdlOptions;
+struct WindowShape;
 
 class Display {
  public:
@@ -34,6 +35,11 @@ class Display {
   bool MakeTextures();
 
   void ToggleFullscreen();
+  // The window's size as the nearest multiple of 320x240 (while full screen, the size it had
+  // before), and whether it is full screen.
+  WindowShape Shape() const;
+  // The largest whole multiple of 320x240 the window holds, at least 1: the screenshots' size.
+  int PictureScale() const;
   void SetPausedTitle(bool paused);
 
   // A position in window coordinates (as mouse events give them) to the mouse driver's.
@@ -43,7 +49,8 @@ class Display {
   std::int64_t RefreshPeriod() const;
 
  private:
-  Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale);
+  Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale, int windowedScale);
+  int WindowedScale() const;
   bool PrepareUpscale(int width, int height);
   // Converts the picture to ARGB through one table of its 256 colours, only when the picture or
   // its colours differ from those last converted (menus, pauses and the text screen show one
@@ -53,6 +60,7 @@ class Display {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   bool integerScale_;
+  int windowedScale_;               // the scale of the window before it went full screen
   SDL_Texture* picture_ = nullptr;  // 320x200, sampled nearest
   SDL_Texture* upscale_ = nullptr;  // whole multiples of 320x200, sampled linear
   int upscaleWidth_ = 0;

@@ -82,10 +82,19 @@ void GamePad::Close() {
 StickState GamePad::Read() const {
   StickState stick;
   if (controller_ != nullptr) {
-    stick.X = StickAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
-    stick.Y = StickAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
-    stick.Button1 = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A) != 0;
-    stick.Button2 = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B) != 0;
+    const auto axis = [this](PadAxis padAxis) {
+      return StickAxis(
+          SDL_GameControllerGetAxis(controller_, static_cast<SDL_GameControllerAxis>(padAxis)));
+    };
+    const auto button = [this](PadButton padButton) {
+      return padButton != kNoPadButton &&
+             SDL_GameControllerGetButton(controller_,
+                                         static_cast<SDL_GameControllerButton>(padButton)) != 0;
+    };
+    stick.X = axis(controls_.StickX);
+    stick.Y = axis(controls_.StickY);
+    stick.Button1 = button(controls_.Button1);
+    stick.Button2 = button(controls_.Button2);
   } else if (joystick_ != nullptr) {
     stick.X = SDL_JoystickNumAxes(joystick_) > 0 ? StickAxis(SDL_JoystickGetAxis(joystick_, 0)) : 0;
     stick.Y = SDL_JoystickNumAxes(joystick_) > 1 ? StickAxis(SDL_JoystickGetAxis(joystick_, 1)) : 0;

@@ -1,6 +1,6 @@
-// The game port's stick, played with the first SDL game controller (or plain joystick): the
-// left stick's X and Y and two buttons. Pads may come and go while the game runs; with none,
-// the stick reads centred.
+// The game port's stick, played with the first SDL game controller (or plain joystick): by
+// default the left stick's X and Y and two buttons, A and B. Pads may come and go while the game
+// runs; with none, the stick reads centred.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/sdl/Controls.h"
 
 namespace platform::sdl {
 
@@ -19,7 +20,7 @@ int StickAxis(std::int16_t raw);
 
 class GamePad {
  public:
-  GamePad() = default;
+  explicit GamePad(const PadControls& controls) : controls_(controls) {}
   GamePad(const GamePad&) = delete;
   GamePad& operator=(const GamePad&) = delete;
   ~GamePad();
@@ -35,6 +36,7 @@ class GamePad {
   void Close();
   StickState Read() const;
 
+  PadControls controls_;
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_ =
       nullptr;  // the open device's joystick (the controller's own, or a plain one)

@@ -16,7 +16,8 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EmulatedClock.h"
 #include "platform/sdl/GamePad.h"
-#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/KeyRemap.h"
+#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
 
 namespace platform::sdl {
@@ -57,7 +58,15 @@ class HeldKeys {
 class SdlBackend final : public Backend {
  public:
   SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
-      : display_(std::move(display)), clock_(RealNow()) {
+      : display_(std::move(display)),
+        rememberWindow_(options.RememberWindow),
+        remap_(options.Keys),
+        pad_(options.Keys.Pad),
+        gamePad_(std::make_unique<GamePad>(options.Keys.Pad)),
+        clock_(RealNow()),
+        exactClock_(options.ExactClock),
+        realTimePacing_(options.RealTimePacing),
+        playerInput_(options.PlayerInput) {
     if (options.Sound) {
       std::string audioError;
       audio_ = AudioOutput::Open(speaker_, options.Volume, audioError);
@@ -74,6 +83,9 @@ class SdlBackend final : public Backend {
   }
 
   std::int64_t Now() override {
+    if (exactClock_) {
+      return exactNow_;
+    }
     if (wokeAt_ >= 0) {
       const std::int64_t deadline = wokeAt_;
       wokeAt_ = -1;
@@ -83,19 +95,18 @@ class SdlBackend final : public Backend {
   }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    if (exactClock_) {
+      WaitExactly(deadline, machine);
+      return;
+    }
     wokeAt_ = -1;
     bool slept = false;
     for (;;) {
-      const bool handedOn = Pump(machine);
-      if (closeRequested_) {
-        return;
-      }
-      if (clock_.Paused()) {
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      const Turn turn = TakeEvents(machine);
+      if (turn == Turn::Paused) {
         continue;
       }
-      PresentIfDue();
-      if (handedOn) {
+      if (turn != Turn::Nothing) {
         return;
       }
       const std::int64_t real = RealNow();
@@ -105,19 +116,16 @@ class SdlBackend final : public Backend {
         }
         return;
       }
-      std::int64_t wake = clock_.RealAt(deadline);
-      if (framePending_) {
-        wake = std::min(wake, nextPresent_);
-      }
-      // Round up: a wait never ends before the deadline only to spin towards it.
-      const std::int64_t waitMs =
-          (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      SleepTowards(clock_.RealAt(deadline), real);
       slept = true;
     }
   }
 
   void Poll(MachineInputs& machine) override {
+    if (exactClock_) {
+      PollExactly(machine);
+      return;
+    }
     wokeAt_ = -1;
     bool handedOn = Pump(machine);
     while (clock_.Paused() && !closeRequested_) {
@@ -157,7 +165,83 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The exact clock's wait: input that arrives is handed on at the emulated moment it arrived
+  // (never past the deadline); without input the wait ends exactly at the deadline, no sooner
+  // than real time allows (unpaced: at once). Input already waiting as the wait begins arrives
+  // a nanosecond into it, never at the moment the last call ended, after the machine has lived
+  // that moment: a replay hands each input on inside the call whose time reaches the input's.
+  void WaitExactly(std::int64_t deadline, MachineInputs& machine) {
+    if (exactNow_ < deadline) {
+      exactNow_ += 1;
+    }
+    for (;;) {
+      if (realTimePacing_) {
+        exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
+      }
+      const Turn turn = TakeEvents(machine);
+      if (turn == Turn::Paused) {
+        continue;
+      }
+      if (turn != Turn::Nothing || exactNow_ >= deadline) {
+        return;
+      }
+      if (!realTimePacing_) {
+        exactNow_ = deadline;
+        return;
+      }
+      SleepTowards(clock_.RealAt(deadline), RealNow());
+    }
+  }
+
+  // What one turn of a wait met: the window closing, a pause (slept through for a while),
+  // input handed on, or nothing.
+  enum class Turn { Closing, Paused, Input, Nothing };
+
+  // One turn of a wait: takes SDL's events and shows the picture when it is due.
+  Turn TakeEvents(MachineInputs& machine) {
+    const bool handedOn = Pump(machine);
+    if (closeRequested_) {
+      return Turn::Closing;
+    }
+    if (clock_.Paused()) {
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      return Turn::Paused;
+    }
+    PresentIfDue();
+    return handedOn ? Turn::Input : Turn::Nothing;
+  }
+
+  // Sleeps from real time `real` until `wake`, or the next present when a picture waits for
+  // it, or an event. Rounds up: a wait never ends before its deadline only to spin towards it.
+  void SleepTowards(std::int64_t wake, std::int64_t real) {
+    if (framePending_) {
+      wake = std::min(wake, nextPresent_);
+    }
+    const std::int64_t waitMs =
+        (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+  }
+
+  // The exact clock's poll: a millisecond passes, with what input arrived meanwhile.
+  void PollExactly(MachineInputs& machine) {
+    exactNow_ += kMillisecond;
+    for (;;) {
+      Pump(machine);
+      if (closeRequested_) {
+        return;
+      }
+      PresentIfDue();
+      if (!clock_.Paused() && (!realTimePacing_ || clock_.Now(RealNow()) >= exactNow_)) {
+        return;
+      }
+      SDL_WaitEventTimeout(nullptr, clock_.Paused() ? kPausedWaitMs : 1);
+    }
+  }
+
   void CloseWindow() {
+    if (display_ != nullptr && rememberWindow_) {
+      rememberWindow_(display_->Shape());
+    }
     audio_.reset();
     gamePad_.reset();
     display_.reset();
@@ -216,6 +300,9 @@ class SdlBackend final : public Backend {
           display_->Redraw();
         }
         return false;
+      case SDL_CONTROLLERBUTTONDOWN:
+        HandlePadButton(event.cbutton);
+        break;
       case SDL_RENDER_DEVICE_RESET:
         if (display_ != nullptr) {
           display_->MakeTextures();
@@ -225,7 +312,8 @@ class SdlBackend final : public Backend {
         break;
     }
     if (gamePad_ != nullptr) {
-      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event)) {
+      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event);
+          stick && playerInput_) {
         machine.StickChanged(*stick);
         return true;
       }
@@ -235,46 +323,79 @@ class SdlBackend final : public Backend {
 
   bool HandleKey(const SDL_KeyboardEvent& event, MachineInputs& machine) {
     const bool down = event.type == SDL_KEYDOWN;
+    const bool first = down && event.repeat == 0;
     const SDL_Scancode scancode = event.keysym.scancode;
     // The back end's own keys never reach the game.
-    if (scancode == SDL_SCANCODE_PAUSE) {
-      if (down && event.repeat == 0) {
-        SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+    if (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT) && down) {
+      if (first) {
+        ToggleFullscreen();
       }
       return false;
     }
-    const bool fullscreenKey = scancode == SDL_SCANCODE_F11 ||
-                               (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT));
-    if (fullscreenKey && down) {
-      if (event.repeat == 0 && display_ != nullptr) {
-        display_->ToggleFullscreen();
+    const KeyRoute& route = remap_.Route(scancode);
+    if (route.BackendKey()) {
+      if (first) {
+        RunBackendActions(route.Pause, route.Fullscreen, route.Screenshot);
       }
       return false;
     }
-    const std::optional<Key> key = KeyForScancode(scancode);
-    if (!key) {
+    if (!playerInput_) {
       return false;
     }
+    bool handedOn = false;
+    for (const Key key : route.GameKeys) {
+      handedOn = HandKey(key, down, event.repeat != 0, machine) || handedOn;
+    }
+    return handedOn;
+  }
+
+  bool HandKey(Key key, bool down, bool repeat, MachineInputs& machine) {
     if (!down) {
-      if (!heldKeys_.Held(*key)) {
+      if (!heldKeys_.Held(key)) {
         return false;
       }
-      heldKeys_.Set(*key, false);
-      machine.KeyChanged(*key, KeyAction::Release);
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
       return true;
     }
     // While paused the game stands still: presses are not handed on, releases are.
     if (clock_.Paused()) {
       return false;
     }
-    const bool repeat = event.repeat != 0 && heldKeys_.Held(*key);
-    heldKeys_.Set(*key, true);
-    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    const bool repeated = repeat && heldKeys_.Held(key);
+    heldKeys_.Set(key, true);
+    machine.KeyChanged(key, repeated ? KeyAction::Repeat : KeyAction::Press);
     return true;
   }
 
+  void RunBackendActions(bool pause, bool fullscreen, bool screenshot) {
+    if (pause) {
+      SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+    }
+    if (fullscreen) {
+      ToggleFullscreen();
+    }
+    if (screenshot && display_ != nullptr) {
+      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
+                << std::flush;
+    }
+  }
+
+  void ToggleFullscreen() {
+    if (display_ != nullptr) {
+      display_->ToggleFullscreen();
+    }
+  }
+
+  // The pad's buttons for the back end's own actions.
+  void HandlePadButton(const SDL_ControllerButtonEvent& event) {
+    const bool pause = pad_.Pause != kNoPadButton && event.button == pad_.Pause;
+    const bool screenshot = pad_.Screenshot != kNoPadButton && event.button == pad_.Screenshot;
+    RunBackendActions(pause, false, screenshot);
+  }
+
   bool MoveMouse(int x, int y, MachineInputs& machine) {
-    if (display_ == nullptr) {
+    if (display_ == nullptr || !playerInput_) {
       return false;
     }
     const DriverPoint point = display_->WindowToDriver(x, y);
@@ -292,7 +413,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down && clock_.Paused()) {
+    if (!playerInput_ || (down && clock_.Paused())) {
       return false;
     }
     const auto buttons =
@@ -347,7 +468,10 @@ class SdlBackend final : public Backend {
   }
 
   std::unique_ptr<Display> display_;
-  std::unique_ptr<GamePad> gamePad_ = std::make_unique<GamePad>();
+  std::function<void(const WindowShape&)> rememberWindow_;
+  KeyRemap remap_;
+  PadControls pad_;
+  std::unique_ptr<GamePad> gamePad_;
   SpeakerLine speaker_;
   SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
@@ -356,6 +480,10 @@ class SdlBackend final : public Backend {
   // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
   // lasts 64 us: a game polling for it must see the moment it waited for.
   std::int64_t wokeAt_ = -1;
+  bool exactClock_;
+  bool realTimePacing_;
+  bool playerInput_;
+  std::int64_t exactNow_ = 0;  // the exact clock's emulated time
   Frame frame_{};  // the monitor's picture at the last retrace
   Frame shown_{};  // the picture the window shows
   bool framePending_ = false;

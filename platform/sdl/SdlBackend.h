@@ -3,13 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/sdl/Controls.h"
 
 namespace platform::sdl {
+
+// The window's size as a multiple of 320x240 and whether it is full screen.
+struct WindowShape {
+  int Scale = 1;
+  bool Fullscreen = false;
+};
 
 // A square picture for the window's title bar and task switcher: Size x Size pixels of red,
 // green, blue and alpha bytes, rows top to bottom. Size 0: no icon.
@@ -24,6 +32,18 @@ struct SdlOptions {
   bool IntegerScale = false;
   int Volume = 50;  // 0..100
   bool Sound = true;
+  Controls Keys = DefaultControls();
+  // Recording and replaying: the emulated clock moves only as the headless one does (to each
+  // wait's end, a millisecond a poll, to the moment input arrives), held back to real time, so
+  // that the same inputs at the same times make the same game.
+  bool ExactClock = false;
+  // With the exact clock: false lets it run as fast as the machine, never waiting for real time
+  // (a whole race recorded or replayed in seconds, for tests).
+  bool RealTimePacing = true;
+  // False while a replay plays: keys, mouse and pad reach only the back end's own actions.
+  bool PlayerInput = true;
+  // Told the window's last shape when the window closes.
+  std::function<void(const WindowShape&)> RememberWindow;
   WindowIcon Icon;  // the pixels stay the caller's and must outlive the back end
 };
 

@@ -101,6 +101,29 @@ TEST(OptionsScreen, SetsTheDefaultsOnEveryEntryAndReturnsOnStartOrQuit) {
   }
 }
 
+TEST(OptionsScreen, StartsWithThePlayersOwnChoicesLitAndKeepsThemAfterAClick) {
+  OptionsRig rig;
+  rig.Click(200, {200, 110});  // opponent level 1, clicked
+  rig.Click(400, kStart);
+  rig.Start();
+  const OptionsChoices start{4, 2, false, 1};
+  OptionsScreen(*rig.Game, rig.Archive, start);
+  const state::GameState& state = rig.State();
+  EXPECT_EQ(state.CircuitNumber, 4);
+  EXPECT_EQ(state.KeyboardControl, 0);
+  EXPECT_EQ(state.JoystickControl, 1);
+  EXPECT_EQ(state.OpponentLevel, 1);
+  EXPECT_EQ(state.PacingOption, 1);
+  const Dac& colours = rig.Colours();
+  EXPECT_EQ(colours[247], kDark);  // circuit 1, the default, darkened
+  EXPECT_EQ(colours[250], kLit);   // circuit 4
+  EXPECT_EQ(colours[243], kLit);   // level 1 again, after the click
+  EXPECT_EQ(colours[244], kDark);  // level 2, the starting choice, until the click
+  EXPECT_EQ(colours[242], kLit);   // pacing
+  EXPECT_EQ(colours[253], kDark);  // keyboard
+  EXPECT_EQ(colours[254], kLit);   // joystick
+}
+
 struct ChoiceCase {
   const char* name;
   std::vector<PointerPosition> hits;

@@ -1,4 +1,5 @@
-// Runs the real game binary headless on a script and collects what it printed and its exit code.
+// Runs the real game binary (headless on a script, or any command line) and collects what it
+// printed and its exit code.
 #pragma once
 
 #include <sys/wait.h>

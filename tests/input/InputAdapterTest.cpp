@@ -119,12 +119,16 @@ struct Recorder final : platform::input::InputTap {
     Times.push_back(ns);
     Inputs.push_back(input);
   }
+  void AutopilotChanged(std::int64_t ns, bool on) override { Autopilot.emplace_back(ns, on); }
   std::vector<std::int64_t> Times;
+  std::vector<std::pair<std::int64_t, bool>> Autopilot;
   std::vector<MachineInput> Inputs;
 };
 
 TEST(InputAdapter, EveryInputTheMachineTakesPassesTheTapWithItsTime) {
-  Machine m("at 5 key right down\nat 7 mouse 100 50 left\nat 9 joy 10 -20 b2\nat 11 close\n");
+  Machine m(
+      "at 5 key right down\nat 7 mouse 100 50 left\nat 9 joy 10 -20 b2\nat 10 autopilot on\n"
+      "at 11 close\n");
   Recorder recorder;
   m.input.SetTap(&recorder);
   m.input.SetMenuActive(true);
@@ -144,6 +148,9 @@ TEST(InputAdapter, EveryInputTheMachineTakesPassesTheTapWithItsTime) {
   const std::vector<std::int64_t> times = {5'000'000, 5'000'000, 7'000'000,
                                            7'000'000, 9'000'000, 11'000'000};
   EXPECT_EQ(recorder.Times, times);
+  // The autopilot is no input of the machine's, but it drives: the tap sees it too.
+  const std::vector<std::pair<std::int64_t, bool>> autopilot = {{10'000'000, true}};
+  EXPECT_EQ(recorder.Autopilot, autopilot);
 }
 
 TEST(InputAdapter, AnswersTheTestAidsAndPassesPicturesThrough) {

@@ -15,11 +15,17 @@ namespace {
 constexpr std::array<std::string_view, 7> kLayerOrder = {"platform", "resources", "state", "sim",
                                                          "render",   "frontend",  "app"};
 // The back ends and the input adapter beside them: they may include the machine and the
-// resources, and the back ends the adapter; the game's state holds the adapter, so the layers
-// from state/ up may include it too; of the game's layers only app/ picks a back end.
-constexpr std::array<std::string_view, 4> kBackEnds = {"platform/input", "platform/sdl",
-                                                       "platform/headless", "platform/web"};
+// resources, and the back ends the adapter and the picture writer they share; the recorder and
+// the window's replay play recordings, which are headless scripts, so they may include the
+// headless back end; the game's state holds the adapter, so the layers from state/ up may
+// include it too; of the game's layers only app/ picks a back end.
+constexpr std::array<std::string_view, 6> kBackEnds = {
+    "platform/input",   "platform/sdl", "platform/headless",
+    "platform/picture", "platform/web", "platform/replay"};
 constexpr std::string_view kInputAdapter = "platform/input";
+constexpr std::string_view kPicture = "platform/picture";
+constexpr std::string_view kHeadless = "platform/headless";
+constexpr std::string_view kReplay = "platform/replay";
 constexpr std::string_view kDataTool = "tools/data";  // the resources and below
 constexpr std::array<std::string_view, 3> kAnything = {"tests", "bench", "fuzz"};
 
@@ -65,7 +71,9 @@ bool MayInclude(std::string_view from, std::string_view to) {
   }
   const bool toMachineOrResources = to == "platform" || to == "resources";
   if (Holds(kBackEnds, from)) {
-    return toMachineOrResources || (to == kInputAdapter && from != kInputAdapter);
+    const bool sharedByBackEnds = to == kInputAdapter || to == kPicture;
+    return toMachineOrResources || (sharedByBackEnds && from != kInputAdapter) ||
+           (from == kReplay && to == kHeadless);
   }
   if (from == kDataTool) {
     return toMachineOrResources;
@@ -99,6 +107,11 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"platform/sdl/Display.h", "platform/Pc.h", true},
       {"platform/sdl/Display.h", "platform/input/Pointer.h", true},
       {"platform/input/Pointer.h", "platform/sdl/Display.h", false},
+      {"platform/sdl/Screenshot.h", "platform/picture/RgbPicture.h", true},
+      {"platform/picture/RgbPicture.h", "platform/sdl/Display.h", false},
+      {"platform/replay/Recorder.h", "platform/headless/Script.h", true},
+      {"platform/headless/Script.h", "platform/replay/Recorder.h", false},
+      {"platform/sdl/SdlBackend.h", "platform/headless/Script.h", false},
       {"state/Game.h", "platform/input/InputAdapter.h", true},
       {"resources/Archive.h", "platform/input/InputAdapter.h", false},
       {"platform/Pc.h", "platform/input/InputAdapter.h", false},

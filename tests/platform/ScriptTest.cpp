@@ -41,6 +41,37 @@ TEST(Script, ReadsEveryActionInTimeOrder) {
   EXPECT_EQ(events[6].Ms, 1000000000);
 }
 
+TEST(Script, ReadsARecordingsLinesToTheNanosecond) {
+  const auto events = Parse(
+      "at 0 recorded\n"
+      "at 0 options 4 2 joystick 1\n"
+      "at 12.000002 scan e0 c8\n"
+      "at 12.000001 scan 39\n"
+      "at 12.5 buttons right\n"
+      "at 1000.25 check 0123456789abcdef FEDCBA9876543210\n");
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].Action, ScriptAction::Recorded);
+  EXPECT_EQ(events[1].Action, ScriptAction::Options);
+  EXPECT_EQ(events[1].X, 4);
+  EXPECT_EQ(events[1].Y, 2);
+  EXPECT_FALSE(events[1].Down);
+  EXPECT_EQ(events[1].Buttons, 1);
+  // The make code of space, then the break code of extended up: in time order, a nanosecond apart.
+  EXPECT_EQ(events[2].TimeNs(), 12'000'001);
+  EXPECT_EQ(events[2].KeyPressed.MakeCode, 0x39);
+  EXPECT_TRUE(events[2].Down);
+  EXPECT_EQ(events[3].TimeNs(), 12'000'002);
+  EXPECT_EQ(events[3].KeyPressed.MakeCode, 0x48);
+  EXPECT_TRUE(events[3].KeyPressed.Extended);
+  EXPECT_FALSE(events[3].Down);
+  EXPECT_EQ(events[4].TimeNs(), 12'500'000);
+  EXPECT_EQ(events[4].Buttons, 2);
+  EXPECT_EQ(events[5].TimeNs(), 1'000'250'000);
+  EXPECT_EQ(events[5].StateHash, 0x0123456789ABCDEFu);
+  EXPECT_EQ(events[5].PictureHash, 0xFEDCBA9876543210u);
+  EXPECT_EQ(platform::headless::ScriptTime(events[5].TimeNs()), "1000.250000");
+}
+
 TEST(Script, NamesKeysByTheirMakeCodes) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"esc", 0x01},       {"q", 0x10},       {"w", 0x11},        {"r", 0x13},   {"s", 0x1F},
@@ -69,7 +100,19 @@ TEST(Script, RefusesABadLineNamingItsNumber) {
       {"at 5 shot", "test.script:1: expected 'shot PATH'"},
       {"at 5 autopilot maybe", "test.script:1: expected 'autopilot on|off'"},
       {"at 5 joy 0 0 b3", "test.script:1: joy buttons are b1 and b2, not 'b3'"},
-      {"at 5 mouse 0 0 middle", "test.script:1: mouse buttons must be none"}};
+      {"at 5 mouse 0 0 middle", "test.script:1: mouse buttons must be none"},
+      {"at 5.1234567 close", "test.script:1: a time has at most six decimals"},
+      {"at 5. close", "test.script:1: a time has at most six decimals"},
+      {"at 5.-1 close", "test.script:1: a time has at most six decimals"},
+      {"at 5 scan 80", "test.script:1: a scan code is two hex digits"},
+      {"at 5 scan 1c8", "test.script:1: a scan code is two hex digits"},
+      {"at 5 scan e1 48", "test.script:1: expected 'scan [e0] XX'"},
+      {"at 5 buttons middle", "test.script:1: mouse buttons must be none"},
+      {"at 5 check 0123 4567", "test.script:1: a check's hash is 16 hex digits"},
+      {"at 5 check 0123456789abcdeg 0123456789abcdef", "test.script:1: a check's hash is 16"},
+      {"at 5 check 0123456789abcdef", "test.script:1: expected 'check STATE PICTURE'"},
+      {"at 5 options 7 1 keyboard 0", "test.script:1: circuit must be 1..6"},
+      {"at 5 options 1 1 mouse 0", "test.script:1: expected 'options CIRCUIT LEVEL"}};
   for (const auto& [text, message] : cases) {
     try {
       Parse(text);

@@ -4,9 +4,16 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/Pc.h"
+#include "platform/picture/RgbPicture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <chrono>
 #include <cstdlib>
@@ -44,6 +51,15 @@ class FakeMachine final : public MachineInputs {
     frame.TextMode = false;
     frame.Pixels.fill(Index);
     frame.Colours[Index] = Colour;
+    if (Pattern) {
+      for (std::size_t i = 0; i < frame.Pixels.size(); ++i) {
+        frame.Pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320 * 3) % 7);
+      }
+      for (std::uint8_t k = 0; k < 7; ++k) {
+        frame.Colours[k] = {static_cast<std::uint8_t>(k * 30), static_cast<std::uint8_t>(255 - k),
+                            static_cast<std::uint8_t>(k * 7)};
+      }
+    }
     Composed += 1;
   }
 
@@ -54,6 +70,7 @@ class FakeMachine final : public MachineInputs {
   int Closes = 0;
   std::uint8_t Index = 1;
   Rgb Colour{255, 0, 0};
+  bool Pattern = false;
   mutable int Composed = 0;
 };
 
@@ -62,8 +79,7 @@ class SdlBackendTest : public testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlOptions options;
-    options.WindowScale = 2;
+    const SdlOptions options = Options();
     std::string error;
     backend_ = CreateSdlBackend(options, error);
     ASSERT_NE(backend_, nullptr) << error;
@@ -74,6 +90,12 @@ class SdlBackendTest : public testing::Test {
     // Let the start-up events (window shown, devices found) pass before the test's own.
     backend_->Poll(machine_);
     machine_ = FakeMachine{};
+  }
+
+  virtual SdlOptions Options() const {
+    SdlOptions options;
+    options.WindowScale = 2;
+    return options;
   }
 
   void PushKey(SDL_Scancode scancode, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
@@ -516,6 +538,110 @@ TEST_F(SdlBackendTest, ShowsNewPixelsUnderUnchangedColours) {
   backend_->Refresh(machine_);
   backend_->WaitUntil(backend_->Now() + 100'000'000, machine_);
   EXPECT_EQ(PixelAt(window_, 320, 240), 0u);
+}
+
+// The back end with controls of the player's own: W throttles, Left Shift brakes and toggles
+// the sound, P takes screenshots.
+class RemappedSdlBackendTest : public SdlBackendTest {
+ protected:
+  SdlOptions Options() const override {
+    SdlOptions options = SdlBackendTest::Options();
+    const auto give = [&options](ControlAction action, std::vector<PhysicalKey> keys) {
+      options.Keys.Keys[static_cast<std::size_t>(action)] = std::move(keys);
+    };
+    give(ControlAction::Throttle, {SDL_SCANCODE_W});
+    give(ControlAction::CarSlices, {});
+    give(ControlAction::Brake, {SDL_SCANCODE_LSHIFT});
+    give(ControlAction::Sound, {SDL_SCANCODE_LSHIFT});
+    give(ControlAction::Screenshot, {SDL_SCANCODE_P});
+    return options;
+  }
+};
+
+TEST_F(RemappedSdlBackendTest, RemappedKeysReachTheGameAsTheirActionsScanCodes) {
+  Pc pc(*backend_);
+  std::vector<std::uint8_t> bytes;
+  pc.SetVector(kKeyboardInterrupt, {&RecordScanByte, &bytes});
+  PushKey(SDL_SCANCODE_W, true);
+  PushKey(SDL_SCANCODE_W, true, true);
+  PushKey(SDL_SCANCODE_UP, true);  // no longer the throttle
+  PushKey(SDL_SCANCODE_W, false);
+  PushKey(SDL_SCANCODE_LSHIFT, true);
+  PushKey(SDL_SCANCODE_LSHIFT, false);
+  PushKey(SDL_SCANCODE_KP_8, true);  // nor this: the throttle has only W now
+  PushKey(SDL_SCANCODE_F12, true);   // a key like any other once the screenshot is on P
+  pc.Idle();
+  const std::vector<std::uint8_t> expected = {0x48, 0x48, 0xC8, 0x50, 0x1F, 0xD0, 0x9F, 0x58};
+  EXPECT_EQ(bytes, expected);
+}
+
+// The PNG at `path`: width, height and RGB rows.
+picture::RgbPicture ReadPng(const std::filesystem::path& path) {
+  picture::RgbPicture result;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    ADD_FAILURE() << "cannot read " << path;
+    return result;
+  }
+  image.format = PNG_FORMAT_RGB;
+  result.Width = static_cast<int>(image.width);
+  result.Height = static_cast<int>(image.height);
+  result.Pixels.resize(PNG_IMAGE_SIZE(image));
+  EXPECT_NE(png_image_finish_read(&image, nullptr, result.Pixels.data(), 0, nullptr), 0);
+  return result;
+}
+
+TEST_F(RemappedSdlBackendTest, TheScreenshotKeySavesTheScreenAtFourByThreeAndNeverReachesTheGame) {
+  const std::filesystem::path pictures =
+      std::filesystem::temp_directory_path() / ("ringroad-shots-" + std::to_string(::getpid()));
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  machine_.Pattern = true;
+  backend_->Refresh(machine_);
+  SDL_Delay(40);
+  backend_->Poll(machine_);  // the picture is shown
+  testing::internal::CaptureStdout();
+  PushKey(SDL_SCANCODE_P, true);
+  PushKey(SDL_SCANCODE_P, false);
+  backend_->Poll(machine_);
+  const std::string told = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(machine_.Keys.empty());
+
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures / "Ringroad")) {
+    files.push_back(entry.path());
+  }
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(told, "ringroad: screenshot " + files[0].string() + "\n");
+  EXPECT_EQ(files[0].extension(), ".png");
+  const picture::RgbPicture shot = ReadPng(files[0]);
+  ASSERT_EQ(shot.Width, 640);  // the window's scale, 2
+  ASSERT_EQ(shot.Height, 480);
+  Frame frame;
+  machine_.ComposeFrame(frame);
+  int wrong = 0;
+  for (int y = 0; y < shot.Height; ++y) {
+    for (int x = 0; x < shot.Width; ++x) {
+      const Rgb colour =
+          frame.Colours[frame.Pixels[static_cast<std::size_t>(y * 200 / 480 * 320 + x / 2)]];
+      const std::uint8_t* pixel = &shot.Pixels[static_cast<std::size_t>((y * 640 + x) * 3)];
+      wrong += pixel[0] != colour.R || pixel[1] != colour.G || pixel[2] != colour.B ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+
+  // A folder that cannot be made: one line, and the game goes on.
+  std::filesystem::remove_all(pictures);
+  std::ofstream(pictures) << "a file where the folder would be";
+  testing::internal::CaptureStdout();
+  PushKey(SDL_SCANCODE_P, true);
+  backend_->Poll(machine_);
+  const std::string failure = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(failure.rfind("ringroad: no screenshot: cannot make " + pictures.string(), 0), 0u)
+      << failure;
+  EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 1);
+  std::filesystem::remove_all(pictures);
+  unsetenv("XDG_PICTURES_DIR");
 }
 
 }  // namespace

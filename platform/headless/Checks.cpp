@@ -1,0 +1,55 @@
+// Hashing the machine for the checks of a recording.
+#include "platform/headless/Checks.h"
+
+#include <iomanip>
+#include <sstream>
+#include <string_view>
+
+namespace platform::headless {
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
+
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kFnvOffset) {
+  for (const char byte : bytes) {
+    hash = (hash ^ static_cast<std::uint8_t>(byte)) * kFnvPrime;
+  }
+  return hash;
+}
+
+template <typename Bytes>
+std::uint64_t HashBytes(const Bytes& bytes, std::uint64_t hash) {
+  return Fnv1a({reinterpret_cast<const char*>(bytes.data()), sizeof(bytes[0]) * bytes.size()},
+               hash);
+}
+
+}  // namespace
+
+CheckHashes HashMachine(const MachineInputs& machine, std::int64_t ns) {
+  std::ostringstream dump;
+  machine.DumpState(dump, ns / 1'000'000);
+  Frame frame;
+  machine.ComposeFrame(frame);
+  std::uint64_t picture = Fnv1a(frame.TextMode ? "text" : "graphics");
+  if (frame.TextMode) {
+    picture = HashBytes(frame.Text, picture);
+  } else {
+    picture = HashBytes(frame.Pixels, picture);
+    for (const Rgb& colour : frame.Colours) {
+      const char rgb[3] = {static_cast<char>(colour.R), static_cast<char>(colour.G),
+                           static_cast<char>(colour.B)};
+      picture = Fnv1a({rgb, 3}, picture);
+    }
+  }
+  return {Fnv1a(dump.str()), picture};
+}
+
+std::string HashText(std::uint64_t hash) {
+  std::ostringstream out;
+  out << std::hex << std::setw(16) << std::setfill('0') << hash;
+  return out.str();
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,124 @@
+// Writing a recording as the game goes.
+#include "platform/replay/Recorder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/headless/Checks.h"
+#include "platform/headless/Script.h"
+
+namespace platform::replay {
+
+namespace {
+
+constexpr std::int64_t kCheckPeriod = 1'000'000'000;  // an emulated second
+
+const char* ButtonsName(std::uint8_t buttons) {
+  static constexpr const char* kNames[] = {"none", "left", "right", "both"};
+  return kNames[buttons & 3];
+}
+
+// A keyboard byte as two hex digits.
+std::string ByteText(int byte) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  return {kDigits[(byte >> 4) & 15], kDigits[byte & 15]};
+}
+
+}  // namespace
+
+Recorder::Recorder(Backend& backend, const std::string& path,
+                   const std::string& optionsLine)
+    : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
+  if (!file_) {
+    throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
+  }
+  // Unbuffered: each second's lines go to the file in one write.
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  pending_ = "# A Ringroad recording: ringroad --replay FILE, or --headless --script FILE.\n";
+  Line(0, "recorded");
+  Line(0, optionsLine);
+  Flush();
+}
+
+Recorder::~Recorder() {
+  Flush();
+}
+
+void Recorder::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
+  PassThroughBackend::WaitUntil(deadline, machine);
+  CheckIfDue(machine);
+}
+
+void Recorder::Poll(MachineInputs& machine) {
+  PassThroughBackend::Poll(machine);
+  CheckIfDue(machine);
+}
+
+void Recorder::Finish(const std::vector<std::string>& textRows, int exitCode) {
+  Flush();
+  PassThroughBackend::Finish(textRows, exitCode);
+}
+
+void Recorder::Delivered(std::int64_t ns, const input::MachineInput& machineInput) {
+  if (const auto* key = std::get_if<input::KeyInput>(&machineInput)) {
+    const bool release = key->Action == KeyAction::Release;
+    const int code = key->Code.MakeCode | (release ? 0x80 : 0);
+    Line(ns, std::string("scan ") + (key->Code.Extended ? "e0 " : "") + ByteText(code));
+  } else if (const auto* move = std::get_if<input::MouseMoveInput>(&machineInput)) {
+    // The machine holds the pointer inside the driver's range; the recording says where.
+    mouseX_ = std::clamp(move->X, 0, 639);
+    mouseY_ = std::clamp(move->Y, 0, 199);
+    Line(ns, "mouse " + std::to_string(mouseX_) + " " + std::to_string(mouseY_) + " " +
+                 ButtonsName(mouseButtons_));
+  } else if (const auto* buttons = std::get_if<input::MouseButtonsInput>(&machineInput)) {
+    mouseButtons_ = buttons->Buttons & 3;
+    Line(ns, std::string("buttons ") + ButtonsName(mouseButtons_));
+  } else if (const auto* stick = std::get_if<input::StickInput>(&machineInput)) {
+    const StickState& state = stick->Stick;
+    Line(ns, "joy " + std::to_string(std::clamp(state.X, -100, 100)) + " " +
+                 std::to_string(std::clamp(state.Y, -100, 100)) + (state.Button1 ? " b1" : "") +
+                 (state.Button2 ? " b2" : ""));
+  } else {
+    Line(ns, "close");
+    Flush();
+  }
+}
+
+void Recorder::AutopilotChanged(std::int64_t ns, bool on) {
+  Line(ns, on ? "autopilot on" : "autopilot off");
+}
+
+void Recorder::Line(std::int64_t ns, const std::string& action) {
+  pending_ += "at " + headless::ScriptTime(ns) + " " + action + "\n";
+}
+
+void Recorder::CheckIfDue(const MachineInputs& machine) {
+  const std::int64_t now = Now();
+  if (now < nextCheck_) {
+    return;
+  }
+  const headless::CheckHashes hashes = headless::HashMachine(machine, now);
+  Line(now, "check " + headless::HashText(hashes.State) + " " + headless::HashText(hashes.Picture));
+  nextCheck_ = (now / kCheckPeriod + 1) * kCheckPeriod;
+  Flush();
+}
+
+void Recorder::Flush() {
+  if (pending_.empty() || !file_) {
+    return;
+  }
+  const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) ==
+                           pending_.size() &&
+                       std::fflush(file_.get()) == 0;
+  pending_.clear();
+  if (!written && !failed_) {
+    failed_ = true;
+    std::cerr << "ringroad: cannot write the recording " << path_ << ": " << std::strerror(errno)
+              << '\n';
+  }
+}
+
+}  // namespace platform::replay

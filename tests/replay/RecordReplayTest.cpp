@@ -1,0 +1,409 @@
+// Recordings: a whole race played through the SDL back end on its dummy drivers, the player's
+// input pushed into SDL's queue, is recorded as it goes; the recording replays headless and in
+// the window with every check matching and the same final state; altered by one input byte or
+// one time, it stops at its next check with exit 4.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MainRoutine.h"
+#include "app/StateDump.h"
+#include "platform/headless/Checks.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+#include "platform/input/InputAdapter.h"
+#include "platform/Pc.h"
+#include "platform/replay/PassThroughBackend.h"
+#include "platform/replay/Recorder.h"
+#include "platform/replay/WindowReplay.h"
+#include "platform/sdl/SdlBackend.h"
+#include "state/Game.h"
+#include "tests/game/RunGame.h"
+
+namespace {
+
+using platform::Backend;
+using platform::MachineInputs;
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kCloseMs = 700'000;  // the result screen shows: every car is home
+
+// Hands the player's input to SDL's queue at emulated moments, just before the SDL back end
+// takes its events, which then reach the machine as a player's would.
+class PushedPlayer final : public platform::replay::PassThroughBackend {
+ public:
+  struct Push {
+    std::int64_t Ms;
+    std::function<void(MachineInputs& machine, std::int64_t ns)> Act;
+  };
+
+  PushedPlayer(Backend& sdl, std::vector<Push> pushes)
+      : PassThroughBackend(sdl), pushes_(std::move(pushes)) {}
+
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    PushDue(machine);
+    PassThroughBackend::WaitUntil(deadline, machine);
+  }
+  void Poll(MachineInputs& machine) override {
+    PushDue(machine);
+    PassThroughBackend::Poll(machine);
+  }
+
+ private:
+  void PushDue(MachineInputs& machine) {
+    while (next_ < pushes_.size() && pushes_[next_].Ms * kNsPerMs <= Now()) {
+      pushes_[next_++].Act(machine, Now());
+    }
+  }
+
+  std::vector<Push> pushes_;
+  std::size_t next_ = 0;
+};
+
+void PushKey(SDL_Scancode scancode, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = scancode;
+  SDL_PushEvent(&event);
+}
+
+void PushButton(bool down, int x, int y) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  SDL_Event button{};
+  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  button.button.x = x;
+  button.button.y = y;
+  SDL_PushEvent(&button);
+}
+
+// The window at scale 2 (640 x 480), on the exact clock running as fast as the machine.
+std::unique_ptr<Backend> DummyWindow(bool playerInput) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::sdl::SdlOptions options;
+  options.WindowScale = 2;
+  options.Sound = false;
+  options.ExactClock = true;
+  options.RealTimePacing = false;
+  options.PlayerInput = playerInput;
+  std::string error;
+  std::unique_ptr<Backend> window = platform::sdl::CreateSdlBackend(options, error);
+  EXPECT_NE(window, nullptr) << error;
+  return window;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Line {
+  std::int64_t Ns;
+  std::string Action;
+};
+
+// The recording's lines after the head comment: time and action.
+std::vector<Line> Lines(const std::string& recording) {
+  std::vector<Line> lines;
+  for (const std::string& text : gametest::Lines(recording)) {
+    std::istringstream words(text);
+    std::string at, time;
+    if (!(words >> at >> time) || at != "at") {
+      continue;
+    }
+    const std::size_t point = time.find('.');
+    const std::int64_t ns = std::stoll(time.substr(0, point)) * kNsPerMs +
+                            (point == std::string::npos ? 0 : std::stoll(time.substr(point + 1)));
+    std::string action;
+    std::getline(words >> std::ws, action);
+    lines.push_back({ns, action});
+  }
+  return lines;
+}
+
+std::string Text(const std::vector<Line>& lines) {
+  std::string text;
+  for (const Line& line : lines) {
+    text += "at " + platform::headless::ScriptTime(line.Ns) + " " + line.Action + "\n";
+  }
+  return text;
+}
+
+class RecordReplay : public testing::Test {
+ protected:
+  // One whole race, recorded once for every test here: the introduction skipped, the options
+  // screen's start box clicked, the title scroll skipped, the autopilot driving; closed on the
+  // result screen, the state dumped just before.
+  static void SetUpTestSuite() {
+    // Before any test's own folder: a name of this process's own.
+    recordingPath_ =
+        gametest::TempPath("ringroad-race-" + std::to_string(::getpid()) + ".recording").string();
+    const std::unique_ptr<Backend> window = DummyWindow(true);
+    ASSERT_NE(window, nullptr);
+    const std::vector<PushedPlayer::Push> pushes = {
+        {500, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
+        {600, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
+        // Driver (280, 100), the start box, is window (280, 240) at scale 2.
+        {5000, [](MachineInputs&, std::int64_t) { PushButton(true, 280, 240); }},
+        {5200, [](MachineInputs&, std::int64_t) { PushButton(false, 280, 240); }},
+        {7000, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
+        {7100, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
+        {9000, [](MachineInputs& machine, std::int64_t) { machine.AutopilotChanged(true); }},
+        {kCloseMs,
+         [](MachineInputs& machine, std::int64_t ns) {
+           std::ostringstream dump;
+           machine.DumpState(dump, ns / kNsPerMs);
+           finalDump_ = dump.str();
+           SDL_Event quit{};
+           quit.type = SDL_QUIT;
+           SDL_PushEvent(&quit);
+         }},
+    };
+    PushedPlayer player(*window, pushes);
+    {
+      platform::replay::Recorder recorder(player, recordingPath_, "options 1 1 keyboard 0");
+      state::Game game(recorder, RINGROAD_BUILT_DATA);
+      const app::StateDump dump(game);
+      game.Input.SetProbe(&dump);
+      game.Input.SetTap(&recorder);
+      app::RunMainRoutine(game);
+    }
+    recording_ = ReadText(recordingPath_);
+  }
+
+  static void TearDownTestSuite() { std::filesystem::remove(recordingPath_); }
+
+  // The first check after `ns`.
+  static std::int64_t NextCheck(const std::vector<Line>& lines, std::int64_t ns) {
+    for (const Line& line : lines) {
+      if (line.Ns > ns && line.Action.rfind("check ", 0) == 0) {
+        return line.Ns;
+      }
+    }
+    return -1;
+  }
+
+  // The recording as a script, with a dump to `path` just before the close.
+  static std::string WithFinalDump(std::vector<Line> lines, const std::string& path) {
+    lines.insert(lines.end() - 1, {lines.back().Ns, "dump " + path});
+    return Text(lines);
+  }
+
+  static inline std::string recordingPath_;
+  static inline std::string recording_;
+  static inline std::string finalDump_;
+};
+
+TEST_F(RecordReplay, AWholeRaceRecordedInTheWindowReplaysHeadlessCheckForCheck) {
+  std::vector<Line> lines = Lines(recording_);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Action, "recorded");
+  EXPECT_EQ(lines[1].Action, "options 1 1 keyboard 0");
+  int checks = 0;
+  for (const Line& line : lines) {
+    checks += line.Action.rfind("check ", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_GE(checks, kCloseMs / 1000 - 1);  // one each emulated second
+  ASSERT_EQ(lines.back().Action, "close");
+  ASSERT_FALSE(finalDump_.empty());
+  EXPECT_NE(finalDump_.find("\"stage\": \"result\""), std::string::npos) << finalDump_;
+
+  const std::string dumpPath = gametest::TempPath("replayed.json").string();
+  const gametest::GameRun run =
+      gametest::RunGame(WithFinalDump(lines, dumpPath),
+                        gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  EXPECT_EQ(ReadText(dumpPath), finalDump_);
+  std::filesystem::remove(dumpPath);
+}
+
+TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
+  const std::vector<Line> recorded = Lines(recording_);
+  // The index of the first line with `action` at or after `from` ms.
+  const auto find = [&recorded](const std::string& action, std::int64_t fromMs) {
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+      if (recorded[i].Action == action && recorded[i].Ns >= fromMs * kNsPerMs) {
+        return i;
+      }
+    }
+    ADD_FAILURE() << "no '" << action << "' in the recording";
+    return recorded.size();
+  };
+  const std::size_t click = find("buttons left", 0);
+  ASSERT_GT(click, 0u);
+  ASSERT_EQ(recorded[click - 1].Action, "mouse 280 100 none");  // where the click lands
+  struct Alteration {
+    const char* What;
+    std::size_t Index;
+    std::function<void(Line& line)> Alter;
+  };
+  const std::vector<Alteration> alterations = {
+      {"the click's pointer a digit lower, off the start box", click - 1,
+       [](Line& line) { line.Action = "mouse 280 190 none"; }},
+      {"the start box clicked 100 ms later", click,
+       [](Line& line) { line.Ns += 100 * kNsPerMs; }},
+      {"the title scroll's space one code off", find("scan 39", 6000),
+       [](Line& line) { line.Action = "scan 38"; }},
+  };
+  for (const Alteration& alteration : alterations) {
+    SCOPED_TRACE(alteration.What);
+    ASSERT_LT(alteration.Index, recorded.size());
+    std::vector<Line> lines = recorded;
+    alteration.Alter(lines[alteration.Index]);
+    const std::string expectedAt =
+        platform::headless::ScriptTime(NextCheck(recorded, recorded[alteration.Index].Ns));
+    const gametest::GameRun run = gametest::RunGame(
+        Text(lines), gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
+    EXPECT_EQ(run.ExitCode, 4) << run.Output;
+    EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + expectedAt +
+                                   " ms: ",
+                               0),
+              0u)
+        << run.Output;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+  }
+}
+
+TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
+  const std::unique_ptr<Backend> window = DummyWindow(false);
+  ASSERT_NE(window, nullptr);
+  const std::string dumpPath = gametest::TempPath("replayed-in-window.json").string();
+  const std::vector<Line> lines = Lines(recording_);
+  ASSERT_FALSE(lines.empty());
+  std::istringstream in(WithFinalDump(lines, dumpPath));
+  platform::replay::WindowReplay replay(*window,
+                                        platform::headless::ParseScript(in, recordingPath_));
+  state::Game game(replay, RINGROAD_BUILT_DATA);
+  const app::StateDump dump(game);
+  game.Input.SetProbe(&dump);
+  game.Input.KeepMenuMouseOff();
+  try {
+    app::RunMainRoutine(game);
+  } catch (const platform::headless::CheckFailed& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  EXPECT_EQ(ReadText(dumpPath), finalDump_);
+  std::filesystem::remove(dumpPath);
+}
+
+// `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
+gametest::GameRun ReplayInWindow(const std::string& recording) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path path = folder / "window.recording";
+  std::ofstream(path) << recording;
+  return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
+                              folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
+                              RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
+                              gametest::DataArgument());
+}
+
+TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
+  // The recording's first two seconds, closed then: in real time on the dummy drivers.
+  std::vector<Line> lines;
+  for (const Line& line : Lines(recording_)) {
+    if (line.Ns < 2'100 * kNsPerMs) {
+      lines.push_back(line);
+    }
+  }
+  lines.push_back({2'100 * kNsPerMs, "close"});
+  const gametest::GameRun matching = ReplayInWindow(Text(lines));
+  EXPECT_EQ(matching.ExitCode, 0) << matching.Output;
+
+  const auto check = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
+    return line.Action.rfind("check ", 0) == 0;
+  });
+  ASSERT_NE(check, lines.end());
+  check->Action[6] = check->Action[6] == '0' ? '1' : '0';  // one digit of the state's hash
+  const gametest::GameRun altered = ReplayInWindow(Text(lines));
+  EXPECT_EQ(altered.ExitCode, 4) << altered.Output;
+  EXPECT_EQ(altered.Output.rfind("ringroad: the replay parts from its recording at " +
+                                     platform::headless::ScriptTime(check->Ns) +
+                                     " ms: the game's state (",
+                                 0),
+            0u)
+      << altered.Output;
+}
+
+// The recorder in front of the headless back end, the input adapter and a machine.
+struct RecordedMachine {
+  RecordedMachine(Backend& backend, const std::string& path)
+      : recorder(backend, path, "options 1 1 keyboard 0") {
+    input.SetTap(&recorder);
+  }
+  platform::replay::Recorder recorder;
+  platform::input::InputAdapter input{recorder, pc};
+  platform::Pc pc{input};
+};
+
+// What a recording's file holds: each line's time and its action, without the hashes and
+// choices.
+std::vector<std::string> Actions(const std::string& path) {
+  std::vector<std::string> actions;
+  for (const Line& line : Lines(ReadText(path))) {
+    std::string action = line.Action;
+    for (const char* shortened : {"check", "options"}) {
+      if (action.rfind(shortened, 0) == 0) {
+        action = shortened;
+      }
+    }
+    actions.push_back(platform::headless::ScriptTime(line.Ns) + " " + action);
+  }
+  return actions;
+}
+
+// A crash loses at most the last second: what the file holds while the game still runs.
+TEST(Recorder, TheFileHoldsEverythingUpToTheLastCheckWhileTheGameRuns) {
+  std::istringstream script("at 500 key space down\nat 1600 key space up\n");
+  platform::headless::HeadlessBackend backend(platform::headless::ParseScript(script, "script"));
+  const std::string path = gametest::TempPath("race.recording").string();
+  RecordedMachine machine(backend, path);
+  using Texts = std::vector<std::string>;
+  const Texts head = {"0.000000 recorded", "0.000000 options"};
+  EXPECT_EQ(Actions(path), head);
+  machine.input.WaitUntil(1'200'000'000, machine.pc);  // the key at 500 ms, kept until a check
+  EXPECT_EQ(Actions(path), head);
+  machine.input.WaitUntil(1'200'000'000, machine.pc);
+  Texts expected = head;
+  expected.insert(expected.end(), {"500.000000 scan 39", "1200.000000 check"});
+  EXPECT_EQ(Actions(path), expected);
+  machine.input.WaitUntil(1'900'000'000, machine.pc);  // the release at 1600 ms
+  machine.input.WaitUntil(1'900'000'000, machine.pc);
+  EXPECT_EQ(Actions(path), expected);
+  machine.input.WaitUntil(2'000'000'000, machine.pc);
+  expected.insert(expected.end(), {"1600.000000 scan b9", "2000.000000 check"});
+  EXPECT_EQ(Actions(path), expected);
+}
+
+TEST(Recorder, AFileThatCannotBeMadeIsNamedBeforeTheGameStarts) {
+  platform::headless::HeadlessBackend backend;
+  const std::string path = gametest::TempPath("no-such-folder/race.recording").string();
+  try {
+    platform::replay::Recorder recorder(backend, path, "options 1 1 keyboard 0");
+    ADD_FAILURE() << "recording into " << path;
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "cannot write the recording " + path + ": No such file or directory");
+  }
+}
+
+}  // namespace
