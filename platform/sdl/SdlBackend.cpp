@@ -13,6 +13,7 @@
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/FrameCompare.h"
 #include "platform/host/HeldKeys.h"
+#include "platform/host/ShortTaps.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/GamePad.h"
@@ -94,7 +95,7 @@ class SdlBackend final : public Backend {
         }
         return;
       }
-      SleepTowards(clock_.RealAt(deadline), real);
+      SleepTowards(clock_.RealAt(WakeAt(deadline)), real);
       slept = true;
     }
   }
@@ -144,10 +145,11 @@ class SdlBackend final : public Backend {
 
  private:
   // The exact clock's wait: input that arrives is handed on at the emulated moment it arrived
-  // (never past the deadline); without input the wait ends exactly at the deadline, no sooner
-  // than real time allows (unpaced: at once). Input already waiting as the wait begins arrives
-  // a nanosecond into it, never at the moment the last call ended, after the machine has lived
-  // that moment: a replay hands each input on inside the call whose time reaches the input's.
+  // (never past the deadline), a short tap's kept release at the moment it falls due; without
+  // input the wait ends exactly at the deadline, no sooner than real time allows (unpaced: at
+  // once). Input already waiting as the wait begins arrives a nanosecond into it, never at the
+  // moment the last call ended, after the machine has lived that moment: a replay hands each
+  // input on inside the call whose time reaches the input's.
   void WaitExactly(std::int64_t deadline, MachineInputs& machine) {
     if (exactNow_ < deadline) {
       exactNow_ += 1;
@@ -163,13 +165,26 @@ class SdlBackend final : public Backend {
       if (turn != Turn::Nothing || exactNow_ >= deadline) {
         return;
       }
+      const std::int64_t wake = WakeAt(deadline);
       if (!realTimePacing_) {
-        exactNow_ = deadline;
-        return;
+        exactNow_ = std::max(exactNow_, wake);
+        if (exactNow_ >= deadline) {
+          return;
+        }
+        continue;
       }
-      SleepTowards(clock_.RealAt(deadline), RealNow());
+      SleepTowards(clock_.RealAt(wake), RealNow());
     }
   }
+
+  // The emulated time at which a wait until `deadline` has something to do: the deadline, or
+  // sooner the moment a short tap's kept release falls due.
+  std::int64_t WakeAt(std::int64_t deadline) const {
+    return std::min(deadline, shortTaps_.NextDue().value_or(deadline));
+  }
+
+  // The emulated time input arriving now is handed on at.
+  std::int64_t EmulatedNow() const { return exactClock_ ? exactNow_ : clock_.Now(RealNow()); }
 
   // What one turn of a wait met: the window closing, a pause (slept through for a while),
   // input handed on, or nothing.
@@ -242,11 +257,24 @@ class SdlBackend final : public Backend {
                                                         : real + refreshPeriod_;
   }
 
-  // Takes every waiting event; true when anything was handed to the machine. SDL ends a round
-  // of polling at the mark it left when it last gathered events, and events queued behind that
-  // mark come in the next round: two rounds take everything queued by now.
+  // Hands on the short taps' releases that are due and takes every waiting event; true when
+  // anything was handed to the machine. SDL ends a round of polling at the mark it left when it
+  // last gathered events, and events queued behind that mark come in the next round: two rounds
+  // take everything queued by now.
   bool Pump(MachineInputs& machine) {
     bool handedOn = false;
+    shortTaps_.ReleaseDue(
+        EmulatedNow(),
+        [&](Key key) {
+          heldKeys_.Set(key, false);
+          machine.KeyChanged(key, KeyAction::Release);
+          handedOn = true;
+        },
+        [&](std::uint8_t button) {
+          mouseButtons_ = static_cast<std::uint8_t>(mouseButtons_ & ~button);
+          machine.MouseButtonsChanged(mouseButtons_);
+          handedOn = true;
+        });
     SDL_Event event;
     for (int round = 0; round < 2; ++round) {
       while (SDL_PollEvent(&event) != 0) {
@@ -329,7 +357,8 @@ class SdlBackend final : public Backend {
 
   bool HandKey(Key key, bool down, bool repeat, MachineInputs& machine) {
     if (!down) {
-      if (!heldKeys_.Held(key)) {
+      // A tap shorter than the shortest hold is let go only once the hold has passed.
+      if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, EmulatedNow())) {
         return false;
       }
       heldKeys_.Set(key, false);
@@ -342,6 +371,9 @@ class SdlBackend final : public Backend {
     }
     const bool repeated = repeat && heldKeys_.Held(key);
     heldKeys_.Set(key, true);
+    if (!repeated) {
+      shortTaps_.Pressed(key, EmulatedNow());
+    }
     machine.KeyChanged(key, repeated ? KeyAction::Repeat : KeyAction::Press);
     return true;
   }
@@ -392,6 +424,12 @@ class SdlBackend final : public Backend {
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (!playerInput_ || (down && clock_.Paused())) {
+      return false;
+    }
+    // A click is held for the shortest hold at least, as a key tap is.
+    if (down) {
+      shortTaps_.ButtonPressed(bit, EmulatedNow());
+    } else if ((mouseButtons_ & bit) == 0 || !shortTaps_.ButtonReleaseNow(bit, EmulatedNow())) {
       return false;
     }
     const auto buttons =
@@ -469,7 +507,8 @@ class SdlBackend final : public Backend {
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
   bool closeRequested_ = false;
   host::HeldKeys heldKeys_;
-  std::uint8_t mouseButtons_ = 0;
+  host::ShortTaps shortTaps_;
+  std::uint8_t mouseButtons_ = 0;  // as the machine has them
 };
 
 }  // namespace

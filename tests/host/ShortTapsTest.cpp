@@ -19,6 +19,19 @@ std::vector<Key> Due(ShortTaps& taps, std::int64_t now) {
   return released;
 }
 
+struct Released {
+  std::vector<Key> Keys;
+  std::vector<std::uint8_t> Buttons;
+};
+
+Released DueWithButtons(ShortTaps& taps, std::int64_t now) {
+  Released released;
+  taps.ReleaseDue(
+      now, [&](Key key) { released.Keys.push_back(key); },
+      [&](std::uint8_t button) { released.Buttons.push_back(button); });
+  return released;
+}
+
 TEST(ShortTaps, AShortTapIsReleasedOnlyWhenItsTimeHasCome) {
   struct Case {
     std::int64_t PressMs;
@@ -71,6 +84,28 @@ TEST(ShortTaps, KeysSharingAMakeCodeAreKeptApart) {
   due = Due(taps, 80 * kMs);
   ASSERT_EQ(due.size(), 1u);
   EXPECT_TRUE(due[0].Extended);
+}
+
+TEST(ShortTaps, ClicksAreKeptApartFromKeysAndTheNextDueIsTheEarliest) {
+  ShortTaps taps;
+  taps.Pressed(Key{0x01, false}, 0);  // Esc, whose slot a button must not share
+  taps.ButtonPressed(kMouseLeft, 20 * kMs);
+  taps.ButtonPressed(kMouseRight, 30 * kMs);
+  EXPECT_FALSE(taps.NextDue());
+  EXPECT_FALSE(taps.ButtonReleaseNow(kMouseLeft, 25 * kMs));
+  EXPECT_TRUE(taps.ButtonReleaseNow(kMouseRight, 90 * kMs));
+  EXPECT_FALSE(taps.ReleaseNow(Key{0x01, false}, 10 * kMs));
+  EXPECT_EQ(taps.NextDue(), 50 * kMs);
+
+  Released due = DueWithButtons(taps, 60 * kMs);
+  ASSERT_EQ(due.Keys.size(), 1u);
+  EXPECT_EQ(due.Keys[0].MakeCode, 0x01);
+  EXPECT_TRUE(due.Buttons.empty());
+  EXPECT_EQ(taps.NextDue(), 70 * kMs);
+  due = DueWithButtons(taps, 70 * kMs);
+  EXPECT_TRUE(due.Keys.empty());
+  EXPECT_EQ(due.Buttons, std::vector<std::uint8_t>{kMouseLeft});
+  EXPECT_FALSE(taps.NextDue());
 }
 
 }  // namespace

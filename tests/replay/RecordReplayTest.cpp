@@ -22,6 +22,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/host/ShortTaps.h"
 #include "platform/input/InputAdapter.h"
 #include "platform/Pc.h"
 #include "platform/replay/PassThroughBackend.h"
@@ -152,7 +153,7 @@ std::string Text(const std::vector<Line>& lines) {
 class RecordReplay : public testing::Test {
  protected:
   // One whole race, recorded once for every test here: the introduction skipped, the options
-  // screen's start box clicked, the title scroll skipped, the autopilot driving; closed on the
+  // screen's start box clicked, the title scroll skipped by a quick tap, the autopilot driving; closed on the
   // result screen, the state dumped just before.
   static void SetUpTestSuite() {
     // Before any test's own folder: a name of this process's own.
@@ -166,8 +167,13 @@ class RecordReplay : public testing::Test {
         // Driver (280, 100), the start box, is window (280, 240) at scale 2.
         {5000, [](MachineInputs&, std::int64_t) { PushButton(true, 280, 240); }},
         {5200, [](MachineInputs&, std::int64_t) { PushButton(false, 280, 240); }},
-        {7000, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
-        {7100, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
+        // A tap quicker than a frame: its release reaches the machine, and the recording, once
+        // the shortest hold has passed.
+        {7000,
+         [](MachineInputs&, std::int64_t) {
+           PushKey(SDL_SCANCODE_SPACE, true);
+           PushKey(SDL_SCANCODE_SPACE, false);
+         }},
         {9000, [](MachineInputs& machine, std::int64_t) { machine.AutopilotChanged(true); }},
         {kCloseMs,
          [](MachineInputs& machine, std::int64_t ns) {
@@ -219,6 +225,13 @@ TEST_F(RecordReplay, AWholeRaceRecordedInTheWindowReplaysHeadlessCheckForCheck) 
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0].Action, "recorded");
   EXPECT_EQ(lines[1].Action, "options 1 1 keyboard 0");
+  const auto tap = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
+    return line.Action == "scan 39" && line.Ns >= 7000 * kNsPerMs;
+  });
+  ASSERT_NE(tap, lines.end());
+  ASSERT_NE(tap + 1, lines.end());
+  EXPECT_EQ((tap + 1)->Action, "scan b9");
+  EXPECT_EQ((tap + 1)->Ns - tap->Ns, platform::host::ShortTaps::kShortestTapNs);
   int checks = 0;
   for (const Line& line : lines) {
     checks += line.Action.rfind("check ", 0) == 0 ? 1 : 0;

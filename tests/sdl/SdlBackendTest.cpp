@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/Pc.h"
+#include "platform/host/ShortTaps.h"
 #include "platform/picture/RgbPicture.h"
 
 #include <SDL.h>
@@ -137,6 +138,15 @@ class SdlBackendTest : public testing::Test {
     EXPECT_EQ(SDL_PushEvent(&event), 1);
   }
 
+  // Lets the shortest hold pass on the emulated clock: releases kept for short taps reach
+  // `machine`.
+  void HoldPastTheShortestTap(MachineInputs& machine) {
+    const std::int64_t until = backend_->Now() + host::ShortTaps::kShortestTapNs;
+    while (backend_->Now() < until) {
+      backend_->WaitUntil(until, machine);
+    }
+  }
+
   Uint32 WindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
   // Waits, on the player's thread, until the back end has taken every queued event.
@@ -156,18 +166,20 @@ TEST_F(SdlBackendTest, HandsOnKeysAsSetOneMakeCodesWithRepeatsAndReleases) {
   PushKey(SDL_SCANCODE_UP, true);
   PushKey(SDL_SCANCODE_UP, true, true);
   PushKey(SDL_SCANCODE_UP, true, true);
-  PushKey(SDL_SCANCODE_UP, false);
   PushKey(SDL_SCANCODE_KP_8, true);
-  PushKey(SDL_SCANCODE_KP_8, false);
   PushKey(SDL_SCANCODE_Q, true);
   PushKey(SDL_SCANCODE_SEMICOLON, true);
+  backend_->Poll(machine_);
+  HoldPastTheShortestTap(machine_);
+  PushKey(SDL_SCANCODE_UP, false);
+  PushKey(SDL_SCANCODE_KP_8, false);
   PushKey(SDL_SCANCODE_Q, false);
   backend_->Poll(machine_);
   const std::vector<KeyCall> expected = {
-      {0x48, true, KeyAction::Press},    {0x48, true, KeyAction::Repeat},
-      {0x48, true, KeyAction::Repeat},   {0x48, true, KeyAction::Release},
-      {0x48, false, KeyAction::Press},   {0x48, false, KeyAction::Release},
-      {0x10, false, KeyAction::Press},   {0x27, false, KeyAction::Press},
+      {0x48, true, KeyAction::Press},     {0x48, true, KeyAction::Repeat},
+      {0x48, true, KeyAction::Repeat},    {0x48, false, KeyAction::Press},
+      {0x10, false, KeyAction::Press},    {0x27, false, KeyAction::Press},
+      {0x48, true, KeyAction::Release},   {0x48, false, KeyAction::Release},
       {0x10, false, KeyAction::Release},
   };
   EXPECT_EQ(machine_.Keys, expected);
@@ -178,22 +190,50 @@ void RecordScanByte(Pc& pc, void* context) {
   static_cast<std::vector<std::uint8_t>*>(context)->push_back(pc.In(0x60));
 }
 
+// Down and up in the same instant, as `xdotool key` or a quick finger makes them: the press
+// reaches the machine at once, the release only once the shortest hold has passed on the
+// emulated clock, and a wait ends for it.
+TEST_F(SdlBackendTest, ATapOrClickQuickerThanTheShortestHoldIsHeldUntilItHasPassed) {
+  const std::int64_t before = backend_->Now();
+  PushKey(SDL_SCANCODE_SPACE, true);
+  PushKey(SDL_SCANCODE_SPACE, false);
+  PushButton(SDL_BUTTON_LEFT, true, 320, 240);
+  PushButton(SDL_BUTTON_LEFT, false, 320, 240);
+  backend_->Poll(machine_);
+  EXPECT_EQ(machine_.Keys, (std::vector<KeyCall>{{0x39, false, KeyAction::Press}}));
+  EXPECT_EQ(machine_.Buttons, std::vector<std::uint8_t>{kMouseLeft});
+
+  const std::int64_t deadline = backend_->Now() + 1'000'000'000;
+  while ((machine_.Keys.size() < 2 || machine_.Buttons.size() < 2) && backend_->Now() < deadline) {
+    backend_->WaitUntil(deadline, machine_);
+  }
+  EXPECT_GE(backend_->Now(), before + host::ShortTaps::kShortestTapNs);
+  EXPECT_LT(backend_->Now(), deadline) << "the wait slept past the releases";
+  HoldPastTheShortestTap(machine_);
+  const std::vector<KeyCall> expected = {{0x39, false, KeyAction::Press},
+                                         {0x39, false, KeyAction::Release}};
+  EXPECT_EQ(machine_.Keys, expected);
+  EXPECT_EQ(machine_.Buttons, (std::vector<std::uint8_t>{kMouseLeft, 0}));
+}
+
 TEST_F(SdlBackendTest, KeysReachTheKeyboardServiceAsSetOneBytes) {
   Pc pc(*backend_);
   std::vector<std::uint8_t> bytes;
   pc.SetVector(kKeyboardInterrupt, {&RecordScanByte, &bytes});
   PushKey(SDL_SCANCODE_UP, true);
   PushKey(SDL_SCANCODE_UP, true, true);
-  PushKey(SDL_SCANCODE_UP, false);
   PushKey(SDL_SCANCODE_KP_8, true);
-  PushKey(SDL_SCANCODE_KP_8, false);
   PushKey(SDL_SCANCODE_KP_PLUS, true);
   PushKey(SDL_SCANCODE_KP_MINUS, true);
   PushKey(SDL_SCANCODE_ESCAPE, true);
+  pc.Idle();
+  HoldPastTheShortestTap(pc);
+  PushKey(SDL_SCANCODE_UP, false);
+  PushKey(SDL_SCANCODE_KP_8, false);
   PushKey(SDL_SCANCODE_ESCAPE, false);
   pc.Idle();
-  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0xE0, 0xC8,
-                                              0x48, 0xC8, 0x4E, 0x4A, 0x01, 0x81};
+  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0x48, 0x4E, 0x4A,
+                                              0x01, 0xE0, 0xC8, 0xC8, 0x81};
   EXPECT_EQ(bytes, expected);
 }
 
@@ -207,6 +247,7 @@ TEST_F(SdlBackendTest, MouseReachesTheDriverThroughTheLetterbox) {
   EXPECT_EQ(reading.X, 639);
   EXPECT_EQ(reading.Y, 199);
   EXPECT_EQ(reading.Buttons, kMouseLeft);
+  HoldPastTheShortestTap(pc);
   PushMotion(400, 500);
   PushButton(SDL_BUTTON_LEFT, false, 0, 200);
   reading = pc.ReadMouse();
@@ -225,6 +266,7 @@ TEST_F(SdlBackendTest, KeepsItsOwnKeysAndUnheldReleasesFromTheGame) {
   PushKey(SDL_SCANCODE_RETURN, true);
   PushKey(SDL_SCANCODE_RETURN, false);
   backend_->Poll(machine_);
+  HoldPastTheShortestTap(machine_);  // Enter's release, kept for the shortest hold
   const std::vector<KeyCall> expected = {
       {0x1C, false, KeyAction::Press},
       {0x1C, false, KeyAction::Release},
@@ -236,6 +278,8 @@ TEST_F(SdlBackendTest, KeepsItsOwnKeysAndUnheldReleasesFromTheGame) {
 
 TEST_F(SdlBackendTest, PauseKeyStopsTheClockAndHoldsPressesBack) {
   PushKey(SDL_SCANCODE_LEFT, true);
+  backend_->Poll(machine_);
+  HoldPastTheShortestTap(machine_);
   PushKey(SDL_SCANCODE_PAUSE, true);
   PushKey(SDL_SCANCODE_PAUSE, false);
   PushKey(SDL_SCANCODE_LEFT, false);  // released while paused: still reaches the game
@@ -316,6 +360,8 @@ TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
   PushButton(SDL_BUTTON_LEFT, true, 320, 240);
   PushButton(SDL_BUTTON_RIGHT, true, 320, 240);
   PushButton(SDL_BUTTON_MIDDLE, true, 320, 240);
+  backend_->Poll(machine_);
+  HoldPastTheShortestTap(machine_);
   PushButton(SDL_BUTTON_LEFT, false, 320, 240);
   PushButton(SDL_BUTTON_RIGHT, false, 320, 240);
   backend_->Poll(machine_);
@@ -540,6 +586,34 @@ TEST_F(SdlBackendTest, ShowsNewPixelsUnderUnchangedColours) {
   EXPECT_EQ(PixelAt(window_, 320, 240), 0u);
 }
 
+// The back end on the exact clock, unpaced, as recordings run it.
+class ExactClockSdlBackendTest : public SdlBackendTest {
+ protected:
+  SdlOptions Options() const override {
+    SdlOptions options = SdlBackendTest::Options();
+    options.ExactClock = true;
+    options.RealTimePacing = false;
+    return options;
+  }
+};
+
+TEST_F(ExactClockSdlBackendTest, AQuickTapsReleaseArrivesExactlyWhenTheShortestHoldHasPassed) {
+  PushKey(SDL_SCANCODE_SPACE, true);
+  PushKey(SDL_SCANCODE_SPACE, false);
+  PushButton(SDL_BUTTON_LEFT, true, 320, 240);
+  PushButton(SDL_BUTTON_LEFT, false, 320, 240);
+  backend_->WaitUntil(backend_->Now() + 1'000'000'000, machine_);
+  const std::int64_t pressedAt = backend_->Now();
+  ASSERT_EQ(machine_.Keys.size(), 1u);
+  ASSERT_EQ(machine_.Buttons.size(), 1u);
+  backend_->WaitUntil(pressedAt + 1'000'000'000, machine_);
+  EXPECT_EQ(backend_->Now(), pressedAt + host::ShortTaps::kShortestTapNs);
+  const std::vector<KeyCall> expected = {{0x39, false, KeyAction::Press},
+                                         {0x39, false, KeyAction::Release}};
+  EXPECT_EQ(machine_.Keys, expected);
+  EXPECT_EQ(machine_.Buttons, (std::vector<std::uint8_t>{kMouseLeft, 0}));
+}
+
 // The back end with controls of the player's own: W throttles, Left Shift brakes and toggles
 // the sound, P takes screenshots.
 class RemappedSdlBackendTest : public SdlBackendTest {
@@ -565,13 +639,15 @@ TEST_F(RemappedSdlBackendTest, RemappedKeysReachTheGameAsTheirActionsScanCodes) 
   PushKey(SDL_SCANCODE_W, true);
   PushKey(SDL_SCANCODE_W, true, true);
   PushKey(SDL_SCANCODE_UP, true);  // no longer the throttle
-  PushKey(SDL_SCANCODE_W, false);
   PushKey(SDL_SCANCODE_LSHIFT, true);
-  PushKey(SDL_SCANCODE_LSHIFT, false);
   PushKey(SDL_SCANCODE_KP_8, true);  // nor this: the throttle has only W now
   PushKey(SDL_SCANCODE_F12, true);   // a key like any other once the screenshot is on P
   pc.Idle();
-  const std::vector<std::uint8_t> expected = {0x48, 0x48, 0xC8, 0x50, 0x1F, 0xD0, 0x9F, 0x58};
+  HoldPastTheShortestTap(pc);
+  PushKey(SDL_SCANCODE_W, false);
+  PushKey(SDL_SCANCODE_LSHIFT, false);
+  pc.Idle();
+  const std::vector<std::uint8_t> expected = {0x48, 0x48, 0x50, 0x1F, 0x58, 0xC8, 0xD0, 0x9F};
   EXPECT_EQ(bytes, expected);
 }
 

@@ -7,11 +7,8 @@
 namespace {
 
 using state::Stage;
+using windowtest::kOptionsReady;
 using windowtest::WindowRig;
-
-// Entering the options screen, the zoom takes 800 ms; the pointer starts at the mouse driver's
-// (320, 100), whose hit point is on start.
-constexpr int kOptionsReady = 1200;
 
 // Space skips the introduction and the title; Esc leaves the race, Space the result.
 void PlanRaceAndBack(WindowRig& rig) {

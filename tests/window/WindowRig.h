@@ -23,6 +23,10 @@
 
 namespace windowtest {
 
+// Entering the options screen, the zoom takes 800 ms; the pointer starts at the mouse driver's
+// (320, 100), whose hit point is on start.
+constexpr int kOptionsReady = 1200;
+
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
@@ -58,7 +62,15 @@ class WindowRig final : public platform::Backend {
   void After(state::Stage stage, int visit, int delayMs, std::function<void()> act) {
     plan_.push_back({stage, visit, delayMs, std::move(act)});
   }
+  // `key` pressed, and released `holdMs` later; 0: down and up pushed together, one tap.
   void Key(state::Stage stage, int visit, int delayMs, SDL_Scancode key, int holdMs = 100) {
+    if (holdMs == 0) {
+      After(stage, visit, delayMs, [key] {
+        PushKey(key, true);
+        PushKey(key, false);
+      });
+      return;
+    }
     After(stage, visit, delayMs, [key] { PushKey(key, true); });
     After(stage, visit, delayMs + holdMs, [key] { PushKey(key, false); });
   }
@@ -68,10 +80,18 @@ class WindowRig final : public platform::Backend {
       Key(stage, visit, delayMs + 40 * k, key, 20);
     }
   }
-  // The left mouse button pressed and released at the window's top-left corner.
-  void Click(state::Stage stage, int visit, int delayMs, int holdMs) {
-    After(stage, visit, delayMs, [] { PushButton(true); });
-    After(stage, visit, delayMs + holdMs, [] { PushButton(false); });
+  // The left mouse button pressed at window point (x, y), the top-left corner unless told, and
+  // released `holdMs` later; 0: down and up pushed together, one click.
+  void Click(state::Stage stage, int visit, int delayMs, int holdMs, int x = 0, int y = 0) {
+    if (holdMs == 0) {
+      After(stage, visit, delayMs, [x, y] {
+        PushButton(true, x, y);
+        PushButton(false, x, y);
+      });
+      return;
+    }
+    After(stage, visit, delayMs, [x, y] { PushButton(true, x, y); });
+    After(stage, visit, delayMs + holdMs, [x, y] { PushButton(false, x, y); });
   }
   void PadButton1(state::Stage stage, int visit, int delayMs, bool down) {
     After(stage, visit, delayMs, [this, down] {
@@ -152,11 +172,13 @@ class WindowRig final : public platform::Backend {
     event.key.keysym.scancode = key;
     SDL_PushEvent(&event);
   }
-  static void PushButton(bool down) {
+  static void PushButton(bool down, int x, int y) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
     SDL_PushEvent(&event);
   }
   static Uint32 Fire(Uint32, void* step) {
