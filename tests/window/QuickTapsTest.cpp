@@ -15,7 +15,8 @@ TEST(WindowTaps, SameInstantTapsAndAClickOnStartTakeThePlayerIntoARaceAndBack) {
   // Window (320, 240) at scale 2 is the driver's (320, 100), on start.
   rig.Click(Stage::Options, 1, kOptionsReady, 0, 320, 240);
   rig.Key(Stage::Title, 1, 300, SDL_SCANCODE_SPACE, 0);
-  rig.Key(Stage::Race, 1, 3000, SDL_SCANCODE_ESCAPE, 0);
+  // Once the start lights are over, however slowly the circuit loaded.
+  rig.Key(Stage::Race, 1, 5000, SDL_SCANCODE_ESCAPE, 0);
   rig.Key(Stage::Result, 1, 1000, SDL_SCANCODE_SPACE, 0);
   rig.Close(Stage::Options, 2, 500);
   EXPECT_EQ(rig.Run(20000), 0);
