@@ -17,6 +17,24 @@ bool ShortTaps::MayRelease(std::size_t slot, std::int64_t now) {
   return false;
 }
 
+bool ShortTaps::HandOnDue(std::int64_t now, HeldKeys& heldKeys, std::uint8_t& mouseButtons,
+                          MachineInputs& machine) {
+  bool handedOn = false;
+  ReleaseDue(
+      now,
+      [&](Key key) {
+        heldKeys.Set(key, false);
+        machine.KeyChanged(key, KeyAction::Release);
+        handedOn = true;
+      },
+      [&](std::uint8_t button) {
+        mouseButtons = static_cast<std::uint8_t>(mouseButtons & ~button);
+        machine.MouseButtonsChanged(mouseButtons);
+        handedOn = true;
+      });
+  return handedOn;
+}
+
 std::optional<std::int64_t> ShortTaps::NextDue() const {
   std::optional<std::int64_t> due;
   if (kept_.none()) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/host/HeldKeys.h"
 
 namespace platform::host {
 
@@ -49,11 +50,10 @@ class ShortTaps {
       }
     }
   }
-  // For a back end that hands only keys through here.
-  template <typename ReleaseKey>
-  void ReleaseDue(std::int64_t now, ReleaseKey releaseKey) {
-    ReleaseDue(now, releaseKey, [](std::uint8_t) {});
-  }
+  // Hands `machine` every kept release due by `now`, marking it let go in the back end's record
+  // of what the machine holds: `heldKeys` and `mouseButtons`. True when any was handed on.
+  bool HandOnDue(std::int64_t now, HeldKeys& heldKeys, std::uint8_t& mouseButtons,
+                 MachineInputs& machine);
 
   // Forgets every kept release (the keys were released some other way).
   void Forget() { kept_.reset(); }

@@ -262,19 +262,7 @@ class SdlBackend final : public Backend {
   // last gathered events, and events queued behind that mark come in the next round: two rounds
   // take everything queued by now.
   bool Pump(MachineInputs& machine) {
-    bool handedOn = false;
-    shortTaps_.ReleaseDue(
-        EmulatedNow(),
-        [&](Key key) {
-          heldKeys_.Set(key, false);
-          machine.KeyChanged(key, KeyAction::Release);
-          handedOn = true;
-        },
-        [&](std::uint8_t button) {
-          mouseButtons_ = static_cast<std::uint8_t>(mouseButtons_ & ~button);
-          machine.MouseButtonsChanged(mouseButtons_);
-          handedOn = true;
-        });
+    bool handedOn = shortTaps_.HandOnDue(EmulatedNow(), heldKeys_, mouseButtons_, machine);
     SDL_Event event;
     for (int round = 0; round < 2; ++round) {
       while (SDL_PollEvent(&event) != 0) {
@@ -508,7 +496,7 @@ class SdlBackend final : public Backend {
   bool closeRequested_ = false;
   host::HeldKeys heldKeys_;
   host::ShortTaps shortTaps_;
-  std::uint8_t mouseButtons_ = 0;  // as the machine has them
+  std::uint8_t mouseButtons_ = 0;
 };
 
 }  // namespace

@@ -90,15 +90,10 @@ class PageBackend final : public Backend {
   }
 
  private:
-  // Hands on the releases of short taps that are due, takes every queued event and reads the
-  // pad; true when anything was handed to the machine.
+  // Hands on the releases of short taps and clicks that are due, takes every queued event and
+  // reads the pad; true when anything was handed to the machine.
   bool Pump(MachineInputs& machine) {
-    bool handedOn = false;
-    shortTaps_.ReleaseDue(clock_.Now(RealNow()), [&](Key key) {
-      heldKeys_.Set(key, false);
-      machine.KeyChanged(key, KeyAction::Release);
-      handedOn = true;
-    });
+    bool handedOn = shortTaps_.HandOnDue(clock_.Now(RealNow()), heldKeys_, mouseButtons_, machine);
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
@@ -193,6 +188,13 @@ class PageBackend final : public Backend {
     const auto bit = static_cast<std::uint8_t>(v[4]);
     const bool down = v[5] != 0;
     if (down && clock_.Paused()) {
+      return false;
+    }
+    // A click is held for the shortest hold at least, as a key tap is.
+    const std::int64_t now = clock_.Now(RealNow());
+    if (down) {
+      shortTaps_.ButtonPressed(bit, now);
+    } else if ((mouseButtons_ & bit) == 0 || !shortTaps_.ButtonReleaseNow(bit, now)) {
       return false;
     }
     const auto buttons =

@@ -15,7 +15,8 @@ constexpr Key kRightCtrl{0x1D, true};  // shares its make code with the left Ctr
 
 std::vector<Key> Due(ShortTaps& taps, std::int64_t now) {
   std::vector<Key> released;
-  taps.ReleaseDue(now, [&](Key key) { released.push_back(key); });
+  taps.ReleaseDue(
+      now, [&](Key key) { released.push_back(key); }, [](std::uint8_t) {});
   return released;
 }
 

@@ -153,8 +153,8 @@ std::string Text(const std::vector<Line>& lines) {
 class RecordReplay : public testing::Test {
  protected:
   // One whole race, recorded once for every test here: the introduction skipped, the options
-  // screen's start box clicked, the title scroll skipped by a quick tap, the autopilot driving; closed on the
-  // result screen, the state dumped just before.
+  // screen's start box clicked, the title scroll skipped by a quick tap, the autopilot driving;
+  // closed on the result screen, the state dumped just before.
   static void SetUpTestSuite() {
     // Before any test's own folder: a name of this process's own.
     recordingPath_ =

@@ -176,10 +176,10 @@ TEST_F(SdlBackendTest, HandsOnKeysAsSetOneMakeCodesWithRepeatsAndReleases) {
   PushKey(SDL_SCANCODE_Q, false);
   backend_->Poll(machine_);
   const std::vector<KeyCall> expected = {
-      {0x48, true, KeyAction::Press},     {0x48, true, KeyAction::Repeat},
-      {0x48, true, KeyAction::Repeat},    {0x48, false, KeyAction::Press},
-      {0x10, false, KeyAction::Press},    {0x27, false, KeyAction::Press},
-      {0x48, true, KeyAction::Release},   {0x48, false, KeyAction::Release},
+      {0x48, true, KeyAction::Press},    {0x48, true, KeyAction::Repeat},
+      {0x48, true, KeyAction::Repeat},   {0x48, false, KeyAction::Press},
+      {0x10, false, KeyAction::Press},   {0x27, false, KeyAction::Press},
+      {0x48, true, KeyAction::Release},  {0x48, false, KeyAction::Release},
       {0x10, false, KeyAction::Release},
   };
   EXPECT_EQ(machine_.Keys, expected);
@@ -232,8 +232,8 @@ TEST_F(SdlBackendTest, KeysReachTheKeyboardServiceAsSetOneBytes) {
   PushKey(SDL_SCANCODE_KP_8, false);
   PushKey(SDL_SCANCODE_ESCAPE, false);
   pc.Idle();
-  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0x48, 0x4E, 0x4A,
-                                              0x01, 0xE0, 0xC8, 0xC8, 0x81};
+  const std::vector<std::uint8_t> expected = {0xE0, 0x48, 0xE0, 0x48, 0x48, 0x4E,
+                                              0x4A, 0x01, 0xE0, 0xC8, 0xC8, 0x81};
   EXPECT_EQ(bytes, expected);
 }
 

@@ -68,6 +68,19 @@ export async function clickAt(page, x, y) {
   await page.waitForTimeout(250);
 }
 
+// The quickest click there is: the left button goes down and up within one task of the page, so
+// both reach the game in the same turn; then a quarter second for the game to act on it.
+export async function quickClickAt(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  await page.mouse.move(point.x, point.y);
+  await page.evaluate(({x, y}) => {
+    for (const type of ['mousedown', 'mouseup']) {
+      window.dispatchEvent(new MouseEvent(type, {clientX: x, clientY: y, button: 0, bubbles: true}));
+    }
+  }, point);
+  await page.waitForTimeout(250);
+}
+
 // The shortest tap there is: the key goes down and up within one task of the page, so both
 // reach the game in the same turn.
 export async function tapKey(page, code) {

@@ -7,7 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, servePage, shotPath, tapKey, waitForStage, webDir}
+import {clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
+        webDir}
   from './Browser.mjs';
 
 const kSpeakerClockHz = 1193180;
@@ -70,7 +71,7 @@ test('the page plays from the introduction through the options to a race', async
   await tapKey(page, 'Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);  // the options screen fades in
-  await clickAt(page, 600, 20);   // circuit 3
+  await quickClickAt(page, 600, 20);  // circuit 3, by a click quicker than a frame
   await clickAt(page, 480, 120);  // rivals' level 2
   const options = await dump(page);
   assert.equal(options.settings.CircuitNumber, 3);
