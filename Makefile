@@ -3,31 +3,31 @@ SHELL := /bin/bash
 .DEFAULT_GOAL := play
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev \
-<<<<<<< HEAD
             nlohmann-json3-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
-=======
-            nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
->>>>>>> main
+WEB_PACKAGES := emscripten chromium
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# Debian's emscripten finds its JavaScript modules only through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test bench fuzz soak deps fuzz-deps build-play install deb clean
+.PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
+        web-build web-serve bench-web install deb clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
 test: PACKAGES += desktop-file-utils appstream man-db
 deb: PACKAGES += dpkg-dev file lintian
 
-# Installs what is missing of the packages given: as root with apt-get, or through sudo when
-# that needs no password; otherwise names the one command to run.
+# Installs what is missing of the packages given (with apt-get's options $(2)): as root with
+# apt-get, or through sudo when that needs no password; otherwise names the one command to run.
 install_missing = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	  | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  elif sudo -n true 2>/dev/null; then sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
+	  elif sudo -n true 2>/dev/null; then sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
 	  else echo "Ringroad needs these packages; install them with:"; \
-	       echo "  sudo apt-get install $$missing"; exit 1; fi; \
+	       echo "  sudo apt-get install $(2) $$missing"; exit 1; fi; \
 	fi
 
 deps:
@@ -35,6 +35,10 @@ deps:
 
 fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
+
+# The browser's build and its test: emscripten, and a Chromium to test the page in.
+web-deps:
+	@$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 build-play: deps
 	cmake --preset play
@@ -56,15 +60,56 @@ deb: deps
 	cp build/package/packages/ringroad_*.deb .
 	lintian --fail-on error ringroad_*.deb
 
+# The page needs the native build's Data.Dat; its emscripten build then runs beside the native
+# suites, and the browser test follows once both are done.
+test: deps web-deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target data_archive
+	@mkdir -p build
+	@echo "Building the page in the background (build/web-build.log)"
+	@$(MAKE) --no-print-directory web-build >build/web-build.log 2>&1 & web=$$!; \
+	  $(MAKE) --no-print-directory test-native; native=$$?; \
+	  wait $$web || { tail -n 40 build/web-build.log; exit 1; }; \
+	  exit $$native
+	$(MAKE) --no-print-directory test-web
+
 # The workflow presets configure, build and test; the two variables set how many jobs they run.
-test: deps
+test-native:
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset release
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset asan-ubsan
+
+# The page in Chromium, and the same script natively, under node and in the page.
+# npm comes with some builds of node; Debian's own node has it as a package of its own.
+test-web:
+	@command -v npm >/dev/null || { $(call install_missing,npm); }
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
+
+# build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
+web: deps web-deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target data_archive
+	$(MAKE) --no-print-directory web-build
+
+web-build:
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DRINGROAD_WERROR=ON -DRINGROAD_DATA_FILE=$(CURDIR)/build/release/Data.Dat \
+	  -DRINGROAD_WEB_DIR=$(CURDIR)/build/web >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/wasm -j $(JOBS)
+
+web-serve: web
+	node platform/web/Serve.mjs build/web $(or $(PORT),8080)
 
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+# The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
+# the browser's share of a core (bench/web/PageTimes.mjs has the options).
+bench-web: web
+	@command -v npm >/dev/null || { $(call install_missing,npm); }
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node bench/web/PageTimes.mjs
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

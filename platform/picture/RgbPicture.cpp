@@ -1,13 +1,13 @@
-// Frames to RGB, the 4:3 enlargement, and PNG writing with libpng.
+// Frames to RGB, the 4:3 enlargement, and PNG writing.
 #include "platform/picture/RgbPicture.h"
-
-#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/picture/PngEncoder.h"
 
 namespace platform::picture {
 
@@ -41,25 +41,10 @@ void Put(RgbPicture& picture, std::size_t index, Rgb colour) {
   picture.Pixels[index * 3 + 2] = colour.B;
 }
 
-// Writes the PNG to an open file; false when libpng gives up.
+// Writes the PNG to an open file; false when the file refuses it.
 bool WritePngTo(std::FILE* file, const RgbPicture& picture) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width),
-               static_cast<png_uint_32>(picture.Height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.Height; ++y) {
-    png_write_row(png, &picture.Pixels[static_cast<std::size_t>(y) * picture.Width * 3]);
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  const std::vector<std::uint8_t> png = EncodePng(picture);
+  return std::fwrite(png.data(), 1, png.size(), file) == png.size();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int StartingScale(const SdlOptions& options) {
     usable.w = mode.w;
     usable.h = mode.h;
   }
-  return DefaultWindowScale(usable.w, usable.h);
+  return host::DefaultWindowScale(usable.w, usable.h);
 }
 
 // Gives the window the icon when there is one; a desktop that shows none just ignores it.
@@ -173,7 +173,7 @@ void Display::Redraw() {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureRect fit = FitPicture(outputWidth, outputHeight, integerScale_);
+  const host::PictureRect fit = host::FitPicture(outputWidth, outputHeight, integerScale_);
   const SDL_Rect target{fit.X, fit.Y, fit.Width, fit.Height};
   SDL_Texture* source = picture_;
   if (PrepareUpscale(fit.Width, fit.Height)) {
@@ -222,7 +222,7 @@ void Display::SetPausedTitle(bool paused) {
   SDL_SetWindowTitle(window_, paused ? kPausedTitle : kTitle);
 }
 
-DriverPoint Display::WindowToDriver(int x, int y) const {
+host::DriverPoint Display::WindowToDriver(int x, int y) const {
   int windowWidth = 0;
   int windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
@@ -235,7 +235,7 @@ DriverPoint Display::WindowToDriver(int x, int y) const {
   // Mouse events count window points; on a high-density display the output has more pixels.
   const int outputX = static_cast<int>(std::int64_t{x} * outputWidth / windowWidth);
   const int outputY = static_cast<int>(std::int64_t{y} * outputHeight / windowHeight);
-  return OutputToDriver(FitPicture(outputWidth, outputHeight, integerScale_), outputX, outputY);
+  return host::OutputToDriver(host::FitPicture(outputWidth, outputHeight, integerScale_), outputX, outputY);
 }
 
 std::int64_t Display::RefreshPeriod() const {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/host/Letterbox.h"
 
 namespace platform::sdl {
 
@@ -43,7 +43,7 @@ class Display {
   void SetPausedTitle(bool paused);
 
   // A position in window coordinates (as mouse events give them) to the mouse driver's.
-  DriverPoint WindowToDriver(int x, int y) const;
+  host::DriverPoint WindowToDriver(int x, int y) const;
 
   // Nanoseconds between two refreshes of the display the window is on.
   std::int64_t RefreshPeriod() const;

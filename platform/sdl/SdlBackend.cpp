@@ -6,15 +6,15 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bitset>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
+#include "platform/host/EmulatedClock.h"
+#include "platform/host/FrameCompare.h"
+#include "platform/host/HeldKeys.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/EmulatedClock.h"
 #include "platform/sdl/GamePad.h"
 #include "platform/sdl/KeyRemap.h"
 #include "platform/sdl/Screenshot.h"
@@ -32,28 +32,6 @@ std::int64_t RealNow() {
 
 constexpr std::int64_t kMillisecond = 1'000'000;
 constexpr int kPausedWaitMs = 100;
-
-bool SamePicture(const Frame& a, const Frame& b) {
-  if (a.TextMode != b.TextMode) {
-    return false;
-  }
-  if (a.TextMode) {
-    return a.Text == b.Text;
-  }
-  return a.Pixels == b.Pixels &&
-         std::memcmp(a.Colours.data(), b.Colours.data(), sizeof(a.Colours)) == 0;
-}
-
-// Keys held, by make code and prefix: only keys whose press reached the game send a release.
-class HeldKeys {
- public:
-  bool Held(Key key) const { return held_.test(Index(key)); }
-  void Set(Key key, bool held) { held_.set(Index(key), held); }
-
- private:
-  static std::size_t Index(Key key) { return key.MakeCode + (key.Extended ? 256u : 0u); }
-  std::bitset<512> held_;
-};
 
 class SdlBackend final : public Backend {
  public:
@@ -144,7 +122,7 @@ class SdlBackend final : public Backend {
     }
     machine.ComposeFrame(frame_);
     // A picture the window already shows is not sent again: a still screen costs nothing.
-    framePending_ = framePending_ || !SamePicture(frame_, shown_);
+    framePending_ = framePending_ || !host::SamePicture(frame_, shown_);
     PresentIfDue();
   }
 
@@ -370,7 +348,7 @@ class SdlBackend final : public Backend {
 
   void RunBackendActions(bool pause, bool fullscreen, bool screenshot) {
     if (pause) {
-      SetPaused(PauseReason::PauseKey, !clock_.PausedBy(PauseReason::PauseKey));
+      SetPaused(host::PauseReason::PauseKey, !clock_.PausedBy(host::PauseReason::PauseKey));
     }
     if (fullscreen) {
       ToggleFullscreen();
@@ -398,7 +376,7 @@ class SdlBackend final : public Backend {
     if (display_ == nullptr || !playerInput_) {
       return false;
     }
-    const DriverPoint point = display_->WindowToDriver(x, y);
+    const host::DriverPoint point = display_->WindowToDriver(x, y);
     machine.MouseMoved(point.X, point.Y);
     return true;
   }
@@ -430,17 +408,17 @@ class SdlBackend final : public Backend {
   void HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        SetPaused(PauseReason::Unfocused, true);
+        SetPaused(host::PauseReason::Unfocused, true);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
-        SetPaused(PauseReason::Unfocused, false);
+        SetPaused(host::PauseReason::Unfocused, false);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
-        SetPaused(PauseReason::Minimised, true);
+        SetPaused(host::PauseReason::Minimised, true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-        SetPaused(PauseReason::Minimised, false);
+        SetPaused(host::PauseReason::Minimised, false);
         [[fallthrough]];
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -454,7 +432,7 @@ class SdlBackend final : public Backend {
     }
   }
 
-  void SetPaused(PauseReason reason, bool on) {
+  void SetPaused(host::PauseReason reason, bool on) {
     const bool was = clock_.Paused();
     clock_.SetPaused(reason, on, RealNow());
     if (was == clock_.Paused()) {
@@ -475,7 +453,7 @@ class SdlBackend final : public Backend {
   SpeakerLine speaker_;
   SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
-  EmulatedClock clock_;
+  host::EmulatedClock clock_;
   // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
   // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
   // lasts 64 us: a game polling for it must see the moment it waited for.
@@ -490,7 +468,7 @@ class SdlBackend final : public Backend {
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
   bool closeRequested_ = false;
-  HeldKeys heldKeys_;
+  host::HeldKeys heldKeys_;
   std::uint8_t mouseButtons_ = 0;
 };
 

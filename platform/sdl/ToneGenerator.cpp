@@ -17,11 +17,6 @@ constexpr double kCutoff = 0.42;
 
 }  // namespace
 
-double SpeakerFrequency(std::uint16_t divisor) {
-  const double count = divisor == 0 ? 65536.0 : static_cast<double>(divisor);
-  return kSpeakerClockHz / count;
-}
-
 ToneGenerator::ToneGenerator(int sampleRate, int volume)
     : sampleRate_(std::max(sampleRate, 1)),
       peak_(kFullVolumePeak * static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f),

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/host/SpeakerNote.h"
 #include "platform/sdl/SpeakerLine.h"
 
 namespace platform::sdl {
 
-inline constexpr double kSpeakerClockHz = 1193180.0;
-
-// Frequency of the note channel 2 plays with `divisor` (0 counts as 65536).
-double SpeakerFrequency(std::uint16_t divisor);
+using host::SpeakerFrequency;
 
 class ToneGenerator {
  public:

@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 6> kBackEnds = {
     "platform/input",   "platform/sdl", "platform/headless",
     "platform/picture", "platform/web", "platform/replay"};
 constexpr std::string_view kInputAdapter = "platform/input";
+// What the back ends share (the emulated clock, the letterbox, held keys): it includes only the
+// machine, and only the back ends include it. The page's back end replays headless scripts too.
+constexpr std::string_view kHostShare = "platform/host";
+constexpr std::string_view kPage = "platform/web";
 constexpr std::string_view kPicture = "platform/picture";
 constexpr std::string_view kHeadless = "platform/headless";
 constexpr std::string_view kReplay = "platform/replay";
@@ -51,6 +55,7 @@ std::string_view FolderOf(std::string_view path) {
   std::for_each(kBackEnds.begin(), kBackEnds.end(), consider);
   std::for_each(kAnything.begin(), kAnything.end(), consider);
   consider(kDataTool);
+  consider(kHostShare);
   return best;
 }
 
@@ -70,10 +75,16 @@ bool MayInclude(std::string_view from, std::string_view to) {
     return true;
   }
   const bool toMachineOrResources = to == "platform" || to == "resources";
+  if (from == kHostShare) {
+    return to == "platform";
+  }
   if (Holds(kBackEnds, from)) {
-    const bool sharedByBackEnds = to == kInputAdapter || to == kPicture;
+    const bool sharedByBackEnds = to == kInputAdapter || to == kPicture || to == kHostShare;
     return toMachineOrResources || (sharedByBackEnds && from != kInputAdapter) ||
-           (from == kReplay && to == kHeadless);
+           ((from == kReplay || from == kPage) && to == kHeadless);
+  }
+  if (to == kHostShare) {
+    return false;
   }
   if (from == kDataTool) {
     return toMachineOrResources;
@@ -107,6 +118,15 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"platform/sdl/Display.h", "platform/Pc.h", true},
       {"platform/sdl/Display.h", "platform/input/Pointer.h", true},
       {"platform/input/Pointer.h", "platform/sdl/Display.h", false},
+      {"platform/sdl/SdlBackend.cpp", "platform/host/Letterbox.h", true},
+      {"platform/web/PageBackend.cpp", "platform/host/ShortTaps.h", true},
+      {"platform/host/Letterbox.h", "platform/Backend.h", true},
+      {"platform/host/Letterbox.h", "platform/sdl/Display.h", false},
+      {"platform/host/Letterbox.h", "resources/Archive.h", false},
+      {"platform/input/InputAdapter.h", "platform/host/HeldKeys.h", false},
+      {"sim/Grid.h", "platform/host/EmulatedClock.h", false},
+      {"platform/web/ReplayBackend.h", "platform/headless/Script.h", true},
+      {"platform/sdl/SdlBackend.cpp", "platform/headless/Script.h", false},
       {"platform/sdl/Screenshot.h", "platform/picture/RgbPicture.h", true},
       {"platform/picture/RgbPicture.h", "platform/sdl/Display.h", false},
       {"platform/replay/Recorder.h", "platform/headless/Script.h", true},

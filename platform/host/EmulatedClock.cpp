@@ -1,9 +1,9 @@
 // Emulated time that stands still while the game is paused.
-#include "platform/sdl/EmulatedClock.h"
+#include "platform/host/EmulatedClock.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::host {
 
 std::int64_t EmulatedClock::Now(std::int64_t real) const {
   const std::int64_t until = Paused() ? pausedSince_ : real;
@@ -21,4 +21,4 @@ void EmulatedClock::SetPaused(PauseReason reason, bool on, std::int64_t real) {
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::host

@@ -1,10 +1,10 @@
 // The picture's place in the window and the mouse's place on the picture.
-#include "platform/sdl/Letterbox.h"
+#include "platform/host/Letterbox.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace platform::sdl {
+namespace platform::host {
 
 namespace {
 
@@ -60,4 +60,4 @@ DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
           scaled(y - picture.Y, picture.Height, kDriverHeight)};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::host

@@ -1,9 +1,9 @@
 // The picture keeps 4:3 in any window, and the mouse lands where the player points on it.
-#include "platform/sdl/Letterbox.h"
+#include "platform/host/Letterbox.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::host {
 namespace {
 
 struct FitCase {
@@ -66,4 +66,4 @@ TEST(OutputToDriver, MapsThePictureOntoDriverCoordinatesClampedAtTheEdges) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::host

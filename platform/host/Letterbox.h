@@ -2,7 +2,7 @@
 // centred with black borders, and how a window position maps to the mouse driver's coordinates.
 #pragma once
 
-namespace platform::sdl {
+namespace platform::host {
 
 struct PictureRect {
   int X = 0;
@@ -28,4 +28,4 @@ int DefaultWindowScale(int desktopWidth, int desktopHeight);
 // picture's edges.
 DriverPoint OutputToDriver(const PictureRect& picture, int x, int y);
 
-}  // namespace platform::sdl
+}  // namespace platform::host

@@ -1,9 +1,9 @@
 // The emulated clock follows real time and stands still for exactly as long as it is paused.
-#include "platform/sdl/EmulatedClock.h"
+#include "platform/host/EmulatedClock.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::host {
 namespace {
 
 TEST(EmulatedClock, FollowsRealTimeFromItsStart) {
@@ -43,4 +43,4 @@ TEST(EmulatedClock, StaysPausedUntilEveryReasonHasCleared) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::host

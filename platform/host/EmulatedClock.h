@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::sdl {
+namespace platform::host {
 
 enum class PauseReason : std::uint8_t {
   Unfocused = 1,
@@ -37,4 +37,4 @@ class EmulatedClock {
   std::uint8_t reasons_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::host

@@ -1,0 +1,107 @@
+// ringroad under node: the game headless on a script, as `ringroad --headless` plays it, for
+// checking the WebAssembly build against the native one.
+//   ringroad-node.js --headless --script FILE [--data FILE] [--max-ms N]
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/DataCheck.h"
+#include "app/MainRoutine.h"
+#include "app/StateDump.h"
+#include "app/main/GameStart.h"
+#include "platform/headless/Checks.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+#include "state/Game.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kTimeLimitExit = 3;
+constexpr int kCheckFailedExit = 4;
+
+struct Arguments {
+  std::string ScriptPath;
+  std::string DataPath = "Data.Dat";
+  std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
+};
+
+// False, with the reason on stderr, when the command line is not one this build runs.
+bool ReadArguments(int argc, char** argv, Arguments& arguments) {
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--headless") {
+      headless = true;
+    } else if (argument == "--script" && hasValue) {
+      arguments.ScriptPath = argv[++i];
+    } else if (argument == "--data" && hasValue) {
+      arguments.DataPath = argv[++i];
+    } else if (argument == "--max-ms" && hasValue) {
+      const std::string_view value = argv[++i];
+      const auto [end, error] =
+          std::from_chars(value.data(), value.data() + value.size(), arguments.MaxMs);
+      if (error != std::errc{} || end != value.data() + value.size() || arguments.MaxMs < 1) {
+        std::cerr << "ringroad: --max-ms: not a time in milliseconds: " << value << '\n';
+        return false;
+      }
+    } else {
+      std::cerr << "ringroad: this build runs only --headless --script FILE [--data FILE] "
+                   "[--max-ms N]; not "
+                << argument << '\n';
+      return false;
+    }
+  }
+  if (!headless || arguments.ScriptPath.empty()) {
+    std::cerr << "ringroad: this build needs --headless --script FILE\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  if (!ReadArguments(argc, argv, arguments)) {
+    return kUsageError;
+  }
+  if (!app::DataFitToPlay(arguments.DataPath, std::cerr)) {
+    return 1;
+  }
+  std::ifstream file(arguments.ScriptPath);
+  if (!file) {
+    std::cerr << "ringroad: cannot read script " << arguments.ScriptPath << '\n';
+    return kUsageError;
+  }
+  try {
+    auto script = platform::headless::ParseScript(file, arguments.ScriptPath);
+    const app::GameStart start = app::StartOfScript(script, {});
+    platform::headless::HeadlessBackend backend(std::move(script), arguments.MaxMs);
+    auto game = std::make_unique<state::Game>(backend, arguments.DataPath);
+    const app::StateDump dump(*game);
+    game->Input.SetProbe(&dump);
+    game->Input.SetTap(start.Tap);
+    if (start.Recorded) {
+      game->Input.KeepMenuMouseOff();
+    }
+    return app::RunMainRoutine(*game, start.Options);
+  } catch (const platform::headless::ScriptError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kUsageError;
+  } catch (const platform::headless::TimeLimitExceeded& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kTimeLimitExit;
+  } catch (const platform::headless::CheckFailed& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kCheckFailedExit;
+  } catch (const std::runtime_error& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return 1;
+  }
+}

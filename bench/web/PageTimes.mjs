@@ -1,0 +1,121 @@
+// How the page runs in Chromium: the time to its first picture, the pacing of its pictures in a
+// race with the throttle held, the share of a core the game's wasm keeps busy, and the CPU the
+// whole browser and (with --watch PID) another process, such as the native window, use meanwhile.
+//
+//   node bench/web/PageTimes.mjs [--seconds N] [--window] [--watch PID]
+//
+// Needs build/web/ (make web) and tests/web/node_modules (npm ci there); --window opens Chromium
+// on $DISPLAY rather than headless.
+import {readdirSync, readFileSync} from 'node:fs';
+import {parseArgs} from 'node:util';
+
+import {clickAt, dump, launchBrowser, servePage, waitForStage} from '../../tests/web/Browser.mjs';
+
+const {values: options} = parseArgs({options: {
+  seconds: {type: 'string', default: '20'},
+  window: {type: 'boolean', default: false},
+  watch: {type: 'string', default: ''},
+}});
+const seconds = Number(options.seconds);
+const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/stat
+
+// CPU seconds so far of a process (user and system), or 0 once it is gone.
+function cpuSeconds(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond;
+  } catch {
+    return 0;
+  }
+}
+
+// This process's descendants (Chromium and its helpers).
+function descendants(root) {
+  const children = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(name));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const found = [];
+  const queue = [root];
+  while (queue.length) {
+    for (const child of children.get(queue.shift()) || []) {
+      found.push(child);
+      queue.push(child);
+    }
+  }
+  return found;
+}
+
+const sum = (pids) => pids.reduce((total, pid) => total + cpuSeconds(pid), 0);
+
+function percentile(sorted, share) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+const {server, address} = await servePage();
+const browser = await launchBrowser({headless: !options.window});
+try {
+  const page = await browser.newPage({viewport: {width: 960, height: 760}});
+  await page.goto(address);
+  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  const load = await page.evaluate(() => {
+    const navigation = performance.getEntriesByType('navigation')[0];
+    const wasm = performance.getEntriesByName(new URL('ringroad.wasm', location).href)[0];
+    return {firstPictureMs: ringroad.stats().firstPictureMs,
+            domContentLoadedMs: navigation.domContentLoadedEventEnd,
+            wasmFetchedMs: wasm ? wasm.responseEnd : null};
+  });
+
+  await page.keyboard.press('Space');
+  await waitForStage(page, 'options');
+  await page.waitForTimeout(1000);
+  await clickAt(page, 280, 100);  // start
+  await waitForStage(page, 'title');
+  await page.keyboard.press('Space');
+  await waitForStage(page, 'race');
+  await page.keyboard.down('ArrowUp');
+  await page.waitForTimeout(3000);  // the start lights
+
+  const browserPids = descendants(process.pid);
+  const watched = options.watch ? Number(options.watch) : null;
+  const start = await page.evaluate(() => [performance.now(), ringroad.stats().busyMs]);
+  const startCpu = {browser: sum(browserPids), watched: watched ? cpuSeconds(watched) : 0};
+  await page.waitForTimeout(seconds * 1000);
+  const end = await page.evaluate(() => [performance.now(), ringroad.stats()]);
+  const endCpu = {browser: sum(browserPids), watched: watched ? cpuSeconds(watched) : 0};
+  const race = await dump(page);
+  await page.keyboard.up('ArrowUp');
+
+  const wallMs = end[0] - start[0];
+  const times = end[1].frameTimes.filter((t) => t >= start[0] && t <= end[0]);
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+  const median = percentile(gaps, 0.5);
+  const report = {
+    load,
+    race: {stage: race.stage, speed: race.cars[0].Speed, seconds: wallMs / 1000},
+    pictures: {
+      perSecond: (times.length * 1000) / wallMs,
+      gapMs: {median, p95: percentile(gaps, 0.95), p99: percentile(gaps, 0.99),
+              max: gaps[gaps.length - 1]},
+      longGaps: gaps.filter((gap) => gap > 1.5 * median).length,
+    },
+    wasmShareOfCore: (end[1].busyMs - start[1]) / wallMs,
+    browserShareOfCore: ((endCpu.browser - startCpu.browser) * 1000) / wallMs,
+  };
+  if (watched) {
+    report.watchedShareOfCore = ((endCpu.watched - startCpu.watched) * 1000) / wallMs;
+  }
+  console.log(JSON.stringify(report, null, 2));
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,29 @@
+// Handing the picture to the canvas.
+#include "platform/web/CanvasPicture.h"
+
+#include "platform/host/FrameCompare.h"
+#include "platform/host/Letterbox.h"
+
+namespace platform::web {
+
+void CanvasPicture::Refresh(const MachineInputs& machine) {
+  machine.ComposeFrame(frame_);
+  if (host::SamePicture(frame_, shown_)) {
+    return;  // a still screen costs nothing
+  }
+  shown_ = frame_;
+  for (std::size_t i = 0; i < kImageBytes; ++i) {
+    const Rgb colour = frame_.TextMode ? Rgb{} : frame_.Colours[frame_.Pixels[i]];
+    rgba_[i * 4] = colour.R;
+    rgba_[i * 4 + 1] = colour.G;
+    rgba_[i * 4 + 2] = colour.B;
+    rgba_[i * 4 + 3] = 0xFF;
+  }
+  PutPicture(rgba_);
+}
+
+void CanvasPicture::Layout(std::array<int, 2> areaSize) {
+  PlaceCanvas(host::FitPicture(areaSize[0], areaSize[1], false));
+}
+
+}  // namespace platform::web

@@ -1,0 +1,185 @@
+// The calls into the page, each a few lines of JavaScript handing on to Page.js.
+#include "platform/web/Page.h"
+
+#include <emscripten.h>
+
+namespace platform::web {
+
+namespace {
+
+constexpr int kCodeBytes = 64;
+
+// clang-format off
+EM_JS(int, ringroad_take_event, (int* values, char* code, int codeBytes), {
+  const event = ringroadPage.takeEvent();
+  if (event === null) {
+    return 0;
+  }
+  for (let i = 0; i < 6; ++i) {
+    HEAP32[(values >> 2) + i] = event[i + 1];
+  }
+  stringToUTF8(event[7], code, codeBytes);
+  return event[0];
+});
+
+EM_ASYNC_JS(void, ringroad_wait_for_input, (int ms), {
+  await ringroadPage.waitForInput(ms);
+});
+
+EM_JS(void, ringroad_put_picture, (const std::uint8_t* rgba, int bytes), {
+  ringroadPage.putPicture(HEAPU8.subarray(rgba, rgba + bytes));
+});
+
+EM_JS(void, ringroad_screen_size, (int* size), {
+  const area = ringroadPage.screenSize();
+  HEAP32[size >> 2] = area[0];
+  HEAP32[(size >> 2) + 1] = area[1];
+});
+
+EM_JS(void, ringroad_place_canvas, (int x, int y, int width, int height), {
+  ringroadPage.placeCanvas(x, y, width, height);
+});
+
+EM_JS(void, ringroad_set_tone, (int on, double frequency, int divisor), {
+  ringroadPage.setTone(on !== 0, frequency, divisor);
+});
+
+EM_JS(void, ringroad_set_paused, (int paused), {
+  ringroadPage.setPaused(paused !== 0);
+});
+
+EM_JS(int, ringroad_read_pad, (int* values), {
+  const pad = ringroadPage.readPad();
+  for (let i = 0; i < 4; ++i) {
+    HEAP32[(values >> 2) + i] = pad[i + 1];
+  }
+  return pad[0];
+});
+
+EM_JS(void, ringroad_show_notice, (const char* text), {
+  ringroadPage.showNotice(UTF8ToString(text));
+});
+
+EM_JS(void, ringroad_deliver_dump, (const char* text), {
+  ringroadPage.deliverDump(UTF8ToString(text));
+});
+
+EM_JS(int, ringroad_url_parameter, (const char* name, char* out, int outBytes), {
+  const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+  if (value === null) {
+    return -1;
+  }
+  stringToUTF8(value, out, outBytes);
+  return lengthBytesUTF8(value);
+});
+
+EM_ASYNC_JS(int, ringroad_fetch_to_file, (const char* url, const char* path, char* error,
+                                          int errorBytes), {
+  const from = UTF8ToString(url);
+  const to = UTF8ToString(path);
+  let problem;
+  try {
+    const response = await fetch(from);
+    if (response.ok) {
+      FS.writeFile(to, new Uint8Array(await response.arrayBuffer()));
+      return 1;
+    }
+    problem = response.status + ' ' + response.statusText;
+  } catch (thrown) {
+    problem = String(thrown);
+  }
+  stringToUTF8(problem, error, errorBytes);
+  return 0;
+});
+// clang-format on
+
+}  // namespace
+
+std::optional<PageEvent> TakePageEvent() {
+  PageEvent event;
+  std::array<char, kCodeBytes> code{};
+  const int kind = ringroad_take_event(event.Values.data(), code.data(), kCodeBytes);
+  if (kind == 0) {
+    return std::nullopt;
+  }
+  event.Kind = static_cast<PageEventKind>(kind);
+  event.Code = code.data();
+  return event;
+}
+
+void WaitForInput(int ms) {
+  ringroad_wait_for_input(ms < 1 ? 1 : ms);
+}
+
+std::int64_t RealNow() {
+  return static_cast<std::int64_t>(emscripten_get_now() * 1e6);
+}
+
+void PutPicture(const std::array<std::uint8_t, kRgbaBytes>& rgba) {
+  ringroad_put_picture(rgba.data(), static_cast<int>(rgba.size()));
+}
+
+std::array<int, 2> ScreenSize() {
+  std::array<int, 2> size{};
+  ringroad_screen_size(size.data());
+  return size;
+}
+
+void PlaceCanvas(const host::PictureRect& rect) {
+  ringroad_place_canvas(rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+void SetTone(bool on, double frequency, std::uint16_t divisor) {
+  ringroad_set_tone(on ? 1 : 0, frequency, divisor);
+}
+
+void SetPausedTitle(bool paused) {
+  ringroad_set_paused(paused ? 1 : 0);
+}
+
+std::optional<StickState> ReadPad() {
+  std::array<int, 4> values{};
+  if (ringroad_read_pad(values.data()) == 0) {
+    return std::nullopt;
+  }
+  return StickState{values[0], values[1], values[2] != 0, values[3] != 0};
+}
+
+void ShowNotice(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) {
+    text += row;
+    text += '\n';
+  }
+  ringroad_show_notice(text.c_str());
+}
+
+void DeliverDump(const std::string& text) {
+  ringroad_deliver_dump(text.c_str());
+}
+
+std::string UrlParameter(const std::string& name, bool* present) {
+  std::string value(256, '\0');
+  int length = ringroad_url_parameter(name.c_str(), value.data(), static_cast<int>(value.size()));
+  if (length >= static_cast<int>(value.size())) {
+    value.assign(static_cast<std::size_t>(length) + 1, '\0');
+    length = ringroad_url_parameter(name.c_str(), value.data(), length + 1);
+  }
+  if (present != nullptr) {
+    *present = length >= 0;
+  }
+  value.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
+  return value;
+}
+
+bool FetchToFile(const std::string& url, const std::string& path, std::string& error) {
+  std::array<char, 256> problem{};
+  if (ringroad_fetch_to_file(url.c_str(), path.c_str(), problem.data(),
+                             static_cast<int>(problem.size())) != 0) {
+    return true;
+  }
+  error = problem.data();
+  return false;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,294 @@
+// The page's side of the browser back end (written for emscripten's own minifier, which
+// knows neither destructuring nor spreading): input queued for the game, the picture on the
+// canvas, the engine note, the page's words, and what a test may ask of the page. The game's
+// side (Page.cpp) takes the queue and calls in here from its waits and polls.
+var ringroadPage = (function () {
+  'use strict';
+
+  // Event kinds, as Page.h numbers them.
+  const KeyDown = 1, KeyUp = 2, MouseMove = 3, MouseButton = 4, Focus = 5, Hidden = 6,
+    Resize = 7, DumpRequest = 8;
+  const kVolume = 0.15;      // the square wave's peak; the desktop's default volume
+  const kRampSeconds = 0.004;  // every change of the note glides this long: no clicks
+  const kHighestShare = 0.43;  // notes above this share of the sample rate are not played
+
+  const screen = document.getElementById('screen');
+  const canvas = document.getElementById('picture');
+  const context2d = canvas.getContext('2d', {alpha: false});
+  const image = context2d.createImageData(320, 200);
+  const events = [];
+  let wake = null;  // ends the game's current wait early
+  let pictureWaiting = false;
+  let dumpsWanted = [];
+
+  const stats = {
+    firstPictureMs: null,  // page time of the first picture painted
+    frameTimes: [],        // page time of every new picture painted (the last 2000)
+    busyMs: 0,             // time the game ran between its waits
+    lastResume: null,
+  };
+
+  function push(event) {
+    events.push(event);
+    if (wake) {
+      wake();
+    }
+  }
+
+  function screenPoint(event) {
+    const rect = screen.getBoundingClientRect();
+    return [Math.round(event.clientX - rect.left), Math.round(event.clientY - rect.top),
+            Math.round(rect.width), Math.round(rect.height)];
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.documentElement.requestFullscreen().catch(() => {});
+    }
+  }
+
+  // --- The engine note: a square-wave oscillator into a gain, made on the first key or click,
+  // since browsers start sound only then.
+  let audio = null;
+  let tone = {on: false, frequency: 0, divisor: 0};
+
+  function startAudio() {
+    if (audio) {
+      return;
+    }
+    try {
+      const context = new AudioContext();
+      const oscillator = context.createOscillator();
+      oscillator.type = 'square';
+      const gain = context.createGain();
+      gain.gain.value = 0;
+      oscillator.connect(gain).connect(context.destination);
+      oscillator.start();
+      audio = {context, oscillator, gain};
+      applyTone();
+    } catch (error) {
+      console.warn('ringroad: no sound (' + error + ')');
+    }
+  }
+
+  function applyTone() {
+    if (!audio) {
+      return;
+    }
+    const now = audio.context.currentTime;
+    const audible = tone.on && tone.frequency < kHighestShare * audio.context.sampleRate;
+    const level = audio.gain.gain;
+    level.cancelScheduledValues(now);
+    level.setValueAtTime(level.value, now);
+    level.linearRampToValueAtTime(audible ? kVolume : 0, now + kRampSeconds);
+    if (audible) {
+      const pitch = audio.oscillator.frequency;
+      pitch.cancelScheduledValues(now);
+      pitch.setValueAtTime(pitch.value, now);
+      pitch.linearRampToValueAtTime(tone.frequency, now + kRampSeconds);
+    }
+  }
+
+  // --- Input.
+  window.addEventListener('keydown', (event) => {
+    startAudio();
+    const fullscreenKey = event.code === 'F11' || (event.code === 'Enter' && event.altKey);
+    if (fullscreenKey) {
+      event.preventDefault();
+      if (!event.repeat) {
+        toggleFullscreen();
+      }
+      return;
+    }
+    // The page's own shortcuts (with Ctrl or Meta) and the developer tools stay the browser's;
+    // every other key is the game's and never scrolls the page.
+    if (event.ctrlKey || event.metaKey || event.code === 'F12') {
+      return;
+    }
+    event.preventDefault();
+    push([KeyDown, event.repeat ? 1 : 0, 0, 0, 0, 0, 0, event.code]);
+  });
+  window.addEventListener('keyup', (event) => {
+    if (event.code !== 'F11') {
+      push([KeyUp, 0, 0, 0, 0, 0, 0, event.code]);
+    }
+  });
+  window.addEventListener('mousemove', (event) => {
+    push([MouseMove].concat(screenPoint(event), [0, 0, '']));
+  });
+  const buttonBits = {0: 1, 2: 2};  // left, right
+  const listenToButtons = (type, down) => {
+    window.addEventListener(type, (event) => {
+      if (event.target && event.target.id === 'fullscreen') {
+        return;
+      }
+      startAudio();
+      const bit = buttonBits[event.button];
+      if (bit) {
+        push([MouseButton].concat(screenPoint(event), [bit, down, '']));
+      }
+    });
+  };
+  listenToButtons('mousedown', 1);
+  listenToButtons('mouseup', 0);
+  screen.addEventListener('contextmenu', (event) => event.preventDefault());
+  window.addEventListener('blur', () => push([Focus, 0, 0, 0, 0, 0, 0, '']));
+  window.addEventListener('focus', () => push([Focus, 1, 0, 0, 0, 0, 0, '']));
+  document.addEventListener('visibilitychange', () => {
+    push([Hidden, document.visibilityState === 'hidden' ? 1 : 0, 0, 0, 0, 0, 0, '']);
+  });
+  const pushSize = () => push([Resize, screen.clientWidth, screen.clientHeight, 0, 0, 0, 0, '']);
+  window.addEventListener('resize', pushSize);
+  document.addEventListener('fullscreenchange', pushSize);
+  document.getElementById('fullscreen').addEventListener('click', (event) => {
+    startAudio();
+    toggleFullscreen();
+    event.currentTarget.blur();
+  });
+
+  // --- The picture: the game hands over each new one; the next animation frame paints it.
+  function paint(now) {
+    if (pictureWaiting) {
+      context2d.putImageData(image, 0, 0);
+      pictureWaiting = false;
+      if (stats.firstPictureMs === null) {
+        stats.firstPictureMs = now;
+      }
+      stats.frameTimes.push(now);
+      if (stats.frameTimes.length > 2000) {
+        stats.frameTimes.shift();
+      }
+    }
+    requestAnimationFrame(paint);
+  }
+  requestAnimationFrame(paint);
+
+  function showWords(element, text) {
+    screen.hidden = true;
+    element.textContent = text;
+    element.hidden = false;
+  }
+
+  let state = 'loading';
+  const problem = document.getElementById('problem');
+
+  return {
+    // --- For the game (Page.cpp).
+    takeEvent() {
+      return events.shift() || null;
+    },
+    waitForInput(ms) {
+      const start = performance.now();
+      if (stats.lastResume !== null) {
+        stats.busyMs += start - stats.lastResume;
+      }
+      state = 'running';
+      return new Promise((resolve) => {
+        const done = () => {
+          clearTimeout(timer);
+          wake = null;
+          stats.lastResume = performance.now();
+          resolve();
+        };
+        const timer = setTimeout(done, ms);
+        if (events.length) {
+          clearTimeout(timer);
+          setTimeout(done, 0);
+        } else {
+          wake = done;
+        }
+      });
+    },
+    putPicture(rgba) {
+      image.data.set(rgba);
+      pictureWaiting = true;
+    },
+    placeCanvas(x, y, width, height) {
+      Object.assign(canvas.style,
+                    {left: x + 'px', top: y + 'px', width: width + 'px', height: height + 'px'});
+    },
+    screenSize() {
+      return [screen.clientWidth, screen.clientHeight];
+    },
+    setTone(on, frequency, divisor) {
+      tone = {on, frequency, divisor};
+      applyTone();
+    },
+    readPad() {
+      const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      for (const pad of pads) {
+        if (pad && pad.connected) {
+          const axis = (i) => {
+            const value = pad.axes.length > i ? pad.axes[i] : 0;
+            const magnitude = Math.min(Math.abs(value), 1);
+            const kDeadZone = 0.1;  // a pad at rest reads centred
+            const scaled = magnitude <= kDeadZone ? 0 :
+                Math.floor((magnitude - kDeadZone) * 100 / (1 - kDeadZone));
+            return value < 0 ? -scaled : scaled;
+          };
+          const pressed = (i) => (pad.buttons.length > i && pad.buttons[i].pressed ? 1 : 0);
+          return [1, axis(0), axis(1), pressed(0), pressed(1)];
+        }
+      }
+      return [0, 0, 0, 0, 0];
+    },
+    setPaused(paused) {
+      document.title = paused ? 'Ringroad (paused)' : 'Ringroad';
+    },
+    showNotice(text) {
+      state = 'finished';
+      showWords(document.getElementById('notice'), text);
+    },
+    showProblem(text) {
+      state = 'failed';
+      showWords(problem, text);
+    },
+    deliverDump(text) {
+      const waiting = dumpsWanted;
+      dumpsWanted = [];
+      for (const resolve of waiting) {
+        resolve(text);
+      }
+    },
+
+    // --- For tests and measurements.
+    state: () => state,
+    requestDump() {
+      return new Promise((resolve) => {
+        dumpsWanted.push(resolve);
+        push([DumpRequest, 0, 0, 0, 0, 0, 0, '']);
+      });
+    },
+    tone() {
+      return {
+        on: tone.on,
+        divisor: tone.divisor,
+        frequency: audio ? audio.oscillator.frequency.value : null,
+        level: audio ? audio.gain.gain.value : null,
+        type: audio ? audio.oscillator.type : null,
+      };
+    },
+    stats: () => Object.assign({}, stats, {frameTimes: stats.frameTimes.slice()}),
+    readFile: (path) => FS.readFile(path),
+  };
+})();
+window.ringroad = ringroadPage;
+
+// Everything the game says on its error stream reaches the page as its line of trouble, as the
+// desktop game says it on stderr.
+// The first line says what is wrong.
+Module.printErr = (text) => {
+  console.error(text);
+  if (ringroadPage.state() !== 'failed') {
+    ringroadPage.showProblem(text);
+  }
+};
+Module.onAbort = (what) => ringroadPage.showProblem('ringroad: stopped: ' + what);
+// A file the page could not fetch (the data, the script) stops it before the game starts.
+window.addEventListener('error', (event) => {
+  if (ringroadPage.state() === 'loading') {
+    ringroadPage.showProblem('ringroad: cannot start: ' + event.message);
+  }
+});

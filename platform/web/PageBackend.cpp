@@ -1,0 +1,240 @@
+// The page's back end. Each wait returns to the browser until its deadline or the next input;
+// events come from the page's queue, the pad is read at every pump.
+#include "platform/web/PageBackend.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/host/EmulatedClock.h"
+#include "platform/host/HeldKeys.h"
+#include "platform/host/Letterbox.h"
+#include "platform/host/ShortTaps.h"
+#include "platform/host/SpeakerNote.h"
+#include "platform/web/CanvasPicture.h"
+#include "platform/web/KeyCodes.h"
+#include "platform/web/Page.h"
+
+namespace platform::web {
+
+namespace {
+
+constexpr std::int64_t kMillisecond = 1'000'000;
+constexpr int kPausedWaitMs = 100;
+
+class PageBackend final : public Backend {
+ public:
+  PageBackend() : clock_(RealNow()) { CanvasPicture::Layout(ScreenSize()); }
+
+  std::int64_t Now() override {
+    if (wokeAt_ >= 0) {
+      const std::int64_t deadline = wokeAt_;
+      wokeAt_ = -1;
+      return deadline;
+    }
+    return clock_.Now(RealNow());
+  }
+
+  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
+    wokeAt_ = -1;
+    bool slept = false;
+    for (;;) {
+      const bool handedOn = Pump(machine);
+      if (clock_.Paused()) {
+        WaitForInput(kPausedWaitMs);
+        continue;
+      }
+      if (handedOn) {
+        return;
+      }
+      const std::int64_t real = RealNow();
+      if (clock_.Now(real) >= deadline) {
+        if (slept) {
+          wokeAt_ = deadline;
+        }
+        return;
+      }
+      // Round up: a wait never ends before the deadline only to spin towards it.
+      const std::int64_t waitMs =
+          (std::max<std::int64_t>(clock_.RealAt(deadline) - real, 0) + kMillisecond - 1) /
+          kMillisecond;
+      WaitForInput(static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+      slept = true;
+    }
+  }
+
+  void Poll(MachineInputs& machine) override {
+    wokeAt_ = -1;
+    bool handedOn = Pump(machine);
+    while (clock_.Paused()) {
+      WaitForInput(kPausedWaitMs);
+      handedOn = Pump(machine) || handedOn;
+    }
+    if (!handedOn) {
+      WaitForInput(1);  // a polling loop must give the page its turn
+    }
+  }
+
+  void Refresh(const MachineInputs& machine) override { picture_.Refresh(machine); }
+
+  void SpeakerChanged(bool on, std::uint16_t divisor) override {
+    on_ = on;
+    divisor_ = divisor;
+    if (!clock_.Paused()) {
+      SetTone(on, host::SpeakerFrequency(divisor), divisor);
+    }
+  }
+
+  void Finish(const std::vector<std::string>& textRows, int) override {
+    SetTone(false, host::SpeakerFrequency(divisor_), divisor_);
+    ShowNotice(textRows);
+  }
+
+ private:
+  // Hands on the releases of short taps that are due, takes every queued event and reads the
+  // pad; true when anything was handed to the machine.
+  bool Pump(MachineInputs& machine) {
+    bool handedOn = false;
+    shortTaps_.ReleaseDue(clock_.Now(RealNow()), [&](Key key) {
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
+      handedOn = true;
+    });
+    while (const std::optional<PageEvent> event = TakePageEvent()) {
+      handedOn = Handle(*event, machine) || handedOn;
+    }
+    const StickState stick = ReadPad().value_or(StickState{});
+    if (stick.X != stick_.X || stick.Y != stick_.Y || stick.Button1 != stick_.Button1 ||
+        stick.Button2 != stick_.Button2) {
+      stick_ = stick;
+      machine.StickChanged(stick_);
+      handedOn = true;
+    }
+    return handedOn;
+  }
+
+  bool Handle(const PageEvent& event, MachineInputs& machine) {
+    const auto& v = event.Values;
+    switch (event.Kind) {
+      case PageEventKind::KeyDown:
+      case PageEventKind::KeyUp:
+        return HandleKey(event, machine);
+      case PageEventKind::MouseMove:
+        return MoveMouse(v[0], v[1], v[2], v[3], machine);
+      case PageEventKind::MouseButton:
+        return HandleMouseButton(event, machine);
+      case PageEventKind::Focus:
+        if (v[0] == 0) {
+          // The keys held go with the focus: the game sees them released.
+          heldKeys_.ReleaseAll([&](Key key) { machine.KeyChanged(key, KeyAction::Release); });
+          shortTaps_.Forget();
+        }
+        SetPaused(host::PauseReason::Unfocused, v[0] == 0);
+        return true;
+      case PageEventKind::Hidden:
+        SetPaused(host::PauseReason::Minimised, v[0] != 0);
+        return false;
+      case PageEventKind::Resize:
+        CanvasPicture::Layout({v[0], v[1]});
+        return false;
+      case PageEventKind::DumpRequest: {
+        std::ostringstream dump;
+        machine.DumpState(dump, clock_.Now(RealNow()) / kMillisecond);
+        DeliverDump(dump.str());
+        return false;
+      }
+    }
+    return false;
+  }
+
+  bool HandleKey(const PageEvent& event, MachineInputs& machine) {
+    const bool down = event.Kind == PageEventKind::KeyDown;
+    // The page's own key never reaches the game.
+    if (event.Code == "Pause") {
+      if (down && event.Values[0] == 0) {
+        SetPaused(host::PauseReason::PauseKey, !clock_.PausedBy(host::PauseReason::PauseKey));
+      }
+      return false;
+    }
+    const std::optional<Key> key = KeyForCode(event.Code);
+    if (!key) {
+      return false;
+    }
+    const std::int64_t now = clock_.Now(RealNow());
+    if (!down) {
+      if (!heldKeys_.Held(*key) || !shortTaps_.ReleaseNow(*key, now)) {
+        return false;
+      }
+      heldKeys_.Set(*key, false);
+      machine.KeyChanged(*key, KeyAction::Release);
+      return true;
+    }
+    // While paused the game stands still: presses are not handed on, releases are.
+    if (clock_.Paused()) {
+      return false;
+    }
+    const bool repeat = event.Values[0] != 0 && heldKeys_.Held(*key);
+    heldKeys_.Set(*key, true);
+    if (!repeat) {
+      shortTaps_.Pressed(*key, now);
+    }
+    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    return true;
+  }
+
+  bool MoveMouse(int x, int y, int width, int height, MachineInputs& machine) {
+    const host::DriverPoint point =
+        host::OutputToDriver(host::FitPicture(width, height, false), x, y);
+    machine.MouseMoved(point.X, point.Y);
+    return true;
+  }
+
+  bool HandleMouseButton(const PageEvent& event, MachineInputs& machine) {
+    const auto& v = event.Values;
+    const auto bit = static_cast<std::uint8_t>(v[4]);
+    const bool down = v[5] != 0;
+    if (down && clock_.Paused()) {
+      return false;
+    }
+    const auto buttons =
+        static_cast<std::uint8_t>(down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit));
+    if (buttons == mouseButtons_) {
+      return false;
+    }
+    mouseButtons_ = buttons;
+    MoveMouse(v[0], v[1], v[2], v[3], machine);
+    machine.MouseButtonsChanged(mouseButtons_);
+    return true;
+  }
+
+  void SetPaused(host::PauseReason reason, bool on) {
+    const bool was = clock_.Paused();
+    clock_.SetPaused(reason, on, RealNow());
+    if (was == clock_.Paused()) {
+      return;
+    }
+    // The engine note falls silent for the pause and comes back as the game left it.
+    SetTone(on_ && !clock_.Paused(), host::SpeakerFrequency(divisor_), divisor_);
+    SetPausedTitle(clock_.Paused());
+  }
+
+  host::EmulatedClock clock_;
+  // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
+  // ones follow the clock again (the browser's timers overshoot by milliseconds, and the PC's
+  // retrace lasts 64 us).
+  std::int64_t wokeAt_ = -1;
+  CanvasPicture picture_;
+  host::HeldKeys heldKeys_;
+  host::ShortTaps shortTaps_;
+  std::uint8_t mouseButtons_ = 0;
+  StickState stick_{};
+  bool on_ = false;  // the speaker as the game last set it
+  std::uint16_t divisor_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreatePageBackend() {
+  return std::make_unique<PageBackend>();
+}
+
+}  // namespace platform::web

@@ -1,0 +1,102 @@
+// What the browser tests share: where the builds are, the page's server, a fresh Chromium, and
+// the page's mouse in the game's own coordinates.
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdirSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {chromium} from 'playwright-core';
+
+import {startServer} from '../../platform/web/Serve.mjs';
+
+export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const webDir = process.env.RINGROAD_WEB_DIR || join(repo, 'build/web');
+export const nodeBuild = process.env.RINGROAD_NODE_BUILD || join(repo, 'build/wasm/ringroad-node.js');
+export const nativeBuild = process.env.RINGROAD_NATIVE_BUILD || join(repo, 'build/release/ringroad');
+export const dataFile = process.env.RINGROAD_DATA || join(repo, 'build/release/Data.Dat');
+// Screenshots of the page are kept here for people to look at; every run writes them anew.
+export const shotsDir = join(repo, 'build/web-test');
+
+// Chromium: RINGROAD_CHROMIUM, else the first `chromium` on PATH.
+function chromiumPath() {
+  if (process.env.RINGROAD_CHROMIUM) {
+    return process.env.RINGROAD_CHROMIUM;
+  }
+  for (const folder of (process.env.PATH || '').split(':')) {
+    const candidate = join(folder, 'chromium');
+    if (folder && existsSync(candidate)) {
+      return candidate;
+    }
+  }
+  throw new Error('no chromium on PATH (or set RINGROAD_CHROMIUM)');
+}
+
+// A Chromium with a fresh profile of its own (Playwright makes and removes it), kept off the
+// network; headless unless told to open a window (on $DISPLAY).
+export function launchBrowser({headless = true} = {}) {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
+  }
+  return chromium.launch({executablePath: chromiumPath(), headless, args});
+}
+
+// Serves the page's folder at / and `extra` folders at their prefixes.
+export function servePage(extra = {}) {
+  return startServer(Object.assign({'/': webDir}, extra));
+}
+
+export function shotPath(name) {
+  mkdirSync(shotsDir, {recursive: true});
+  return join(shotsDir, name);
+}
+
+// Where on the page the mouse driver's point (x 0..639, y 0..199) lies: the middle of its cell
+// on the canvas.
+export async function pagePoint(page, x, y) {
+  const rect = await page.locator('#picture').boundingBox();
+  return {x: rect.x + (x + 0.5) * rect.width / 640, y: rect.y + (y + 0.5) * rect.height / 200};
+}
+
+export async function clickAt(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  await page.mouse.move(point.x, point.y);
+  await page.mouse.down();
+  await page.waitForTimeout(250);
+  await page.mouse.up();
+  await page.waitForTimeout(250);
+}
+
+// The shortest tap there is: the key goes down and up within one task of the page, so both
+// reach the game in the same turn.
+export async function tapKey(page, code) {
+  await page.evaluate((key) => {
+    for (const type of ['keydown', 'keyup']) {
+      window.dispatchEvent(new KeyboardEvent(type, {code: key, bubbles: true, cancelable: true}));
+    }
+  }, code);
+}
+
+export async function dump(page) {
+  return JSON.parse(await page.evaluate(() => ringroad.requestDump()));
+}
+
+// Waits until the game's state dump shows `stage`.
+export async function waitForStage(page, stage, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const state = await dump(page);
+    if (state.stage === stage) {
+      return state;
+    }
+    if (Date.now() > until) {
+      throw new Error(`the game is at "${state.stage}", not "${stage}"`);
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+export function run(file, args, cwd) {
+  return execFileSync(file, args, {cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe']});
+}

@@ -1,0 +1,184 @@
+// The game's page in a real Chromium: from the introduction through the options (by the mouse)
+// to a race, with the engine note, the pause while hidden and full screen; and its one line
+// when the data is bad or cannot be fetched.
+import assert from 'node:assert/strict';
+import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {clickAt, dump, launchBrowser, servePage, shotPath, tapKey, waitForStage, webDir}
+  from './Browser.mjs';
+
+const kSpeakerClockHz = 1193180;
+
+let browser;
+let server;
+let address;
+let brokenDir;  // copies of the page with its data damaged or missing
+
+before(async () => {
+  brokenDir = mkdtempSync(join(tmpdir(), 'ringroad-web-test-'));
+  for (const [folder, damage] of [['damaged', 'zero'], ['missing', 'remove']]) {
+    const dir = join(brokenDir, folder);
+    mkdirSync(dir);
+    copyFolder(webDir, dir);
+    const data = join(dir, 'ringroad.data');
+    if (damage === 'zero') {
+      const bytes = readFileSync(data);
+      bytes.fill(0, 0, 64);  // the archive's directory
+      writeFileSync(data, bytes);
+    } else {
+      rmSync(data);
+    }
+  }
+  ({server, address} = await servePage({'/broken/': brokenDir}));
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(brokenDir, {recursive: true, force: true});
+});
+
+function copyFolder(from, to) {
+  for (const name of ['index.html', 'ringroad.js', 'ringroad.wasm', 'ringroad.data']) {
+    copyFileSync(join(from, name), join(to, name), 0);
+  }
+}
+
+async function openGame(viewport = {width: 960, height: 760}) {
+  const context = await browser.newContext({viewport});
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  await page.goto(address);
+  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  return {page, problems};
+}
+
+test('the page plays from the introduction through the options to a race', async () => {
+  const {page, problems} = await openGame();
+  assert.equal((await dump(page)).stage, 'intro');
+
+  // Space skips the introduction, even tapped so briefly that its press and release reach the
+  // game together; the page does not scroll on the game's keys.
+  await tapKey(page, 'Space');
+  await waitForStage(page, 'options');
+  await page.waitForTimeout(1000);  // the options screen fades in
+  await clickAt(page, 600, 20);   // circuit 3
+  await clickAt(page, 480, 120);  // rivals' level 2
+  const options = await dump(page);
+  assert.equal(options.settings.CircuitNumber, 3);
+  assert.equal(options.settings.OpponentLevel, 2);
+  await page.screenshot({path: shotPath('options.png')});
+
+  await clickAt(page, 280, 100);  // start
+  await waitForStage(page, 'title');
+  await page.keyboard.press('Space');
+  await waitForStage(page, 'race');
+  // The start lights take about 2.5 s; the car moves once they are over.
+  await page.keyboard.down('ArrowUp');
+  let race = await dump(page);
+  for (let tries = 0; tries < 100 && race.cars[0].Speed === 0; ++tries) {
+    await page.waitForTimeout(100);
+    race = await dump(page);
+  }
+  await page.waitForTimeout(1500);
+  assert.equal(race.stage, 'race');
+  assert.ok(race.cars[0].Speed > 0, `speed ${race.cars[0].Speed}`);
+  assert.equal(race.settings.CircuitNumber, 3);
+  assert.equal(race.settings.OpponentLevel, 2);
+  await page.screenshot({path: shotPath('race.png')});
+
+  // Paused (the Pause key), the game's note stands at the pitch the speaker was last given and
+  // is silent.
+  await page.keyboard.press('Pause');
+  await page.waitForTimeout(300);
+  const paused = await dump(page);
+  assert.ok(paused.speaker.on);
+  const tone = await page.evaluate(() => ringroad.tone());
+  assert.equal(tone.type, 'square');
+  assert.equal(tone.divisor, paused.speaker.divisor);
+  const expected = kSpeakerClockHz / paused.speaker.divisor;
+  assert.ok(Math.abs(tone.frequency - expected) < 0.01, `${tone.frequency} Hz, not ${expected}`);
+  assert.equal(tone.level, 0);
+  await page.keyboard.press('Pause');
+  await page.waitForTimeout(300);
+  assert.ok((await page.evaluate(() => ringroad.tone())).level > 0);
+  assert.ok((await dump(page)).ms > paused.ms);
+  await page.keyboard.up('ArrowUp');
+
+  assert.equal(await page.evaluate(() => [window.scrollX, window.scrollY].join()), '0,0');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+});
+
+// Headless Chromium keeps every tab visible, so the page is told it is hidden the way the browser
+// tells it: its visibility state and the visibilitychange event.
+async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, 'visibilityState', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden ? 'hidden' : 'visible');
+}
+
+test('the clock stands still while the page is hidden', async () => {
+  const {page} = await openGame();
+  await page.waitForTimeout(500);
+  await setHidden(page, true);
+  await page.waitForTimeout(300);
+  const hidden = await dump(page);
+  await page.waitForTimeout(1500);
+  const later = await dump(page);
+  assert.equal(later.ms, hidden.ms);
+  assert.equal(later.frameTick, hidden.frameTick);
+  assert.equal(await page.title(), 'Ringroad (paused)');
+  await setHidden(page, false);
+  await page.waitForTimeout(500);
+  assert.ok((await dump(page)).ms > hidden.ms + 300);
+  assert.equal(await page.title(), 'Ringroad');
+  await page.context().close();
+});
+
+test('F11 and the button show the picture full screen at 4:3', async () => {
+  const {page} = await openGame({width: 800, height: 600});
+  const before = await page.locator('#picture').boundingBox();
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForTimeout(300);
+  const full = await page.locator('#picture').boundingBox();
+  const screenSize = await page.evaluate(() => [innerWidth, innerHeight]);
+  assert.ok(full.height > before.height, `${full.height} after ${before.height}`);
+  assert.ok(Math.abs(full.width / full.height - 4 / 3) < 0.01);
+  assert.ok(Math.abs(full.height - screenSize[1]) <= 1 || Math.abs(full.width - screenSize[0]) <= 1);
+  assert.equal(await page.locator('#bar').isVisible(), false);
+  await page.screenshot({path: shotPath('fullscreen.png')});
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.context().close();
+});
+
+test('bad data or a failed load shows one line on the page', async () => {
+  const cases = [
+    ['broken/damaged/', /^\/Data\.Dat: /],
+    ['broken/missing/', /^ringroad: cannot start: .*ringroad\.data/],
+    ['?script=no-such-script.txt', /^ringroad: cannot read script no-such-script\.txt \(404/],
+  ];
+  for (const [where, line] of cases) {
+    const page = await browser.newPage();
+    await page.goto(address + where);
+    await page.waitForFunction(() => ringroad.state() === 'failed');
+    const text = await page.locator('#problem').innerText();
+    assert.match(text, line);
+    assert.equal(text.trim().split('\n').length, 1, text);
+    assert.equal(await page.locator('#screen').isVisible(), false);
+    await page.context().close();
+  }
+});
