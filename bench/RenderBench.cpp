@@ -1,6 +1,8 @@
 // The cost of a race frame's view and mirror on a synthetic circuit with traffic, and of a whole
 // frame (simulation step, view and mirror) in a pack of cars, each also counted in whole-image
-// copies timed in the same run.
+// copies timed in the same run. The pictures are circuit 1's from the built Data.Dat; the runs
+// named NoisyArt use made-up pictures where every pixel differs from its neighbour, the worst
+// case for drawing the road a run of one colour at a time.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +11,8 @@
 
 #include "bench/CopyYardstick.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/Archive.h"
+#include "resources/PictureLoad.h"
 #include "render/Cockpit.h"
 #include "render/Mirror.h"
 #include "render/RenderView.h"
@@ -18,13 +22,18 @@
 
 namespace {
 
-// A circuit of long bends and hills, the cars in a pack around the viewed one, pictures with
-// runs of transparent pixels and a dashboard across the bottom of the screen.
+enum class Art { Game, Noisy };
+
+// A circuit of long bends and hills, the cars in a pack around the viewed one, and either the
+// game's pictures of circuit 1 or noisy ones with runs of transparent pixels and a dashboard
+// across the bottom of the screen.
 struct BenchRace {
   platform::headless::HeadlessBackend Backend{{}};
-  std::unique_ptr<state::Game> Game = std::make_unique<state::Game>(Backend);
+  std::unique_ptr<state::Game> Game =
+      std::make_unique<state::Game>(Backend, RINGROAD_BUILT_DATA);
+  bool Loaded = true;
 
-  BenchRace() {
+  explicit BenchRace(Art art) {
     std::mt19937 random(1);
     int turn = 0;
     int rise = 0;
@@ -47,6 +56,9 @@ struct BenchRace {
     for (int y = 146; y < 200; ++y) {
       std::memset(pages.BackBuffer.data() + platform::PixelOffset(40, y), 9, 240);
     }
+    if (art == Art::Game) {
+      Loaded = LoadGameArt();
+    }
     render::MeasureDashboardWindow(Game->State, pages.BackBuffer);
     for (std::size_t i = 0; i < Game->FontBuffer.size(); ++i) {
       Game->FontBuffer[i] = static_cast<std::uint8_t>(i);
@@ -63,6 +75,24 @@ struct BenchRace {
       car.Rank = static_cast<std::uint8_t>(j + 1);
     }
     Game->Cars[0].TrackPos = 2000;
+  }
+
+  // Circuit 1's road texture and panorama, sprites and dashboard, as a race loads them.
+  bool LoadGameArt() {
+    if (!resources::OpenArchive(Game->Archive, Game->DataPath).empty()) {
+      return false;
+    }
+    state::GameState& state = Game->State;
+    resources::SetCircuitDigit(state, 1);
+    state::PicturePages& pages = Game->Pages;
+    const auto load = [&](resources::MemberId id, platform::Image& into) {
+      resources::LoadPicture(Game->Archive, Game->Pc, resources::MemberNameOf(state, id),
+                             pages.PcxScratch, into);
+    };
+    load(resources::MemberId::Sprites, pages.SpritePage);
+    load(resources::MemberId::Mapping, pages.TexturePage);
+    load(resources::MemberId::Dashboard, pages.BackBuffer);
+    return true;
   }
 
   // Every car moves on 12 steps, as at a good speed.
@@ -88,8 +118,18 @@ struct BenchRace {
   }
 };
 
-void RenderViewFrames(benchmark::State& bench, bool textured, bool pictures) {
-  BenchRace race;
+bool Skipped(benchmark::State& bench, const BenchRace& race) {
+  if (!race.Loaded) {
+    bench.SkipWithError("no Data.Dat");
+  }
+  return !race.Loaded;
+}
+
+void RenderViewFrames(benchmark::State& bench, Art art, bool textured, bool pictures) {
+  BenchRace race(art);
+  if (Skipped(bench, race)) {
+    return;
+  }
   race.Game->State.RoadTextureOption = textured ? 1 : 0;
   race.Game->State.SceneryPicturesOption = pictures ? 1 : 0;
   bench::RunInCopies(bench, [&race] {
@@ -100,17 +140,25 @@ void RenderViewFrames(benchmark::State& bench, bool textured, bool pictures) {
 }
 
 void BM_RenderView(benchmark::State& bench) {
-  RenderViewFrames(bench, true, true);
+  RenderViewFrames(bench, Art::Game, true, true);
 }
 BENCHMARK(BM_RenderView)->Unit(benchmark::kMicrosecond);
 
+void BM_RenderViewNoisyArt(benchmark::State& bench) {
+  RenderViewFrames(bench, Art::Noisy, true, true);
+}
+BENCHMARK(BM_RenderViewNoisyArt)->Unit(benchmark::kMicrosecond);
+
 void BM_RenderViewFlatRoadAndPosts(benchmark::State& bench) {
-  RenderViewFrames(bench, false, false);
+  RenderViewFrames(bench, Art::Game, false, false);
 }
 BENCHMARK(BM_RenderViewFlatRoadAndPosts)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderMirror(benchmark::State& bench) {
-  BenchRace race;
+  BenchRace race(Art::Game);
+  if (Skipped(bench, race)) {
+    return;
+  }
   bench::RunInCopies(bench, [&race] {
     race.RenderMirror();
     benchmark::ClobberMemory();
@@ -122,10 +170,13 @@ BENCHMARK(BM_RenderMirror)->Unit(benchmark::kMicrosecond);
 // A whole race frame on the textured road with pictures: the simulation step of eleven
 // computer-driven cars, then the view and the mirror, from a start where the field has left the
 // grid but is still bunched; the same stretch of race is replayed every 2000 frames.
-void BM_RaceFrame(benchmark::State& bench) {
+void RaceFrames(benchmark::State& bench, Art art) {
   constexpr int kWarmUpSteps = 300;
   constexpr int kFramesBeforeReplay = 2000;
-  BenchRace race;
+  BenchRace race(art);
+  if (Skipped(bench, race)) {
+    return;
+  }
   state::Game& game = *race.Game;
   game.State.RoadTextureOption = 1;
   game.State.SceneryPicturesOption = 1;
@@ -149,7 +200,16 @@ void BM_RaceFrame(benchmark::State& bench) {
     }
   });
 }
+
+void BM_RaceFrame(benchmark::State& bench) {
+  RaceFrames(bench, Art::Game);
+}
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RaceFrameNoisyArt(benchmark::State& bench) {
+  RaceFrames(bench, Art::Noisy);
+}
+BENCHMARK(BM_RaceFrameNoisyArt)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyWholeImage(benchmark::State& bench) {
   auto from = std::make_unique<platform::Image>();

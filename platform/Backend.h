@@ -27,6 +27,7 @@ struct Rgb {
   std::uint8_t R = 0;
   std::uint8_t G = 0;
   std::uint8_t B = 0;
+  bool operator==(const Rgb&) const = default;
 };
 
 // What the monitor shows: a 320x200 indexed picture and its colours (8 bits a component), or in

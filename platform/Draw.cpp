@@ -28,6 +28,15 @@ void PutPixelClipped(Image& image, int x, int y, std::uint8_t colour) {
   }
 }
 
+// A transparent row between two different images, where no pixel written can be one still to
+// be read: every pixel chooses between source and destination without a branch, which the
+// compiler makes with whole-register compares and masks rather than a byte at a time.
+void CopyRowTransparent(const std::uint8_t* from, std::uint8_t* to, int count) {
+  for (int i = 0; i < count; ++i) {
+    to[i] = from[i] != 0 ? from[i] : to[i];
+  }
+}
+
 template <bool kTransparent>
 void CopyRectImpl(const Image& source, int x1, int y1, int x2, int y2, Image& destination, int dx,
                   int dy) {
@@ -52,6 +61,10 @@ void CopyRectImpl(const Image& source, int x1, int y1, int x2, int y2, Image& de
     const int count = right - left + 1;
     if (!kTransparent && !sameImage) {
       std::memcpy(to, from, static_cast<std::size_t>(count));
+      continue;
+    }
+    if (!sameImage) {
+      CopyRowTransparent(from, to, count);
       continue;
     }
     // Pixel by pixel from the left, so an overlapping copy within one image runs in the order

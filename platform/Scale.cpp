@@ -1,6 +1,7 @@
 // Scaled copies: nearest-pixel stepping of source row segments onto destination row segments.
 #include "platform/Scale.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -44,25 +45,28 @@ bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
 }
 
 // A scratch row for one scaled span, with room past its last column for the whole-word stores
-// of the scaling below.
-using ScaledLine = std::array<std::uint8_t, kImageWidth + 8>;
+// of the scaling below (up to 31 bytes past it).
+using ScaledLine = std::array<std::uint8_t, kImageWidth + 32>;
 
 // Where pixel k of a word stored to memory sits in the word.
 constexpr int ByteShift(int k) {
   return std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
 }
 
+// The 16.16 source step of a shrinking span, as ShrinkIntoLine takes it.
+std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
+  const auto fraction = static_cast<std::uint32_t>(
+      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
+      static_cast<std::uint32_t>(destinationWidth));
+  return (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+}
+
 // Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
 // whose carry adds one more source pixel, so destination pixel j takes source pixel
 // j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
 // pixels are gathered into a word and stored together, since a store a pixel is what costs.
-void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+void ShrinkIntoLine(const std::uint8_t* from, std::uint32_t step, int destinationWidth,
                     std::uint8_t* line) {
-  const auto fraction = static_cast<std::uint32_t>(
-      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-      static_cast<std::uint32_t>(destinationWidth));
-  const std::uint32_t step =
-      (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
   std::uint32_t position = 0;
   int j = 0;
   for (; j + 8 <= destinationWidth; j += 8) {
@@ -83,11 +87,14 @@ void ShrinkIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWi
 // Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
 // span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
 // below 1.
-void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationWidth,
+std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
+  return ((static_cast<std::uint64_t>(sourceWidth) << 32) +
+          static_cast<std::uint64_t>(destinationWidth) - 1) /
+         static_cast<std::uint64_t>(destinationWidth);
+}
+
+void EnlargeIntoLine(const std::uint8_t* from, std::uint64_t step, int destinationWidth,
                      std::uint8_t* line) {
-  const std::uint64_t step = ((static_cast<std::uint64_t>(sourceWidth) << 32) +
-                              static_cast<std::uint64_t>(destinationWidth) - 1) /
-                             static_cast<std::uint64_t>(destinationWidth);
   std::uint64_t position = 0;
   for (int j = 0; j < destinationWidth; ++j) {
     line[j] = from[position >> 32];
@@ -95,37 +102,130 @@ void EnlargeIntoLine(const std::uint8_t* from, int sourceWidth, int destinationW
   }
 }
 
-// Enlarging by less than eight: source pixel i covers destination pixels
-// ceil(i x Wd / Ws) .. ceil((i + 1) x Wd / Ws) - 1, the same pixels as EnlargeIntoLine gives, a
-// run of Wd div Ws or one more. Each run is written as one 8-byte store of the pixel repeated,
-// the next run overwriting what spills past it, so the work is per source pixel instead of per
-// destination pixel. Writes up to 7 bytes past the span, into the line's slack.
+// Enlarging by less than eight: source pixel i covers destination pixels from
+// ceil(i x Wd / Ws) to the next one's start, the same pixels as EnlargeIntoLine gives, a run of
+// at most eight. Each run is written as one 8-byte store of the pixel repeated, the next run
+// overwriting what spills past it, so the work is per source pixel instead of per destination
+// pixel; it writes up to 7 bytes past the span, into the line's slack. The start is
+// (i x Wd + Ws - 1) div Ws, taken as a product with R = ceil(2^32 / Ws) shifted down by 32: exact
+// while the dividend stays below 2^17 (R x Ws exceeds 2^32 by less than Ws < 2^9), and the
+// product grows by Wd x R a pixel, so no division and no carried test is left in the loop.
+std::uint64_t RunReciprocal(int sourceWidth) {
+  const auto widthOfSource = static_cast<std::uint64_t>(sourceWidth);
+  return ((std::uint64_t{1} << 32) + widthOfSource - 1) / widthOfSource;
+}
+
 void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
-                   std::uint8_t* line) {
-  const int run = destinationWidth / sourceWidth;
-  const int extra = destinationWidth % sourceWidth;
-  int remainder = sourceWidth - 1;  // of (i x Wd + Ws - 1) by Ws
-  int j = 0;
+                   std::uint64_t reciprocal, std::uint8_t* line) {
+  const std::uint64_t advance = static_cast<std::uint64_t>(destinationWidth) * reciprocal;
+  std::uint64_t start = static_cast<std::uint64_t>(sourceWidth - 1) * reciprocal;
   for (int i = 0; i < sourceWidth; ++i) {
     const std::uint64_t repeated = from[i] * std::uint64_t{0x0101010101010101};
-    std::memcpy(line + j, &repeated, sizeof repeated);
-    remainder += extra;
-    const bool longer = remainder >= sourceWidth;
-    remainder -= longer ? sourceWidth : 0;
-    j += run + (longer ? 1 : 0);
+    std::memcpy(line + (start >> 32), &repeated, sizeof repeated);
+    start += advance;
   }
 }
 
+// How a clipped span is scaled into a line: the way its widths call for and that way's step,
+// worked out once (each takes a division) for every row of a rectangle.
+class LineScaler {
+ public:
+  explicit LineScaler(const ClippedColumns& columns)
+      : sourceWidth_(columns.SourceWidth), destinationWidth_(columns.Width) {
+    if (sourceWidth_ > destinationWidth_) {
+      way_ = Way::Shrink;
+      step_ = ShrinkStep(sourceWidth_, destinationWidth_);
+    } else if (destinationWidth_ < 8 * sourceWidth_) {
+      way_ = Way::EnlargeByRuns;
+      step_ = RunReciprocal(sourceWidth_);
+    } else {
+      way_ = Way::Enlarge;
+      step_ = EnlargeStep(sourceWidth_, destinationWidth_);
+    }
+  }
+
+  // The span from `from` scaled into `line`, columns from 0.
+  void Scale(const std::uint8_t* from, ScaledLine& line) const {
+    switch (way_) {
+      case Way::Shrink:
+        ShrinkIntoLine(from, static_cast<std::uint32_t>(step_), destinationWidth_, line.data());
+        return;
+      case Way::EnlargeByRuns:
+        EnlargeByRuns(from, sourceWidth_, destinationWidth_, step_, line.data());
+        return;
+      case Way::Enlarge:
+        EnlargeIntoLine(from, step_, destinationWidth_, line.data());
+        return;
+    }
+  }
+
+ private:
+  enum class Way : std::uint8_t { Shrink, EnlargeByRuns, Enlarge };
+  int sourceWidth_;
+  int destinationWidth_;
+  Way way_ = Way::Enlarge;
+  std::uint64_t step_ = 0;
+};
+
 // The clipped span scaled into `line`, columns from 0.
 void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, ScaledLine& line) {
-  const int sourceWidth = columns.SourceWidth;
-  const int destinationWidth = columns.Width;
-  if (sourceWidth > destinationWidth) {
-    ShrinkIntoLine(from, sourceWidth, destinationWidth, line.data());
-  } else if (destinationWidth < 8 * sourceWidth) {
-    EnlargeByRuns(from, sourceWidth, destinationWidth, line.data());
-  } else {
-    EnlargeIntoLine(from, sourceWidth, destinationWidth, line.data());
+  LineScaler(columns).Scale(from, line);
+}
+
+// Where the source columns of a scaled span begin on the destination. Destination pixel j takes
+// source column (j x Numerator) div Denominator counted from the span's first: a 16.16 step over
+// 65536 when shrinking, Ws over Wd when enlarging (as ScaleIntoLine's paths take them). So
+// source column a begins at the least j with j x Numerator >= a x Denominator, estimated by a
+// product with floor(2^32 / Numerator), which falls short by at most two (the dividend stays
+// below 2^26), and moved up to it by two steps without a branch.
+class ColumnStarts {
+ public:
+  explicit ColumnStarts(const ClippedColumns& columns) {
+    if (columns.SourceWidth > columns.Width) {
+      numerator_ = ShrinkStep(columns.SourceWidth, columns.Width);
+      denominator_ = 65536;
+    } else {
+      numerator_ = static_cast<std::uint64_t>(columns.SourceWidth);
+      denominator_ = static_cast<std::uint64_t>(columns.Width);
+    }
+    inverse_ = (std::uint64_t{1} << 32) / numerator_;
+  }
+
+  int Of(int sourceColumn) const {
+    const std::uint64_t target = static_cast<std::uint64_t>(sourceColumn) * denominator_;
+    std::uint64_t j = (target * inverse_) >> 32;
+    j += j * numerator_ < target ? 1 : 0;
+    j += j * numerator_ < target ? 1 : 0;
+    return static_cast<int>(j);
+  }
+
+ private:
+  std::uint64_t numerator_ = 1;
+  std::uint64_t denominator_ = 1;
+  std::uint64_t inverse_ = 0;
+};
+
+// Destination pixels from..to - 1 of `line` in one colour, eight at a store. The first 32 are
+// stored whatever the run's length, so that the many short runs take no branch; the stores may
+// spill up to 31 bytes past `to`, into the line's slack or the next runs' pixels, which those
+// runs then cover.
+void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
+  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
+  std::memcpy(line.data() + from, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 8, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 16, &repeated, sizeof repeated);
+  std::memcpy(line.data() + from + 24, &repeated, sizeof repeated);
+  for (int j = from + 32; j < to; j += 8) {
+    std::memcpy(line.data() + j, &repeated, sizeof repeated);
+  }
+}
+
+// Pixels from..from + kChunk - 1 of a transparent line laid where they are not colour 0; a
+// fixed count, which the compiler lays with whole-register compares and masks.
+template <int kChunk>
+void LayTransparentChunk(const ScaledLine& line, std::uint8_t* to, int from) {
+  for (int k = from; k < from + kChunk; ++k) {
+    to[k] = line[k] != 0 ? line[k] : to[k];
   }
 }
 
@@ -135,8 +235,21 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
 template <bool kTransparent>
 void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
   if constexpr (kTransparent) {
-    for (int j = 0; j < width; ++j) {
-      to[j] = line[j] != 0 ? line[j] : to[j];
+    // Sixteen pixels at a time; since laying a pixel twice changes nothing, the last sixteen
+    // (or, on a line of 8 to 15 pixels, the first and last eight) are laid from the line's
+    // ends instead of one by one, which saves the branches.
+    if (width >= 16) {
+      for (int j = 0; j + 16 <= width; j += 16) {
+        LayTransparentChunk<16>(line, to, j);
+      }
+      LayTransparentChunk<16>(line, to, width - 16);
+    } else if (width >= 8) {
+      LayTransparentChunk<8>(line, to, 0);
+      LayTransparentChunk<8>(line, to, width - 8);
+    } else {
+      for (int j = 0; j < width; ++j) {
+        to[j] = line[j] != 0 ? line[j] : to[j];
+      }
     }
   } else {
     std::memcpy(to, line.data(), static_cast<std::size_t>(width));
@@ -159,6 +272,29 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
   LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
 }
 
+// A run costs about as much to place as this many pixels cost to step: spans narrower than
+// that many times the row's runs are stepped a pixel at a time.
+constexpr int kPixelsARunCosts = 4;
+
+// The clipped span scaled into `line` a run of the source row at a time.
+void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                       ScaledLine& line) {
+  const ColumnStarts starts(columns);
+  const int first = columns.First;
+  const int end = first + columns.SourceWidth;
+  const std::uint16_t* run =
+      std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
+                       static_cast<std::uint16_t>(first)) - 1;
+  int j = 0;
+  while (j < columns.Width) {
+    const int runEnd = std::min<int>(run[1], end);
+    const int next = std::min(starts.Of(runEnd - first), columns.Width);
+    FillLineRun(line, j, next, row[*run]);
+    j = next;
+    ++run;
+  }
+}
+
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
 // the fast path clips once, scales each source row it meets once into a line and lays that line
 // onto every destination row that repeats the source row (an enlarged picture repeats most of
@@ -171,6 +307,7 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
+  const LineScaler scaler(columns);
   ScaledLine line;
   int lineRow = -1;
   const int wholeRows = sh / dh;
@@ -185,7 +322,7 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
     }
     if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
       if (sourceRow != lineRow) {
-        ScaleIntoLine(source.data() + PixelOffset(columns.First, sourceRow), columns, line);
+        scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
         lineRow = sourceRow;
       }
       LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, row),
@@ -203,6 +340,35 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
 void ScaleSpan(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
                Image& destination, std::int16_t y, std::int16_t x1, std::int16_t x2) {
   ScaleSpanImpl<false>(source, sy, s1, s2, destination, y, x1, x2);
+}
+
+void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
+  int count = 0;
+  runs.Starts[0] = 0;
+  for (int x = 1; x < kImageWidth; ++x) {
+    if (row[x] != row[x - 1]) {
+      runs.Starts[++count] = static_cast<std::uint16_t>(x);
+    }
+  }
+  runs.Count = count + 1;
+  runs.Starts[runs.Count] = kImageWidth;
+}
+
+void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
+                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
+                     std::int16_t x2) {
+  ClippedColumns columns;
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
+      !ClipColumns(s1, s2, x1, x2, columns)) {
+    return;
+  }
+  ScaledLine line;
+  if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
+    ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  } else {
+    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+  }
+  LayLine<false>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,

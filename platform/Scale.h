@@ -2,11 +2,22 @@
 // source rectangle onto a destination rectangle, with nearest-pixel integer stepping.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/Image.h"
 
 namespace platform {
+
+// A row of an image as runs of one colour: run k covers columns Starts[k] to Starts[k + 1] - 1,
+// and Starts[Count] is the row's width.
+struct RowRuns {
+  std::array<std::uint16_t, kImageWidth + 1> Starts{};
+  int Count = 0;
+};
+
+// The runs of the 320 pixels from `row`.
+void FindRowRuns(const std::uint8_t* row, RowRuns& runs);
 
 // Source columns s1..s2 of row sy onto destination columns x1..x2 of row y, clipped to the
 // destination image. The transparent form leaves the destination where the source is colour 0.
@@ -14,6 +25,15 @@ void ScaleSpan(const Image& source, std::int16_t sy, std::int16_t s1, std::int16
                Image& destination, std::int16_t y, std::int16_t x1, std::int16_t x2);
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
                           Image& destination, std::int16_t y, std::int16_t x1, std::int16_t x2);
+
+// ScaleSpan for a source row whose runs are known (`runs` describes row sy): each run becomes
+// one fill of the destination pixels it covers, found by the same stepping, so a row of a few
+// wide runs costs a few fills instead of a step for every pixel; a span too narrow for its
+// row's runs to pay (or given no runs at all) is stepped a pixel at a time. Same pixels as
+// ScaleSpan.
+void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
+                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
+                     std::int16_t x2);
 
 // The source rectangle (sx, sy, sw x sh) onto the destination rectangle (dx, dy, dw x dh).
 void ScaleRect(const Image& source, std::int16_t sx, std::int16_t sy, std::uint16_t sw,

@@ -8,6 +8,7 @@
 #include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
+#include "render/RoadWalk.h"
 #include "sim/TrackStep.h"
 
 namespace render {
@@ -131,7 +132,9 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
   state.SpriteCount = 0;
   state.NextSliceOffset = offset;
-  state::RoadWalkValues& walk = state.RoadWalk;
+  // The walk runs on a copy the compiler can keep in registers, written back to the state
+  // before a car is projected from it and at the end.
+  state::RoadWalkValues walk = state.RoadWalk;
   walk.WalkLateral = platform::Make16_16(viewed.Lateral);
   walk.WalkTurn = platform::WrapSub32(0, viewed.Drift);
   walk.WalkHeight = platform::WrapAdd32(viewed.Height, kEyeHeight);
@@ -141,13 +144,10 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
     walk.RoadDepth = depth;
     walk.WalkOffset = offset;
-    const std::uint16_t word = sim::TrackWord(track, offset);
-    walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
-    walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
-    walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
-    walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+    FollowStepWord(walk, track);
     const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
     if (offset == state.NextSliceOffset) {
+      state.RoadWalk = walk;
       for (int j = 0; j < state::kCarCount; ++j) {
         if (j != viewedIndex &&
             (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
@@ -165,6 +165,7 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
     }
     offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
   }
+  state.RoadWalk = walk;
 
   for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {
     std::memset(image.data() + platform::PixelOffset(kMirrorLeft, row), kMirrorSky,

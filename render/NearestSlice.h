@@ -16,16 +16,15 @@ class NearestSlice {
   NearestSlice(std::uint16_t from, RingDirection direction)
       : from_(from), next_(from), direction_(direction) {}
 
+  // Chosen by selection rather than branches: the slices come in no order, so a branch on
+  // which is nearer would guess wrong about half the time.
   void Consider(std::uint16_t at) {
     const int gap = direction_ == RingDirection::Ahead ? at - from_ : from_ - at;
-    int distance = gap & sim::kRingMask;
-    if (distance == 0) {
-      distance = sim::kRingMask + 1;
-    }
-    if (distance < best_) {
-      best_ = distance;
-      next_ = at;
-    }
+    const int masked = gap & sim::kRingMask;
+    const int distance = masked == 0 ? sim::kRingMask + 1 : masked;
+    const bool nearer = distance < best_;
+    best_ = nearer ? distance : best_;
+    next_ = nearer ? at : next_;
   }
 
   // The offset found; the walk's own offset when no slice was considered.

@@ -2,6 +2,7 @@
 // depth in track steps becomes a screen offset of 6 x distance / depth pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace render {
@@ -13,13 +14,51 @@ inline constexpr int kMirrorAxisColumn = 80;
 inline constexpr std::int32_t kEyeHeight = 99 * 65536;  // 16.16 height units above the road
 inline constexpr std::uint16_t kFarthestDepth = 600;
 
+// ceil(2^32 / depth) for the depths of the walks, 1..600.
+inline constexpr auto kDepthReciprocals = [] {
+  std::array<std::uint64_t, kFarthestDepth + 1> reciprocals{};
+  for (std::uint64_t depth = 1; depth < reciprocals.size(); ++depth) {
+    reciprocals[depth] = ((std::uint64_t{1} << 32) + depth - 1) / depth;
+  }
+  return reciprocals;
+}();
+
 // (distance x 6) / (depth x 65536), the full-width product divided with truncation toward zero,
 // plus the horizon row or axis column; the result is a 16-bit screen coordinate.
-constexpr std::int16_t ProjectAt(std::int32_t distance, std::uint16_t depth, int origin) {
+constexpr std::int16_t ProjectByDivision(std::int32_t distance, std::uint16_t depth, int origin) {
   const std::int64_t product = static_cast<std::int64_t>(distance) * 6;
   const std::int64_t divisor = static_cast<std::int64_t>(depth) * 65536;
   const std::int64_t projected = product / divisor + origin;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(projected));
+}
+
+// ProjectByDivision without a division at the depths of the walks, which project every step.
+// The magnitude is divided by 65536 with a shift and then by the depth (two truncations of a
+// magnitude make the one), the latter as a product with R = ceil(2^32 / depth) shifted down by
+// 32. R is above 2^32 / depth by less than 1, so the product overshoots n / depth by less than
+// n / 2^32, which for n below 2^22 is less than 1 / depth and never reaches the next whole
+// quotient; a 32-bit distance times 6, shifted, stays below 2^18.
+constexpr std::int16_t ProjectAt(std::int32_t distance, std::uint16_t depth, int origin) {
+  if (depth < 1 || depth > kFarthestDepth) {
+    return ProjectByDivision(distance, depth, origin);
+  }
+  const std::int64_t product = static_cast<std::int64_t>(distance) * 6;
+  const auto magnitude = static_cast<std::uint64_t>(product < 0 ? -product : product) >> 16;
+  const auto quotient = static_cast<std::int64_t>((magnitude * kDepthReciprocals[depth]) >> 32);
+  const std::int64_t projected = (product < 0 ? -quotient : quotient) + origin;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(projected));
+}
+
+// n / d truncated toward zero for the small divisors of the road bands' row joins (d in
+// 1..600), as a product with the reciprocal of ProjectAt; the same bound makes it exact for
+// magnitudes below 2^22, and larger ones are divided.
+constexpr int DivideTowardZero(int n, int d) {
+  const auto magnitude = static_cast<std::uint64_t>(n < 0 ? -static_cast<std::int64_t>(n) : n);
+  if (d < 1 || d > kFarthestDepth || magnitude >= (std::uint64_t{1} << 22)) {
+    return n / d;
+  }
+  const auto quotient = static_cast<int>((magnitude * kDepthReciprocals[d]) >> 32);
+  return n < 0 ? -quotient : quotient;
 }
 
 // The road's width in columns at a depth: 6000 / depth, rounded down.

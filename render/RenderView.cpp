@@ -31,7 +31,7 @@ void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
     }
     if (step.Offset <= 16) {
       PaintStartLine(images.BackBuffer, state.RoadWalk, step.Row);
-    } else {
+    } else if (IsBandVisible(state.RoadWalk, step.Row)) {
       DrawRoadBand(images.BackBuffer, surface, state.RoadWalk, step);
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/Draw.h"
 #include "platform/Scale.h"
 #include "render/Projection.h"
+#include "render/RoadTexture.h"
 
 namespace render {
 
@@ -29,11 +30,32 @@ int FloorHalf(int value) {
   return value >= 0 ? value / 2 : -((1 - value) / 2);
 }
 
-}  // namespace
+// How a step's rows are surfaced: its texture row and that row's runs, or the flat road.
+struct StepSurface {
+  const RoadSurface& Surface;
+  std::int16_t TextureRow = 0;
+  const platform::RowRuns* Runs = nullptr;  // null for the flat road
+};
 
-void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, int left, int right,
-                 std::uint16_t depth, std::uint16_t offset, int viewWidth,
-                 std::uint8_t rightVergeBase) {
+StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
+  if (!surface.Textured) {
+    return {surface};
+  }
+  const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
+  RoadTextureRuns& kept = ThreadRoadTextureRuns();
+  const auto checked = static_cast<std::size_t>(textureRow);
+  if (surface.RunsChecked[checked]) {
+    if (const platform::RowRuns* runs = kept.KeptFor(surface.TexturePage, textureRow)) {
+      return {surface, textureRow, runs};
+    }
+  }
+  surface.RunsChecked[checked] = true;
+  return {surface, textureRow, &kept.Of(surface.TexturePage, textureRow)};
+}
+
+void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left,
+                   int right, std::uint16_t depth, std::uint16_t offset, int viewWidth,
+                   std::uint8_t rightVergeBase) {
   const int shade = depth / 20;
   if (left > 0) {
     FillRun(image, row, 0, std::min(left, viewWidth),
@@ -46,10 +68,9 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
             static_cast<std::uint8_t>(rightVergeBase + shade));
   }
   const std::int16_t y = Narrow(row);
-  if (surface.Textured) {
-    const auto textureRow = static_cast<std::int16_t>((offset / 2) % 128);
-    platform::ScaleSpan(surface.TexturePage, textureRow, 0, 319, image, y, Narrow(left),
-                        Narrow(right));
+  if (surface.Runs != nullptr) {
+    platform::ScaleSpanByRuns(surface.Surface.TexturePage, *surface.Runs, surface.TextureRow, 0,
+                              319, image, y, Narrow(left), Narrow(right));
     return;
   }
   platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
@@ -63,6 +84,15 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
   platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
 }
 
+}  // namespace
+
+void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, int left, int right,
+                 std::uint16_t depth, std::uint16_t offset, int viewWidth,
+                 std::uint8_t rightVergeBase) {
+  DrawRoadRowOn(image, SurfaceAt(surface, offset), row, left, right, depth, offset, viewWidth,
+                rightVergeBase);
+}
+
 void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step) {
   if (!IsBandVisible(walk, step.Row)) {
@@ -73,13 +103,14 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::Roa
   const int rows = walk.CoveredTop - step.Row;
   int left = exactLeft;
   int right = exactRight;
-  DrawRoadRow(image, surface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
-              kViewRightVergeBase);
-  for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
-    left = (walk.PrevLeft + k * left) / (k + 1);
-    right = (walk.PrevRight + k * right) / (k + 1);
-    DrawRoadRow(image, surface, row, left, right, step.Depth, step.Offset, kViewWidth,
+  const StepSurface stepSurface = SurfaceAt(surface, step.Offset);
+  DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
                 kViewRightVergeBase);
+  for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
+    left = DivideTowardZero(walk.PrevLeft + k * left, k + 1);
+    right = DivideTowardZero(walk.PrevRight + k * right, k + 1);
+    DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
+                  kViewRightVergeBase);
   }
   CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
 }

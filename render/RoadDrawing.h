@@ -1,9 +1,11 @@
 // The road bands, the start and finish line, the distant ground and the horizon panorama.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "platform/Image.h"
+#include "render/RoadTexture.h"
 #include "render/RoadWalk.h"
 #include "state/RenderFields.h"
 
@@ -20,10 +22,13 @@ inline constexpr std::uint8_t kGround = 95;
 inline constexpr int kViewWidth = 320;
 inline constexpr int kMirrorWidth = 160;
 
-// How one row of road is surfaced.
+// How one row of road is surfaced. A surface lives for one walk, during which the texture
+// stays as it is: each texture row's kept runs are checked against it once, the first time the
+// walk draws the row.
 struct RoadSurface {
   const platform::Image& TexturePage;
   bool Textured = false;  // the road texture option
+  mutable std::bitset<kRoadTextureRows> RunsChecked{};
 };
 
 // One row of road between columns left and right, with its verges, for a step at `depth` and

@@ -1,9 +1,13 @@
-// The road walk: the track projected step by step from the viewed car out to depth 600.
+// The road walk: the track projected step by step from the viewed car out to depth 600. The
+// stepping is inline: both walks take it for each of their nearly six hundred steps a frame.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/FixedPoint.h"
+#include "render/Projection.h"
 #include "resources/Buffers.h"
+#include "sim/TrackStep.h"
 #include "state/CarRecord.h"
 #include "state/RenderFields.h"
 
@@ -20,13 +24,44 @@ struct WalkStep {
 // Sets the walk's start values from the car: one step behind its own position.
 void BeginRoadWalk(state::RoadWalkValues& walk, const state::CarRecord& car);
 
+// Reads the step word at the walk's offset and follows it: the turn and rise steps move the
+// walk's turn rate, lateral position, rise rate and height on by one step. Returns the word.
+// The race view's walk and the mirror's backward walk share it.
+inline std::uint16_t FollowStepWord(state::RoadWalkValues& walk,
+                                    const resources::TrackProfile& track) {
+  const std::uint16_t word = sim::TrackWord(track, walk.WalkOffset);
+  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, sim::TurnStep(word) * 4096);
+  walk.WalkLateral = platform::WrapAdd32(walk.WalkLateral, walk.WalkTurn);
+  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, sim::RiseStep(word) * 4096);
+  walk.WalkHeight = platform::WrapAdd32(walk.WalkHeight, walk.WalkRise);
+  return word;
+}
+
 // Advances one step. Returns false when the walk ends: beyond depth 600, or when the road
 // climbs into rows 0..49 above the view; otherwise fills `step`.
-bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
-                  WalkStep& step);
+inline bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProfile& track,
+                         WalkStep& step) {
+  walk.WalkOffset = static_cast<std::uint16_t>(walk.WalkOffset + 2) & sim::kRingMask;
+  ++walk.RoadDepth;
+  if (walk.RoadDepth > kFarthestDepth) {
+    return false;
+  }
+  const std::uint16_t word = FollowStepWord(walk, track);
+  const std::int16_t row = ProjectAt(walk.WalkHeight, walk.RoadDepth, kViewHorizonRow);
+  if (row >= 0 && row <= 49) {
+    return false;
+  }
+  step.Depth = walk.RoadDepth;
+  step.Offset = walk.WalkOffset;
+  step.Word = word;
+  step.Row = row;
+  return true;
+}
 
 // The current step's left road edge column.
-std::int16_t RoadLeftEdge(const state::RoadWalkValues& walk);
+inline std::int16_t RoadLeftEdge(const state::RoadWalkValues& walk) {
+  return ProjectAt(walk.WalkLateral, walk.RoadDepth, kViewAxisColumn);
+}
 
 // True when the row, taken unsigned, lies above the rows nearer road already covers.
 constexpr bool IsBandVisible(const state::RoadWalkValues& walk, std::int16_t row) {
@@ -34,7 +69,11 @@ constexpr bool IsBandVisible(const state::RoadWalkValues& walk, std::int16_t row
 }
 
 // After a road band is drawn: the band's top row and its own edges become the walk's.
-void CoverRows(state::RoadWalkValues& walk, std::int16_t row, std::int16_t left,
-               std::int16_t right);
+inline void CoverRows(state::RoadWalkValues& walk, std::int16_t row, std::int16_t left,
+                      std::int16_t right) {
+  walk.CoveredTop = static_cast<std::uint16_t>(row);
+  walk.PrevLeft = left;
+  walk.PrevRight = right;
+}
 
 }  // namespace render

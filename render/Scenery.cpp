@@ -43,8 +43,7 @@ void ResetTunnelMouth(state::RenderFields& fields, const state::CarRecord& viewe
   fields.TunnelMouth.Clip = 199;
 }
 
-void RecordTunnel(state::RenderFields& fields, const WalkStep& step) {
-  fields.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
+void RecordTunnelEnd(state::RenderFields& fields, const WalkStep& step) {
   const bool mouth = step.Offset == 4000 || step.Offset == 11000;
   const bool exit = step.Offset == 4400 || step.Offset == 11200;
   if (!mouth && !exit) {
@@ -97,11 +96,8 @@ SheetPlace RoadsidePicture(RoadSide side, std::uint16_t word, std::uint16_t offs
   return {column, 40};
 }
 
-void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
-                           std::uint8_t stepCounter) {
-  if (fields.StepInTunnel != 0 || (step.Offset & 0x7F) != 0) {
-    return;
-  }
+void PlaceRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
+                          std::uint8_t stepCounter) {
   const int width = RoadWidth(step.Depth);
   const int quarter = width / 4;
   const int tall = width / 2;

@@ -27,9 +27,18 @@ PaletteChange UpdateTunnelPalette(state::RenderFields& fields, state::CarRecord&
 // The mouth used while the eye is already inside a tunnel: the flat road one step behind it.
 void ResetTunnelMouth(state::RenderFields& fields, const state::CarRecord& viewed);
 
-// At every walk step: whether the step is in a tunnel, the mouth at 4000 and 11000, and the
-// tunnel's entry at its exit, 4400 and 11200.
-void RecordTunnel(state::RenderFields& fields, const WalkStep& step);
+// The mouth at 4000 and 11000, and the tunnel's entry at its exit, 4400 and 11200.
+void RecordTunnelEnd(state::RenderFields& fields, const WalkStep& step);
+
+// At every walk step: whether the step is in a tunnel, and the tunnel's ends (inline, since
+// nearly every step is neither).
+inline void RecordTunnel(state::RenderFields& fields, const WalkStep& step) {
+  fields.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
+  if (step.Offset == 4000 || step.Offset == 11000 || step.Offset == 4400 ||
+      step.Offset == 11200) {
+    RecordTunnelEnd(fields, step);
+  }
+}
 
 enum class RoadSide : std::uint8_t { Left, Right };
 
@@ -38,9 +47,18 @@ enum class RoadSide : std::uint8_t { Left, Right };
 SheetPlace RoadsidePicture(RoadSide side, std::uint16_t word, std::uint16_t offset,
                            std::uint8_t stepCounter);
 
-// Outside the tunnels, at every multiple of 128 bytes: an object left and right of the road.
-void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
-                           std::uint8_t stepCounter);
+// An object left and right of the road at the step.
+void PlaceRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
+                          std::uint8_t stepCounter);
+
+// Outside the tunnels, at every multiple of 128 bytes: an object left and right of the road
+// (inline, since most steps have none).
+inline void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
+                                  std::uint8_t stepCounter) {
+  if (fields.StepInTunnel == 0 && (step.Offset & 0x7F) == 0) {
+    PlaceRoadsideObjects(fields, step, stepCounter);
+  }
+}
 
 // A roadside object as plain vertical lines in colour 255.
 void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry);

@@ -122,17 +122,39 @@ bool Display::MakeTextures() {
 }
 
 void Display::Show(const Frame& frame) {
+  if (ConvertIfChanged(frame)) {
+    SDL_UpdateTexture(picture_, nullptr, pixels_.data(), kWidth * 4);
+  }
+  Redraw();
+}
+
+bool Display::ConvertIfChanged(const Frame& frame) {
+  const bool unchanged = converted_ != nullptr && frame.TextMode == converted_->TextMode &&
+                         (frame.TextMode || (frame.Pixels == converted_->Pixels &&
+                                             frame.Colours == converted_->Colours));
+  if (unchanged) {
+    return false;
+  }
+  if (converted_ == nullptr) {
+    converted_ = std::make_unique<Frame>();
+  }
+  converted_->TextMode = frame.TextMode;
   if (frame.TextMode) {
     pixels_.fill(kBlack);
-  } else {
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-      const Rgb& colour = frame.Colours[frame.Pixels[i]];
-      pixels_[i] = kBlack | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
-                   std::uint32_t{colour.B};
-    }
+    return true;
   }
-  SDL_UpdateTexture(picture_, nullptr, pixels_.data(), kWidth * 4);
-  Redraw();
+  converted_->Pixels = frame.Pixels;
+  converted_->Colours = frame.Colours;
+  std::array<std::uint32_t, 256> argb{};
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const Rgb& colour = frame.Colours[i];
+    argb[i] = kBlack | (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) |
+              std::uint32_t{colour.B};
+  }
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    pixels_[i] = argb[frame.Pixels[i]];
+  }
+  return true;
 }
 
 bool Display::PrepareUpscale(int width, int height) {

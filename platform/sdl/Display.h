@@ -52,6 +52,10 @@ class Display {
   Display(SDL_Window* window, SDL_Renderer* renderer, bool integerScale, int windowedScale);
   int WindowedScale() const;
   bool PrepareUpscale(int width, int height);
+  // Converts the picture to ARGB through one table of its 256 colours, only when the picture or
+  // its colours differ from those last converted (menus, pauses and the text screen show one
+  // picture many times over); true when `pixels_` changed.
+  bool ConvertIfChanged(const Frame& frame);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -62,6 +66,7 @@ class Display {
   int upscaleWidth_ = 0;
   int upscaleHeight_ = 0;
   std::array<std::uint32_t, 320 * 200> pixels_{};  // ARGB8888
+  std::unique_ptr<Frame> converted_;               // the picture `pixels_` holds, once made
 };
 
 }  // namespace platform::sdl

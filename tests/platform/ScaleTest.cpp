@@ -286,5 +286,48 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   }
 }
 
+// Rows of runs a pixel to a whole row long, each row's runs found by FindRowRuns, scaled onto
+// spans of every width from a pixel to three screens, cut at either edge: the run at a time
+// copy must put every pixel where the plain one does, and nothing beside the span; so must a
+// copy given no runs at all.
+TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
+  std::mt19937 random(7);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  auto source = std::make_unique<Image>();
+  for (int y = 0; y < kImageHeight; ++y) {
+    const int longest = y == 0 ? 1 : y == 1 ? kImageWidth : 1 + y % 40;
+    for (int x = 0; x < kImageWidth;) {
+      const int length = pick(1, longest);
+      const auto colour = static_cast<std::uint8_t>(pick(1, 255));
+      for (int end = std::min(x + length, kImageWidth); x < end; ++x) {
+        (*source)[PixelOffset(x, y)] = colour;
+      }
+    }
+  }
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  RowRuns found;
+  const RowRuns none;
+  for (int k = 0; k < 20000; ++k) {
+    const int sy = k % kImageHeight;
+    FindRowRuns(source->data() + PixelOffset(0, sy), found);
+    const RowRuns& runs = k % 97 == 0 ? none : found;
+    const int s1 = k % 5 == 0 ? 0 : pick(0, 319);
+    const int s2 = k % 5 == 0 ? 319 : pick(s1, 319);
+    const int width = k % 3 == 0 ? pick(1, 16) : pick(1, 960);
+    const int x1 = pick(-width - 10, 330);
+    const int x2 = x1 + width - 1;
+    got->fill(3);
+    expected->fill(3);
+    ReferenceSpan(*source, sy, s1, s2, *expected, 9, x1, x2, false);
+    const auto to16 = [](int v) { return static_cast<std::int16_t>(v); };
+    ScaleSpanByRuns(*source, runs, to16(sy), to16(s1), to16(s2), *got, 9, to16(x1), to16(x2));
+    ASSERT_TRUE(*got == *expected) << "row " << sy << " (" << runs.Count << " runs), columns "
+                                   << s1 << ".." << s2 << " onto " << x1 << ".." << x2;
+  }
+}
+
 }  // namespace
 }  // namespace platform

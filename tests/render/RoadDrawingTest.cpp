@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderWorld.h"
+#include "platform/Scale.h"
 #include "render/RoadDrawing.h"
 
 namespace render {
@@ -76,6 +77,64 @@ TEST(DrawRoadRow, TextureRowIsHalfTheOffsetModulo128) {
     DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, true}, 120, 40, 200, 30, offset,
                 kViewWidth, kViewRightVergeBase);
     EXPECT_EQ(At(world->BackBuffer, 100, 120), (offset / 2) % 128 + 1) << offset;
+  }
+}
+
+// Textured rows are drawn a run of one colour at a time from runs kept between frames; each
+// texture in turn (the same row repainted between draws, as a new circuit's texture would be)
+// must come out as the plain scaled copy of the row as it is now.
+TEST(DrawRoadRow, TexturedRowShowsTheTextureAsItIsNow) {
+  using Paint = std::uint8_t (*)(int x);
+  const std::vector<Paint> paints = {
+      [](int) { return std::uint8_t{5}; },
+      [](int x) { return static_cast<std::uint8_t>(x < 160 ? 6 : 7); },
+      [](int x) { return static_cast<std::uint8_t>(x / 10 + 1); },
+      [](int x) { return static_cast<std::uint8_t>(x < 160 ? 7 : 6); },
+      [](int x) { return static_cast<std::uint8_t>(x / 10 + 2); },
+  };
+  auto world = MakeWorld();
+  auto expected = MakeWorld();
+  for (const Paint paint : paints) {
+    for (int x = 0; x < 320; ++x) {
+      world->TexturePage[platform::PixelOffset(x, 15)] = paint(x);
+    }
+    for (const int right : {100, 319, 700}) {
+      DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, true}, 120, 20, right, 30, 30,
+                  kViewWidth, kViewRightVergeBase);
+      platform::ScaleSpan(world->TexturePage, 15, 0, 319, expected->BackBuffer, 120, 20,
+                          static_cast<std::int16_t>(right));
+      for (int x = 20; x <= std::min(right, 319); ++x) {
+        ASSERT_EQ(At(world->BackBuffer, x, 120), At(expected->BackBuffer, x, 120))
+            << "column " << x << " of a row onto 20.." << right << ", colour at 0 "
+            << int{paint(0)};
+      }
+    }
+  }
+}
+
+// Two walks' surfaces alive at once over two different textures (the runs are kept per thread,
+// not per page): rows drawn by turns from each must each show their own texture.
+TEST(DrawRoadRow, InterleavedSurfacesEachShowTheirOwnTexture) {
+  auto first = MakeWorld();
+  auto second = MakeWorld();
+  auto expected = MakeWorld();
+  for (int x = 0; x < 320; ++x) {
+    first->TexturePage[platform::PixelOffset(x, 15)] = static_cast<std::uint8_t>(x / 40 + 1);
+    second->TexturePage[platform::PixelOffset(x, 15)] = static_cast<std::uint8_t>(x / 16 + 100);
+  }
+  const RoadSurface firstSurface{first->TexturePage, true};
+  const RoadSurface secondSurface{second->TexturePage, true};
+  for (int turn = 0; turn < 4; ++turn) {
+    for (auto* world : {first.get(), second.get()}) {
+      const RoadSurface& surface = world == first.get() ? firstSurface : secondSurface;
+      DrawRoadRow(world->BackBuffer, surface, 120 + turn, 0, 319, 30, 30, kViewWidth,
+                  kViewRightVergeBase);
+      platform::ScaleSpan(world->TexturePage, 15, 0, 319, expected->BackBuffer, 120, 0, 319);
+      for (int x = 0; x < 320; ++x) {
+        ASSERT_EQ(At(world->BackBuffer, x, 120 + turn), At(expected->BackBuffer, x, 120))
+            << "column " << x << ", turn " << turn << (world == first.get() ? " first" : " second");
+      }
+    }
   }
 }
 

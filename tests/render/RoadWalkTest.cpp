@@ -1,9 +1,11 @@
 // The road walk: its start values, its projection and where it ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "RenderWorld.h"
+#include "render/Projection.h"
 #include "render/RenderView.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
@@ -168,6 +170,47 @@ TEST(RoadWalk, BandOnTheCoveredTopChangesNothing) {
   EXPECT_EQ(walk.PrevLeft, 10);
   EXPECT_EQ(walk.PrevRight, 20);
   EXPECT_TRUE(world->BackBuffer == before);
+}
+
+// The walks' projection without a division lands on the divided quotient at every depth, for
+// the distances where a truncation could slip: the extremes of 32 bits, zero, and both sides of
+// every whole quotient near them.
+TEST(RoadWalk, ProjectionWithoutDivisionMatchesTheDivision) {
+  for (int depth = 1; depth <= kFarthestDepth; ++depth) {
+    std::vector<std::int64_t> distances = {
+        0, 1, -1, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
+    for (const std::int64_t quotient : {1, 2, 77, 1000, 32767, 1 << 17, (1 << 18) / depth}) {
+      // The smallest distance whose product reaches the quotient, and its neighbours.
+      const std::int64_t edge = (quotient * depth * 65536 + 5) / 6;
+      for (std::int64_t near = edge - 2; near <= edge + 2; ++near) {
+        if (near <= INT32_MAX) {
+          distances.push_back(near);
+          distances.push_back(-near);
+        }
+      }
+    }
+    for (const std::int64_t distance : distances) {
+      const auto d = static_cast<std::int32_t>(distance);
+      const auto f = static_cast<std::uint16_t>(depth);
+      ASSERT_EQ(ProjectAt(d, f, 100), ProjectByDivision(d, f, 100)) << d << " at depth " << depth;
+    }
+  }
+}
+
+// The bands' row joins divide by the reciprocal too: on both sides of every whole quotient up to
+// the largest magnitudes, negative ones truncated toward zero, as the plain division.
+TEST(RoadWalk, JoinDivisionMatchesThePlainDivision) {
+  for (int d = 1; d <= kFarthestDepth; ++d) {
+    for (const int quotient : {0, 1, 5, 255, 32767, (1 << 22) / d, (1 << 22) / d + 1}) {
+      for (int near = -1; near <= 1; ++near) {
+        const int n = quotient * d + near;
+        ASSERT_EQ(DivideTowardZero(n, d), n / d) << n << " / " << d;
+        ASSERT_EQ(DivideTowardZero(-n, d), -n / d) << -n << " / " << d;
+      }
+    }
+    ASSERT_EQ(DivideTowardZero(INT32_MAX, d), INT32_MAX / d) << d;
+    ASSERT_EQ(DivideTowardZero(INT32_MIN, d), INT32_MIN / d) << d;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const KeyCall& call) {
              << static_cast<int>(call.Action);
 }
 
-// Records what the back end hands on; shows a picture of colour 1 on every pixel.
+// Records what the back end hands on; shows a picture of colour `Index` on every pixel.
 class FakeMachine final : public MachineInputs {
  public:
   void KeyChanged(Key key, KeyAction action) override {
@@ -49,8 +49,8 @@ class FakeMachine final : public MachineInputs {
   void CloseRequested() override { Closes += 1; }
   void ComposeFrame(Frame& frame) const override {
     frame.TextMode = false;
-    frame.Pixels.fill(1);
-    frame.Colours[1] = Colour;
+    frame.Pixels.fill(Index);
+    frame.Colours[Index] = Colour;
     if (Pattern) {
       for (std::size_t i = 0; i < frame.Pixels.size(); ++i) {
         frame.Pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320 * 3) % 7);
@@ -68,6 +68,7 @@ class FakeMachine final : public MachineInputs {
   std::vector<std::uint8_t> Buttons;
   std::vector<StickState> Sticks;
   int Closes = 0;
+  std::uint8_t Index = 1;
   Rgb Colour{255, 0, 0};
   bool Pattern = false;
   mutable int Composed = 0;
@@ -527,6 +528,16 @@ TEST_F(SdlBackendTest, ShowsTheLastPictureEvenWhenNoRetraceFollowsIt) {
   backend_->Refresh(machine_);
   backend_->WaitUntil(backend_->Now() + 100'000'000, machine_);
   EXPECT_EQ(PixelAt(window_, 320, 240), 0x00FF00u);
+}
+
+TEST_F(SdlBackendTest, ShowsNewPixelsUnderUnchangedColours) {
+  backend_->Refresh(machine_);
+  ASSERT_EQ(PixelAt(window_, 320, 240), 0xFF0000u);
+  machine_.Index = 0;  // colour 0 was never set: black, while colour 1 stays red
+  machine_.Colour = {};
+  backend_->Refresh(machine_);
+  backend_->WaitUntil(backend_->Now() + 100'000'000, machine_);
+  EXPECT_EQ(PixelAt(window_, 320, 240), 0u);
 }
 
 // The back end with controls of the player's own: W throttles, Left Shift brakes and toggles
