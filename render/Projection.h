@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace render {
@@ -17,8 +18,9 @@ inline constexpr std::uint16_t kFarthestDepth = 600;
 // ceil(2^32 / depth) for the depths of the walks, 1..600.
 inline constexpr auto kDepthReciprocals = [] {
   std::array<std::uint64_t, kFarthestDepth + 1> reciprocals{};
-  for (std::uint64_t depth = 1; depth < reciprocals.size(); ++depth) {
-    reciprocals[depth] = ((std::uint64_t{1} << 32) + depth - 1) / depth;
+  for (std::size_t depth = 1; depth < reciprocals.size(); ++depth) {
+    const std::uint64_t divisor = depth;
+    reciprocals[depth] = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
   }
   return reciprocals;
 }();
