@@ -209,14 +209,16 @@ class ColumnStarts {
 // stored whatever the run's length, so that the many short runs take no branch; the stores may
 // spill up to 31 bytes past `to`, into the line's slack or the next runs' pixels, which those
 // runs then cover.
-void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
+constexpr int kRunSpill = 31;
+
+void FillLineRun(std::uint8_t* line, int from, int to, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  std::memcpy(line.data() + from, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 8, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 16, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 24, &repeated, sizeof repeated);
+  std::memcpy(line + from, &repeated, sizeof repeated);
+  std::memcpy(line + from + 8, &repeated, sizeof repeated);
+  std::memcpy(line + from + 16, &repeated, sizeof repeated);
+  std::memcpy(line + from + 24, &repeated, sizeof repeated);
   for (int j = from + 32; j < to; j += 8) {
-    std::memcpy(line.data() + j, &repeated, sizeof repeated);
+    std::memcpy(line + j, &repeated, sizeof repeated);
   }
 }
 
@@ -276,9 +278,10 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
-// The clipped span scaled into `line` a run of the source row at a time.
+// The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
+// fills may spill up to kRunSpill pixels past the span.
 void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
-                       ScaledLine& line) {
+                       std::uint8_t* line) {
   const ColumnStarts starts(columns);
   const int first = columns.First;
   const int end = first + columns.SourceWidth;
@@ -293,6 +296,18 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
     j = next;
     ++run;
   }
+}
+
+// The runs filled straight onto the destination row instead of through a scratch line, which
+// saves copying the line over: the pixels the fills spill onto past the span are kept aside
+// first and put back after. Needs those pixels inside the image, and a source that is not the
+// destination (a spill must not change a pixel still to be read).
+void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                      std::uint8_t* to) {
+  std::array<std::uint8_t, kRunSpill> beyond{};
+  std::memcpy(beyond.data(), to + columns.Width, beyond.size());
+  ScaleRunsIntoLine(row, runs, columns, to);
+  std::memcpy(to + columns.Width, beyond.data(), beyond.size());
 }
 
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
@@ -362,13 +377,19 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
       !ClipColumns(s1, s2, x1, x2, columns)) {
     return;
   }
+  const std::size_t spanStart = PixelOffset(columns.Left, y);
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
     ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  } else if (&source != &destination &&
+             spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes) {
+    ScaleRunsInPlace(source.data() + PixelOffset(0, sy), runs, columns,
+                     destination.data() + spanStart);
+    return;
   } else {
-    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line.data());
   }
-  LayLine<false>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+  LayLine<false>(line, destination.data() + spanStart, columns.Width);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
