@@ -2,7 +2,8 @@
 //   seed-corpus DATA.DAT CIRCUITS_FOLDER OUT_FOLDER TARGET...
 // Each target named gets OUT_FOLDER/TARGET, filled when its inputs can be made from the data
 // (the archive whole, its pictures as PCX members and as PNG files, each circuit's track and
-// map members end to end, the circuit descriptions), else left empty.
+// map members end to end, the circuit descriptions) or from the game (its settings printed as
+// a settings file, a window memory), else left empty.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigFile.h"
 #include "resources/Archive.h"
 #include "resources/MemberList.h"
 #include "tools/data/pictures/PcxWriter.h"
@@ -86,6 +88,11 @@ void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::pa
                                    std::filesystem::copy_options::overwrite_existing);
       }
     }
+  }
+  if (const auto* out = folder("Config")) {
+    std::ofstream settings(*out / "config.toml");
+    app::config::PrintConfig(settings, app::config::Settings{});
+    std::ofstream(*out / "window.toml") << "scale = 3\nfullscreen = false\n";
   }
   resources::CloseArchive(archive);
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/config/OneLine.h"
+
 namespace app::config {
 
 namespace {
@@ -43,7 +45,7 @@ class Reader {
   }
 
   [[noreturn]] void Fail(const toml::source_region& where, const std::string& what) const {
-    throw ConfigError(sourceName_ + ":" + std::to_string(where.begin.line) + ": " + what);
+    throw ConfigError(OneLine(sourceName_ + ":" + std::to_string(where.begin.line) + ": " + what));
   }
 
  private:
@@ -235,8 +237,8 @@ void ReadConfigText(std::string_view text, const std::string& sourceName, Settin
   try {
     root = toml::parse(text, sourceName);
   } catch (const toml::parse_error& error) {
-    throw ConfigError(sourceName + ":" + std::to_string(error.source().begin.line) + ": " +
-                      std::string(error.description()));
+    throw ConfigError(OneLine(sourceName + ":" + std::to_string(error.source().begin.line) +
+                              ": " + std::string(error.description())));
   }
   // Nothing is taken over unless the whole file is good.
   Settings read = settings;

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/config/OneLine.h"
+
 namespace app::config {
 
 namespace {
@@ -32,7 +34,7 @@ std::optional<platform::sdl::WindowShape> ReadWindowMemory(const std::filesystem
     return platform::sdl::WindowShape{static_cast<int>(*scale), *fullscreen};
   } catch (const toml::parse_error& parseError) {
     messages << "ringroad: " << file.string() << ":" << parseError.source().begin.line << ": "
-             << parseError.description() << "; ignored\n";
+             << OneLine(parseError.description()) << "; ignored\n";
     return std::nullopt;
   }
 }

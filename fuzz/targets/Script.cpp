@@ -1,6 +1,7 @@
-// Fuzz target: the headless script parser on arbitrary text, then the headless clock run
-// through every event the script holds. Each event must reach the machine at its time, in
-// order; shots and dumps are left out, as they would write files.
+// Fuzz target: the headless script parser on arbitrary text, then the headless clock run to
+// the latest time a script may name. Every input the script holds must reach the machine at its
+// time, in order, and none may be lost. Shots and dumps are left out, as they would write files,
+// and so are a recording's checks and marks, which hand the machine nothing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,27 @@ namespace {
 using platform::headless::ScriptAction;
 using platform::headless::ScriptEvent;
 
-constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kLatestNs = platform::headless::kLatestScriptMs * 1'000'000;
+
+// Every action named, so that a new one is placed here by whoever adds it.
+bool HandsTheMachineSomething(ScriptAction action) {
+  switch (action) {
+    case ScriptAction::Key:
+    case ScriptAction::Mouse:
+    case ScriptAction::Buttons:
+    case ScriptAction::Joy:
+    case ScriptAction::Close:
+    case ScriptAction::Autopilot:
+      return true;
+    case ScriptAction::Shot:
+    case ScriptAction::Dump:
+    case ScriptAction::Check:
+    case ScriptAction::Recorded:
+    case ScriptAction::Options:
+      break;
+  }
+  return false;
+}
 
 // Counts what arrives and checks that it arrives no earlier than the script said.
 class EventWatch final : public platform::MachineInputs {
@@ -37,7 +58,7 @@ class EventWatch final : public platform::MachineInputs {
 
  private:
   void Arrived() {
-    if (arrived_ >= script_.size() || backend_.Now() < script_[arrived_].Ms * kNsPerMs) {
+    if (arrived_ >= script_.size() || backend_.Now() < script_[arrived_].TimeNs()) {
       std::abort();
     }
     ++arrived_;
@@ -58,17 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const platform::headless::ScriptError&) {
     return 0;
   }
-  if (!std::is_sorted(script.begin(), script.end(),
-                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.Ms < b.Ms; })) {
+  if (!std::is_sorted(script.begin(), script.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+        return a.TimeNs() < b.TimeNs();
+      })) {
     std::abort();
   }
   std::erase_if(script, [](const ScriptEvent& event) {
-    return event.Action == ScriptAction::Shot || event.Action == ScriptAction::Dump;
+    return !HandsTheMachineSomething(event.Action);
   });
   platform::headless::HeadlessBackend backend(script, platform::headless::kLatestScriptMs);
   EventWatch watch(backend, script);
-  while (watch.ArrivedCount() < script.size()) {
-    backend.WaitUntil(platform::headless::kLatestScriptMs * kNsPerMs, watch);
+  while (backend.Now() < kLatestNs) {
+    backend.WaitUntil(kLatestNs, watch);
+  }
+  if (watch.ArrivedCount() != script.size()) {
+    std::abort();
   }
   return 0;
 }

@@ -297,7 +297,7 @@ std::int64_t ParseTime(const ScriptLine& line, std::int64_t& subMsNs) {
   if (!ParseInt(time.substr(0, point), ms) || ms < 0) {
     line.Fail("expected 'at T ACTION ...' with T in milliseconds");
   }
-  if (ms > kLatestScriptMs) {
+  if (ms > kLatestScriptMs || (ms == kLatestScriptMs && subMsNs > 0)) {
     line.Fail("time " + line.Time() + " ms is past the latest the clock holds, " +
               std::to_string(kLatestScriptMs) + " ms");
   }

@@ -102,7 +102,7 @@ TEST(ConfigFile, ABrokenFileIsNamedByLineAndTakesNothing) {
     const char* Text;
     const char* Message;
   };
-  const std::array<Case, 12> cases = {{
+  const std::array<Case, 15> cases = {{
       {"[window]\nscale = \n", "bad.toml:2: "},
       {"[window]\n\nscale = 17\n", "bad.toml:3: window.scale must be a whole number from 1 to 16"},
       {"[window]\nscale = 2.5\n", "bad.toml:2: window.scale must be a whole number"},
@@ -116,6 +116,11 @@ TEST(ConfigFile, ABrokenFileIsNamedByLineAndTakesNothing) {
       {"[pad]\nstick_x = \"wheel\"\n", "bad.toml:2: unknown pad axis 'wheel' for pad.stick_x"},
       {"[options]\ncircuit = 7\n",
        "bad.toml:2: options.circuit must be a whole number from 1 to 6"},
+      // What the file quotes back stays on the message's one line.
+      {"\"a\\nb\" = 1\n", "bad.toml:1: unknown setting 'a\\nb'"},
+      {"[options]\ncontrol = \"key\\tboard\\u0007\"\n",
+       "bad.toml:2: options.control must be \"keyboard\" or \"joystick\", not 'key\\tboard\\x07'"},
+      {"[window]\nfullscreen = f", "bad.toml:2: "},
   }};
   for (const Case& c : cases) {
     Settings settings;

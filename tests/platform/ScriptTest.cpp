@@ -95,6 +95,8 @@ TEST(Script, RefusesABadLineNamingItsNumber) {
       {"at 5 fly", "test.script:1: unknown action 'fly'"},
       {"at 5 key f11 down", "test.script:1: unknown key 'f11'"},
       {"at 1000000001 close", "test.script:1: time 1000000001 ms is past the latest"},
+      {"at 1000000000.000001 close",
+       "test.script:1: time 1000000000.000001 ms is past the latest"},
       {"at 99999999999999999999 close", "test.script:1: expected 'at T ACTION"},
       {"at 5 close now", "test.script:1: 'close' takes nothing more"},
       {"at 5 shot", "test.script:1: expected 'shot PATH'"},
