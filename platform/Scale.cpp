@@ -209,50 +209,65 @@ class ColumnStarts {
 // stored whatever the run's length, so that the many short runs take no branch; the stores may
 // spill up to 31 bytes past `to`, into the line's slack or the next runs' pixels, which those
 // runs then cover.
-void FillLineRun(ScaledLine& line, int from, int to, std::uint8_t colour) {
+constexpr int kRunSpill = 31;
+
+void FillLineRun(std::uint8_t* line, int from, int to, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  std::memcpy(line.data() + from, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 8, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 16, &repeated, sizeof repeated);
-  std::memcpy(line.data() + from + 24, &repeated, sizeof repeated);
+  std::memcpy(line + from, &repeated, sizeof repeated);
+  std::memcpy(line + from + 8, &repeated, sizeof repeated);
+  std::memcpy(line + from + 16, &repeated, sizeof repeated);
+  std::memcpy(line + from + 24, &repeated, sizeof repeated);
   for (int j = from + 32; j < to; j += 8) {
-    std::memcpy(line.data() + j, &repeated, sizeof repeated);
+    std::memcpy(line + j, &repeated, sizeof repeated);
   }
 }
 
 // Pixels from..from + kChunk - 1 of a transparent line laid where they are not colour 0; a
 // fixed count, which the compiler lays with whole-register compares and masks.
 template <int kChunk>
-void LayTransparentChunk(const ScaledLine& line, std::uint8_t* to, int from) {
+void LayTransparentChunk(const std::uint8_t* line, std::uint8_t* to, int from) {
   for (int k = from; k < from + kChunk; ++k) {
     to[k] = line[k] != 0 ? line[k] : to[k];
   }
+}
+
+// The last kChunk pixels of a transparent line laid round `layRest`, which lays the others and
+// may overlap them. Each pixel laid depends only on the line and the row as it was, so these
+// are chosen against the row before `layRest` stores anything and stored after it: read back
+// after, the row would wait for the overlapping stores to land, which costs more than the lay.
+template <int kChunk, typename LayRest>
+void LayOverlappingEnd(const std::uint8_t* line, std::uint8_t* to, int width, LayRest layRest) {
+  std::array<std::uint8_t, kChunk> end{};
+  std::memcpy(end.data(), to + width - kChunk, end.size());
+  LayTransparentChunk<kChunk>(line + width - kChunk, end.data(), 0);
+  layRest();
+  std::memcpy(to + width - kChunk, end.data(), end.size());
 }
 
 // Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
 // of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
 // compares and masks rather than a byte at a time.
 template <bool kTransparent>
-void LayLine(const ScaledLine& line, std::uint8_t* to, int width) {
+void LayLine(const std::uint8_t* line, std::uint8_t* to, int width) {
   if constexpr (kTransparent) {
     // Sixteen pixels at a time; since laying a pixel twice changes nothing, the last sixteen
     // (or, on a line of 8 to 15 pixels, the first and last eight) are laid from the line's
     // ends instead of one by one, which saves the branches.
     if (width >= 16) {
-      for (int j = 0; j + 16 <= width; j += 16) {
-        LayTransparentChunk<16>(line, to, j);
-      }
-      LayTransparentChunk<16>(line, to, width - 16);
+      LayOverlappingEnd<16>(line, to, width, [line, to, width] {
+        for (int j = 0; j + 16 <= width; j += 16) {
+          LayTransparentChunk<16>(line, to, j);
+        }
+      });
     } else if (width >= 8) {
-      LayTransparentChunk<8>(line, to, 0);
-      LayTransparentChunk<8>(line, to, width - 8);
+      LayOverlappingEnd<8>(line, to, width, [line, to] { LayTransparentChunk<8>(line, to, 0); });
     } else {
       for (int j = 0; j < width; ++j) {
         to[j] = line[j] != 0 ? line[j] : to[j];
       }
     }
   } else {
-    std::memcpy(to, line.data(), static_cast<std::size_t>(width));
+    std::memcpy(to, line, static_cast<std::size_t>(width));
   }
 }
 
@@ -269,16 +284,18 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
   }
   ScaledLine line;
   ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
-  LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+  LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, y),
+                        columns.Width);
 }
 
 // A run costs about as much to place as this many pixels cost to step: spans narrower than
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
-// The clipped span scaled into `line` a run of the source row at a time.
+// The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
+// fills may spill up to kRunSpill pixels past the span.
 void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
-                       ScaledLine& line) {
+                       std::uint8_t* line) {
   const ColumnStarts starts(columns);
   const int first = columns.First;
   const int end = first + columns.SourceWidth;
@@ -293,6 +310,18 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
     j = next;
     ++run;
   }
+}
+
+// The runs filled straight onto the destination row instead of through a scratch line, which
+// saves copying the line over: the pixels the fills spill onto past the span are kept aside
+// first and put back after. Needs those pixels inside the image, and a source that is not the
+// destination (a spill must not change a pixel still to be read).
+void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                      std::uint8_t* to) {
+  std::array<std::uint8_t, kRunSpill> beyond{};
+  std::memcpy(beyond.data(), to + columns.Width, beyond.size());
+  ScaleRunsIntoLine(row, runs, columns, to);
+  std::memcpy(to + columns.Width, beyond.data(), beyond.size());
 }
 
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
@@ -325,7 +354,7 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
         scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
         lineRow = sourceRow;
       }
-      LayLine<kTransparent>(line, destination.data() + PixelOffset(columns.Left, row),
+      LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
                             columns.Width);
     }
     sourceRow += wholeRows;
@@ -362,13 +391,19 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
       !ClipColumns(s1, s2, x1, x2, columns)) {
     return;
   }
+  const std::size_t spanStart = PixelOffset(columns.Left, y);
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
     ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
+  } else if (&source != &destination &&
+             spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes) {
+    ScaleRunsInPlace(source.data() + PixelOffset(0, sy), runs, columns,
+                     destination.data() + spanStart);
+    return;
   } else {
-    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line);
+    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line.data());
   }
-  LayLine<false>(line, destination.data() + PixelOffset(columns.Left, y), columns.Width);
+  LayLine<false>(line.data(), destination.data() + spanStart, columns.Width);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,

@@ -13,13 +13,26 @@ namespace render {
 
 namespace {
 
-// A plain run of whole pixels; callers keep it inside the row.
+// A plain run of whole pixels; callers keep it inside the row. The verges are a few dozen
+// pixels on most rows, where a string fill's start-up costs more than the fill, so a run of
+// eight pixels or more is stored a word at a time with its last word stored from its end
+// (laying a pixel twice changes nothing), and a shorter one a pixel at a time.
 void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t colour) {
   if (row < 0 || row >= platform::kImageHeight || count <= 0) {
     return;
   }
-  std::memset(image.data() + platform::PixelOffset(first, row), colour,
-              static_cast<std::size_t>(count));
+  std::uint8_t* to = image.data() + platform::PixelOffset(first, row);
+  if (count < 8) {
+    for (int j = 0; j < count; ++j) {
+      to[j] = colour;
+    }
+    return;
+  }
+  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
+  for (int j = 0; j < count - 8; j += 8) {
+    std::memcpy(to + j, &repeated, sizeof repeated);
+  }
+  std::memcpy(to + count - 8, &repeated, sizeof repeated);
 }
 
 std::int16_t Narrow(int value) {

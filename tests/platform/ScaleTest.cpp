@@ -286,12 +286,9 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   }
 }
 
-// Rows of runs a pixel to a whole row long, each row's runs found by FindRowRuns, scaled onto
-// spans of every width from a pixel to three screens, cut at either edge: the run at a time
-// copy must put every pixel where the plain one does, and nothing beside the span; so must a
-// copy given no runs at all.
-TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
-  std::mt19937 random(7);
+// Rows of runs of one colour: a pixel long on row 0, a whole row on row 1, and up to 1 + y % 40
+// pixels on the others.
+std::unique_ptr<Image> RunsSource(std::mt19937& random) {
   const auto pick = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
@@ -306,6 +303,19 @@ TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
       }
     }
   }
+  return source;
+}
+
+// Rows of runs a pixel to a whole row long, each row's runs found by FindRowRuns, scaled onto
+// spans of every width from a pixel to three screens, cut at either edge: the run at a time
+// copy must put every pixel where the plain one does, and nothing beside the span; so must a
+// copy given no runs at all.
+TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
+  std::mt19937 random(7);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const auto source = RunsSource(random);
   auto got = std::make_unique<Image>();
   auto expected = std::make_unique<Image>();
   RowRuns found;
@@ -326,6 +336,34 @@ TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
     ScaleSpanByRuns(*source, runs, to16(sy), to16(s1), to16(s2), *got, 9, to16(x1), to16(x2));
     ASSERT_TRUE(*got == *expected) << "row " << sy << " (" << runs.Count << " runs), columns "
                                    << s1 << ".." << s2 << " onto " << x1 << ".." << x2;
+  }
+}
+
+
+// Spans on the image's last rows, ending at or just before its last pixel, where the runs'
+// whole-word fills have no room to spill past the span: every pixel must still match the plain
+// copy, the pixels just past the span included.
+TEST(ScaleSpanByRuns, SpansAtTheImagesEndMatchThePlainCopy) {
+  std::mt19937 random(11);
+  const auto source = RunsSource(random);
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  RowRuns runs;
+  for (const int y : {197, 198, 199}) {
+    for (const int right : {319, 318, 300, 290, 288}) {
+      for (const int width : {40, 129, 320}) {
+        const int sy = 2 + (y + right + width) % 198;
+        FindRowRuns(source->data() + PixelOffset(0, sy), runs);
+        got->fill(3);
+        expected->fill(3);
+        const int x1 = right - width + 1;
+        ReferenceSpan(*source, sy, 0, 319, *expected, y, x1, right, false);
+        ScaleSpanByRuns(*source, runs, static_cast<std::int16_t>(sy), 0, 319, *got,
+                        static_cast<std::int16_t>(y), static_cast<std::int16_t>(x1),
+                        static_cast<std::int16_t>(right));
+        ASSERT_TRUE(*got == *expected) << "row " << y << " columns " << x1 << ".." << right;
+      }
+    }
   }
 }
 
