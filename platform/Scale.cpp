@@ -175,9 +175,11 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
 // Where the source columns of a scaled span begin on the destination. Destination pixel j takes
 // source column (j x Numerator) div Denominator counted from the span's first: a 16.16 step over
 // 65536 when shrinking, Ws over Wd when enlarging (as ScaleIntoLine's paths take them). So
-// source column a begins at the least j with j x Numerator >= a x Denominator, estimated by a
-// product with floor(2^32 / Numerator), which falls short by at most two (the dividend stays
-// below 2^26), and moved up to it by two steps without a branch.
+// source column a begins at the least j with j x Numerator >= a x Denominator, the quotient
+// ceil(a x Denominator / Numerator). Both stay below 2^25, so that quotient is one product with
+// the reciprocal m = ceil(2^(26 + l) / Numerator), l = ceil(log2 Numerator), shifted down by
+// 26 + l: exact for every dividend below 2^26, since m x Numerator exceeds 2^(26 + l) by less
+// than 2^l, and the product stays below 2^53. One multiply a run instead of a division.
 class ColumnStarts {
  public:
   explicit ColumnStarts(const ClippedColumns& columns) {
@@ -188,21 +190,21 @@ class ColumnStarts {
       numerator_ = static_cast<std::uint64_t>(columns.SourceWidth);
       denominator_ = static_cast<std::uint64_t>(columns.Width);
     }
-    inverse_ = (std::uint64_t{1} << 32) / numerator_;
+    shift_ = kDividendBits + static_cast<int>(std::bit_width(numerator_ - 1));
+    reciprocal_ = ((std::uint64_t{1} << shift_) + numerator_ - 1) / numerator_;
   }
 
   int Of(int sourceColumn) const {
     const std::uint64_t target = static_cast<std::uint64_t>(sourceColumn) * denominator_;
-    std::uint64_t j = (target * inverse_) >> 32;
-    j += j * numerator_ < target ? 1 : 0;
-    j += j * numerator_ < target ? 1 : 0;
-    return static_cast<int>(j);
+    return static_cast<int>(((target + numerator_ - 1) * reciprocal_) >> shift_);
   }
 
  private:
+  static constexpr int kDividendBits = 26;
   std::uint64_t numerator_ = 1;
   std::uint64_t denominator_ = 1;
-  std::uint64_t inverse_ = 0;
+  std::uint64_t reciprocal_ = 1;
+  int shift_ = 0;
 };
 
 // Destination pixels from..to - 1 of `line` in one colour, eight at a store. The first 32 are
@@ -302,10 +304,12 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
   const std::uint16_t* run =
       std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
                        static_cast<std::uint16_t>(first)) - 1;
+  // Held apart from `columns`: the fills store bytes, which could alias it for the compiler.
+  const int width = columns.Width;
   int j = 0;
-  while (j < columns.Width) {
+  while (j < width) {
     const int runEnd = std::min<int>(run[1], end);
-    const int next = std::min(starts.Of(runEnd - first), columns.Width);
+    const int next = std::min(starts.Of(runEnd - first), width);
     FillLineRun(line, j, next, row[*run]);
     j = next;
     ++run;
