@@ -83,6 +83,40 @@ void ShrinkIntoLine(const std::uint8_t* from, std::uint32_t step, int destinatio
   }
 }
 
+// Each byte of `over` that is not colour 0 laid onto `under`: a byte's top bit is set in
+// ((b & 0x7f) + 0x7f) | b exactly when the byte is not 0, and no sum carries into the next byte.
+std::uint64_t OverlayWord(std::uint64_t over, std::uint64_t under) {
+  constexpr std::uint64_t kLow = 0x7f7f7f7f7f7f7f7f;
+  const std::uint64_t opaque = (((over & kLow) + kLow) | over) & ~kLow;
+  const std::uint64_t mask = (opaque >> 7) * 0xff;
+  return (over & mask) | (under & ~mask);
+}
+
+// A shrinking transparent span laid straight onto its row: eight pixels gathered into a word as
+// ShrinkIntoLine gathers them, then overlaid on the row's word, so they are never stored to a
+// scratch line and read back. The words stay within the span's `width` pixels.
+void ShrinkTransparentOntoRow(const std::uint8_t* from, std::uint32_t step, int width,
+                              std::uint8_t* to) {
+  std::uint32_t position = 0;
+  int j = 0;
+  for (; j + 8 <= width; j += 8) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < 8; ++k) {
+      word |= std::uint64_t{from[position >> 16]} << ByteShift(k);
+      position += step;
+    }
+    std::uint64_t row = 0;
+    std::memcpy(&row, to + j, sizeof row);
+    row = OverlayWord(word, row);
+    std::memcpy(to + j, &row, sizeof row);
+  }
+  for (; j < width; ++j) {
+    const std::uint8_t pixel = from[position >> 16];
+    to[j] = pixel != 0 ? pixel : to[j];
+    position += step;
+  }
+}
+
 // Enlarging or equal: destination pixel j takes source pixel (j x Ws) div Wd exactly. The step
 // Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
 // span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
@@ -142,6 +176,13 @@ class LineScaler {
       way_ = Way::Enlarge;
       step_ = EnlargeStep(sourceWidth_, destinationWidth_);
     }
+  }
+
+  bool Shrinks() const { return way_ == Way::Shrink; }
+
+  // The shrinking span from `from` laid straight onto the row at `to`, where not colour 0.
+  void ShrinkTransparentOnto(const std::uint8_t* from, std::uint8_t* to) const {
+    ShrinkTransparentOntoRow(from, static_cast<std::uint32_t>(step_), destinationWidth_, to);
   }
 
   // The span from `from` scaled into `line`, columns from 0.
@@ -341,6 +382,11 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
     return;
   }
   const LineScaler scaler(columns);
+  // A transparent picture shrunk both ways lays each source row it meets once, so its rows go
+  // straight onto the destination (ShrinkTransparentOntoRow) rather than through the line;
+  // only from another image, since a row laid straight must not change pixels still to be read.
+  const bool laysEachRowOnce =
+      kTransparent && sh >= dh && scaler.Shrinks() && &source != &destination;
   ScaledLine line;
   int lineRow = -1;
   const int wholeRows = sh / dh;
@@ -354,12 +400,17 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       return;
     }
     if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
-      if (sourceRow != lineRow) {
-        scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
-        lineRow = sourceRow;
+      if (laysEachRowOnce) {
+        scaler.ShrinkTransparentOnto(source.data() + PixelOffset(columns.First, sourceRow),
+                                     destination.data() + PixelOffset(columns.Left, row));
+      } else {
+        if (sourceRow != lineRow) {
+          scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
+          lineRow = sourceRow;
+        }
+        LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
+                              columns.Width);
       }
-      LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
-                            columns.Width);
     }
     sourceRow += wholeRows;
     const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
