@@ -220,31 +220,35 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
 // ceil(a x Denominator / Numerator). Both stay below 2^25, so that quotient is one product with
 // the reciprocal m = ceil(2^(26 + l) / Numerator), l = ceil(log2 Numerator), shifted down by
 // 26 + l: exact for every dividend below 2^26, since m x Numerator exceeds 2^(26 + l) by less
-// than 2^l, and the product stays below 2^53. One multiply a run instead of a division.
+// than 2^l. The product (a x Denominator + Numerator - 1) x m stays below 2^53, so it is taken
+// as a x (Denominator x m) + (Numerator - 1) x m: one multiply a run, no division.
 class ColumnStarts {
  public:
   explicit ColumnStarts(const ClippedColumns& columns) {
+    std::uint64_t numerator = 0;
+    std::uint64_t denominator = 0;
     if (columns.SourceWidth > columns.Width) {
-      numerator_ = ShrinkStep(columns.SourceWidth, columns.Width);
-      denominator_ = 65536;
+      numerator = ShrinkStep(columns.SourceWidth, columns.Width);
+      denominator = 65536;
     } else {
-      numerator_ = static_cast<std::uint64_t>(columns.SourceWidth);
-      denominator_ = static_cast<std::uint64_t>(columns.Width);
+      numerator = static_cast<std::uint64_t>(columns.SourceWidth);
+      denominator = static_cast<std::uint64_t>(columns.Width);
     }
-    shift_ = kDividendBits + static_cast<int>(std::bit_width(numerator_ - 1));
-    reciprocal_ = ((std::uint64_t{1} << shift_) + numerator_ - 1) / numerator_;
+    shift_ = kDividendBits + static_cast<int>(std::bit_width(numerator - 1));
+    const std::uint64_t reciprocal = ((std::uint64_t{1} << shift_) + numerator - 1) / numerator;
+    perColumn_ = denominator * reciprocal;
+    roundUp_ = (numerator - 1) * reciprocal;
   }
 
   int Of(int sourceColumn) const {
-    const std::uint64_t target = static_cast<std::uint64_t>(sourceColumn) * denominator_;
-    return static_cast<int>(((target + numerator_ - 1) * reciprocal_) >> shift_);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >> shift_);
   }
 
  private:
   static constexpr int kDividendBits = 26;
-  std::uint64_t numerator_ = 1;
-  std::uint64_t denominator_ = 1;
-  std::uint64_t reciprocal_ = 1;
+  std::uint64_t perColumn_ = 0;
+  std::uint64_t roundUp_ = 0;
   int shift_ = 0;
 };
 
