@@ -90,6 +90,22 @@ std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std
   }
 }
 
+// The exit code when the script was recorded with another Data.Dat than `dataPath`, and the
+// reason on stderr; nothing when it plays.
+std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent>& script,
+                               const std::filesystem::path& dataPath) {
+  try {
+    platform::headless::CheckRecordedData(script, dataPath);
+    return std::nullopt;
+  } catch (const platform::headless::CheckFailed& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kCheckFailedExit;
+  } catch (const std::runtime_error& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return 1;
+  }
+}
+
 // The game in the window: played, recorded as it is played, or a recording played back.
 int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
@@ -100,6 +116,9 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
       return kUsageError;
     }
     recording = std::move(*script);
+    if (const std::optional<int> refused = RefusedData(recording, dataPath)) {
+      return *refused;
+    }
     settings.Window.PlayerInput = false;
   }
   settings.Window.ExactClock = !options.RecordPath.empty() || !options.ReplayPath.empty();
@@ -113,8 +132,9 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
   }
   try {
     if (!options.RecordPath.empty()) {
-      platform::replay::Recorder recorder(*window, options.RecordPath,
-                                          app::OptionsLine(settings.Options));
+      platform::replay::Recorder recorder(
+          *window, options.RecordPath, app::OptionsLine(settings.Options),
+          platform::headless::DataLine(platform::headless::StampOfData(dataPath)));
       return RunGame(recorder, dataPath, {settings.Options, &recorder, false});
     }
     if (!options.ReplayPath.empty()) {
@@ -134,6 +154,9 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
   auto script = ReadScript(options.ScriptPath);
   if (!script) {
     return kUsageError;
+  }
+  if (const std::optional<int> refused = RefusedData(*script, dataPath)) {
+    return *refused;
   }
   try {
     const app::GameStart start = app::StartOfScript(*script, optionsStart);

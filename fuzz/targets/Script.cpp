@@ -34,6 +34,7 @@ bool HandsTheMachineSomething(ScriptAction action) {
     case ScriptAction::Check:
     case ScriptAction::Recorded:
     case ScriptAction::Options:
+    case ScriptAction::Data:
       break;
   }
   return false;

@@ -1,6 +1,11 @@
 // Hashing the machine for the checks of a recording.
 #include "platform/headless/Checks.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
@@ -50,6 +55,42 @@ std::string HashText(std::uint64_t hash) {
   std::ostringstream out;
   out << std::hex << std::setw(16) << std::setfill('0') << hash;
   return out.str();
+}
+
+DataStamp StampOfData(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  DataStamp stamp{0, kFnvOffset};
+  std::array<char, 1 << 16> chunk{};
+  while (file) {
+    file.read(chunk.data(), chunk.size());
+    const auto got = static_cast<std::size_t>(file.gcount());
+    stamp.Size += got;
+    stamp.Hash = Fnv1a({chunk.data(), got}, stamp.Hash);
+  }
+  if (!file.eof()) {
+    throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
+  }
+  return stamp;
+}
+
+std::string DataLine(const DataStamp& stamp) {
+  return "data " + std::to_string(stamp.Size) + " " + HashText(stamp.Hash);
+}
+
+void CheckRecordedData(const std::vector<ScriptEvent>& script, const std::filesystem::path& data) {
+  const auto recorded = std::find_if(script.begin(), script.end(), [](const ScriptEvent& event) {
+    return event.Action == ScriptAction::Data;
+  });
+  if (recorded == script.end()) {
+    return;
+  }
+  const DataStamp here = StampOfData(data);
+  if (here != recorded->Data) {
+    throw CheckFailed(recorded->Path + ": recorded with another Data.Dat (" +
+                      std::to_string(recorded->Data.Size) + " bytes, " +
+                      HashText(recorded->Data.Hash) + "; this one " + std::to_string(here.Size) +
+                      " bytes, " + HashText(here.Hash) + ")");
+  }
 }
 
 }  // namespace platform::headless

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
+#include "platform/headless/Script.h"
 
 namespace platform::headless {
 
@@ -21,9 +24,19 @@ CheckHashes HashMachine(const MachineInputs& machine, std::int64_t ns);
 // A hash as a check line writes it: 16 hex digits.
 std::string HashText(std::uint64_t hash);
 
+// The stamp of the file at `path`; throws std::runtime_error naming it when it cannot be read.
+DataStamp StampOfData(const std::filesystem::path& path);
+
+// The stamp as a recording's 'data' line gives it: "data SIZE HASH".
+std::string DataLine(const DataStamp& stamp);
+
 // A check that does not match: what() is one line naming the time and what differs.
 struct CheckFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Compares the script's 'data' line, if it has one, with the stamp of `data`; throws CheckFailed
+// naming the line when they differ. Scripts without the line play with any Data.Dat.
+void CheckRecordedData(const std::vector<ScriptEvent>& script, const std::filesystem::path& data);
 
 }  // namespace platform::headless

@@ -78,7 +78,7 @@ namespace {
 class ScriptLine {
  public:
   ScriptLine(std::vector<std::string> words, const std::string& sourceName, int lineNumber)
-      : words_(std::move(words)), where_(sourceName + ":" + std::to_string(lineNumber) + ": ") {}
+      : words_(std::move(words)), where_(sourceName + ":" + std::to_string(lineNumber)) {}
 
   // True when the line reads 'at T VERB ...'; the other accessors need it.
   bool IsTimedAction() const { return words_.size() >= 3 && words_[0] == "at"; }
@@ -88,7 +88,10 @@ class ScriptLine {
   const std::string& Verb() const { return words_[2]; }
   const std::string& Time() const { return words_[1]; }
 
-  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + what); }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ScriptError(where_ + ": " + what);
+  }
+  const std::string& Where() const { return where_; }
 
   // The argument as a whole number in low..high, else the line is refused naming `what`.
   int Number(std::size_t index, long long low, long long high, const char* what) const {
@@ -119,7 +122,7 @@ class ScriptLine {
 
  private:
   std::vector<std::string> words_;
-  std::string where_;  // "FILE:LINE: "
+  std::string where_;  // "FILE:LINE"
 };
 
 void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
@@ -216,22 +219,39 @@ void ParseButtonsLine(const ScriptLine& line, ScriptEvent& event) {
   event.Buttons = line.MouseButtons(line.Argument(0));
 }
 
+// The argument as 16 hex digits, a check's or the data's hash.
+std::uint64_t Hash(const ScriptLine& line, std::size_t index, const char* what) {
+  const std::string& text = line.Argument(index);
+  std::uint64_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (text.size() != 16 || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+    line.Fail(std::string(what) + " is 16 hex digits, not '" + text + "'");
+  }
+  return value;
+}
+
 void ParseCheckLine(const ScriptLine& line, ScriptEvent& event) {
-  const auto hash = [&line](std::size_t index) {
-    const std::string& text = line.Argument(index);
-    std::uint64_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (text.size() != 16 || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-      line.Fail("a check's hash is 16 hex digits, not '" + text + "'");
-    }
-    return value;
-  };
   if (line.ArgumentCount() != 2) {
     line.Fail("expected 'check STATE PICTURE'");
   }
   event.Action = ScriptAction::Check;
-  event.StateHash = hash(0);
-  event.PictureHash = hash(1);
+  event.StateHash = Hash(line, 0, "a check's hash");
+  event.PictureHash = Hash(line, 1, "a check's hash");
+}
+
+void ParseDataLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 2) {
+    line.Fail("expected 'data SIZE HASH'");
+  }
+  const std::string& size = line.Argument(0);
+  const char* end = size.data() + size.size();
+  const auto result = std::from_chars(size.data(), end, event.Data.Size);
+  if (result.ec != std::errc{} || result.ptr != end) {
+    line.Fail("the data's size is a number of bytes, not '" + size + "'");
+  }
+  event.Action = ScriptAction::Data;
+  event.Data.Hash = Hash(line, 1, "the data's hash");
+  event.Path = line.Where();
 }
 
 void ParseRecordedLine(const ScriptLine& line, ScriptEvent& event) {
@@ -260,7 +280,7 @@ struct VerbParser {
   void (*Parse)(const ScriptLine& line, ScriptEvent& event);
 };
 
-constexpr std::array<VerbParser, 12> kVerbParsers = {{
+constexpr std::array<VerbParser, 13> kVerbParsers = {{
     {"key", ParseKeyLine},
     {"mouse", ParseMouseLine},
     {"joy", ParseJoyLine},
@@ -273,6 +293,7 @@ constexpr std::array<VerbParser, 12> kVerbParsers = {{
     {"check", ParseCheckLine},
     {"recorded", ParseRecordedLine},
     {"options", ParseOptionsLine},
+    {"data", ParseDataLine},
 }};
 
 // Whole milliseconds, and the nanoseconds of up to six decimals after a point.

@@ -12,6 +12,8 @@
 //                              each), compared when the clock first reaches T
 //   at 0 recorded              the inputs are the machine's own (no menu pointer from keys)
 //   at 0 options CIRCUIT LEVEL keyboard|joystick PACING   the options screen's starting choices
+//   at 0 data SIZE HASH        the Data.Dat it was made with: its size in bytes and the hash of
+//                              its bytes (16 hex digits), compared before the game starts
 //
 // T is virtual milliseconds since start, at most kLatestScriptMs, with up to six decimals
 // (nanoseconds); '#' starts a comment; blank lines are ignored.
@@ -39,11 +41,19 @@ enum class ScriptAction {
   Check,
   Recorded,
   Options,
+  Data,
 };
 
 // The latest virtual time a script or a run's time limit may name: 10^9 ms, eleven and a half
 // days, far past any race and far inside what the clock's nanoseconds hold.
 inline constexpr std::int64_t kLatestScriptMs = 1'000'000'000;
+
+// The Data.Dat a recording was made with: its size in bytes and the FNV-1a hash of its bytes.
+struct DataStamp {
+  std::uint64_t Size = 0;
+  std::uint64_t Hash = 0;
+  bool operator==(const DataStamp&) const = default;
+};
 
 struct ScriptEvent {
   std::int64_t Ms = 0;
@@ -54,9 +64,10 @@ struct ScriptEvent {
   int X = 0;          // mouse or stick
   int Y = 0;
   std::uint8_t Buttons = 0;  // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
-  std::string Path;          // shot, dump
+  std::string Path;          // shot, dump; for data the line's "FILE:LINE"
   std::uint64_t StateHash = 0;    // check
   std::uint64_t PictureHash = 0;  // check
+  DataStamp Data;                 // data
   // Options: X the circuit 1..6, Y the level 1..3, Down keyboard control, Buttons the pacing.
 
   std::int64_t TimeNs() const { return Ms * 1'000'000 + SubMsNs; }

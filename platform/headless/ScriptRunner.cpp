@@ -12,7 +12,8 @@ ScriptRunner::ScriptRunner(std::vector<ScriptEvent> script) {
   for (ScriptEvent& event : script) {
     if (event.Action == ScriptAction::Check) {
       checks_.push_back(std::move(event));
-    } else if (event.Action != ScriptAction::Recorded && event.Action != ScriptAction::Options) {
+    } else if (event.Action != ScriptAction::Recorded && event.Action != ScriptAction::Options &&
+               event.Action != ScriptAction::Data) {
       events_.push_back(std::move(event));
     }
   }
@@ -95,6 +96,7 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
     case ScriptAction::Check:
     case ScriptAction::Recorded:
     case ScriptAction::Options:
+    case ScriptAction::Data:
       break;
   }
 }

@@ -14,7 +14,7 @@ namespace platform::headless {
 
 class ScriptRunner {
  public:
-  // Takes the events in time order; the marks of a recording (recorded, options) are left for
+  // Takes the events in time order; the marks of a recording (recorded, options, data) are left for
   // whoever starts the game.
   explicit ScriptRunner(std::vector<ScriptEvent> script);
 

@@ -30,7 +30,7 @@ std::string ByteText(int byte) {
 }  // namespace
 
 Recorder::Recorder(Backend& backend, const std::string& path,
-                   const std::string& optionsLine)
+                   const std::string& optionsLine, const std::string& dataLine)
     : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
@@ -40,6 +40,7 @@ Recorder::Recorder(Backend& backend, const std::string& path,
   pending_ = "# A Ringroad recording: ringroad --replay FILE, or --headless --script FILE.\n";
   Line(0, "recorded");
   Line(0, optionsLine);
+  Line(0, dataLine);
   Flush();
 }
 

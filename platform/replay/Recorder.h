@@ -18,9 +18,11 @@ namespace platform::replay {
 class Recorder final : public PassThroughBackend, public input::InputTap {
  public:
   // Opens `path` for writing (throws std::runtime_error naming it when it cannot) and writes
-  // the recording's head: the mark and `optionsLine`, the options screen's starting choices as
-  // the script's 'options' action gives them.
-  Recorder(Backend& backend, const std::string& path, const std::string& optionsLine);
+  // the recording's head: the mark, `optionsLine`, the options screen's starting choices as
+  // the script's 'options' action gives them, and `dataLine`, the Data.Dat played as its
+  // 'data' action gives it.
+  Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
+           const std::string& dataLine);
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;

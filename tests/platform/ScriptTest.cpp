@@ -48,14 +48,18 @@ TEST(Script, ReadsARecordingsLinesToTheNanosecond) {
       "at 12.000002 scan e0 c8\n"
       "at 12.000001 scan 39\n"
       "at 12.5 buttons right\n"
-      "at 1000.25 check 0123456789abcdef FEDCBA9876543210\n");
-  ASSERT_EQ(events.size(), 6u);
+      "at 1000.25 check 0123456789abcdef FEDCBA9876543210\n"
+      "at 2000 data 18446744073709551615 00000000000000fF\n");
+  ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].Action, ScriptAction::Recorded);
   EXPECT_EQ(events[1].Action, ScriptAction::Options);
   EXPECT_EQ(events[1].X, 4);
   EXPECT_EQ(events[1].Y, 2);
   EXPECT_FALSE(events[1].Down);
   EXPECT_EQ(events[1].Buttons, 1);
+  EXPECT_EQ(events[6].Action, ScriptAction::Data);
+  EXPECT_EQ(events[6].Data, (platform::headless::DataStamp{UINT64_MAX, 0xff}));
+  EXPECT_EQ(events[6].Path, "test.script:7");
   // The make code of space, then the break code of extended up: in time order, a nanosecond apart.
   EXPECT_EQ(events[2].TimeNs(), 12'000'001);
   EXPECT_EQ(events[2].KeyPressed.MakeCode, 0x39);
@@ -114,7 +118,12 @@ TEST(Script, RefusesABadLineNamingItsNumber) {
       {"at 5 check 0123456789abcdeg 0123456789abcdef", "test.script:1: a check's hash is 16"},
       {"at 5 check 0123456789abcdef", "test.script:1: expected 'check STATE PICTURE'"},
       {"at 5 options 7 1 keyboard 0", "test.script:1: circuit must be 1..6"},
-      {"at 5 options 1 1 mouse 0", "test.script:1: expected 'options CIRCUIT LEVEL"}};
+      {"at 5 options 1 1 mouse 0", "test.script:1: expected 'options CIRCUIT LEVEL"},
+      {"at 0 data 12", "test.script:1: expected 'data SIZE HASH'"},
+      {"at 0 data -1 0123456789abcdef", "test.script:1: the data's size is a number of bytes"},
+      {"at 0 data 18446744073709551616 0123456789abcdef",
+       "test.script:1: the data's size is a number of bytes"},
+      {"at 0 data 12 0123456789abcde", "test.script:1: the data's hash is 16 hex digits"}};
   for (const auto& [text, message] : cases) {
     try {
       Parse(text);

@@ -187,7 +187,9 @@ class RecordReplay : public testing::Test {
     };
     PushedPlayer player(*window, pushes);
     {
-      platform::replay::Recorder recorder(player, recordingPath_, "options 1 1 keyboard 0");
+      platform::replay::Recorder recorder(
+          player, recordingPath_, "options 1 1 keyboard 0",
+          platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
       state::Game game(recorder, RINGROAD_BUILT_DATA);
       const app::StateDump dump(game);
       game.Input.SetProbe(&dump);
@@ -225,6 +227,8 @@ TEST_F(RecordReplay, AWholeRaceRecordedInTheWindowReplaysHeadlessCheckForCheck) 
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0].Action, "recorded");
   EXPECT_EQ(lines[1].Action, "options 1 1 keyboard 0");
+  EXPECT_EQ(lines[2].Action,
+            platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
   const auto tap = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
     return line.Action == "scan 39" && line.Ns >= 7000 * kNsPerMs;
   });
@@ -320,25 +324,72 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
 }
 
 // `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
-gametest::GameRun ReplayInWindow(const std::string& recording) {
+gametest::GameRun ReplayInWindow(const std::string& recording,
+                                 const std::string& dataArgument = gametest::DataArgument()) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::filesystem::path path = folder / "window.recording";
   std::ofstream(path) << recording;
   return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
                               folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
                               RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
-                              gametest::DataArgument());
+                              dataArgument);
 }
 
-TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
-  // The recording's first two seconds, closed then: in real time on the dummy drivers.
+// The recording's first two seconds, closed then.
+std::vector<Line> FirstTwoSeconds(const std::string& recording) {
   std::vector<Line> lines;
-  for (const Line& line : Lines(recording_)) {
+  for (const Line& line : Lines(recording)) {
     if (line.Ns < 2'100 * kNsPerMs) {
       lines.push_back(line);
     }
   }
   lines.push_back({2'100 * kNsPerMs, "close"});
+  return lines;
+}
+
+// A Data.Dat that plays but is not the one recorded with: the built one and one byte more.
+TEST_F(RecordReplay, ARecordingMadeWithAnotherDataDatIsRefusedBeforeTheGameStarts) {
+  const std::filesystem::path other = gametest::TempPath("other-Data.Dat");
+  std::filesystem::copy_file(RINGROAD_BUILT_DATA, other,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(other, std::ios::app | std::ios::binary) << 'x';
+  const std::string otherData = "--data " + other.string();
+  const std::vector<Line> lines = FirstTwoSeconds(recording_);
+  ASSERT_GE(lines.size(), 3u);
+  ASSERT_EQ(lines[2].Action.rfind("data ", 0), 0u);
+  const platform::headless::DataStamp built =
+      platform::headless::StampOfData(RINGROAD_BUILT_DATA);
+  const std::string expected = ":3: recorded with another Data.Dat (" +
+                               std::to_string(built.Size) + " bytes, " +
+                               platform::headless::HashText(built.Hash) + "; this one " +
+                               std::to_string(built.Size + 1) + " bytes, ";
+  struct Replay {
+    const char* Where;
+    gametest::GameRun Run;
+  };
+  const Replay replays[] = {
+      {"headless", gametest::RunGame(Text(lines), otherData + " --max-ms 3000")},
+      {"in the window", ReplayInWindow(Text(lines), otherData)},
+  };
+  for (const Replay& replay : replays) {
+    SCOPED_TRACE(replay.Where);
+    EXPECT_EQ(replay.Run.ExitCode, 4) << replay.Run.Output;
+    ASSERT_EQ(gametest::Lines(replay.Run.Output).size(), 1u) << replay.Run.Output;
+    EXPECT_EQ(replay.Run.Output.rfind("ringroad: ", 0), 0u) << replay.Run.Output;
+    EXPECT_NE(replay.Run.Output.find(expected), std::string::npos) << replay.Run.Output;
+  }
+
+  // Without its data line, as recordings were once made, it plays with any Data.Dat.
+  std::vector<Line> old = lines;
+  old.erase(old.begin() + 2);
+  const gametest::GameRun oldRun = gametest::RunGame(Text(old), otherData + " --max-ms 3000");
+  EXPECT_EQ(oldRun.ExitCode, 0) << oldRun.Output;
+  std::filesystem::remove(other);
+}
+
+TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
+  // The recording's first two seconds: in real time on the dummy drivers.
+  std::vector<Line> lines = FirstTwoSeconds(recording_);
   const gametest::GameRun matching = ReplayInWindow(Text(lines));
   EXPECT_EQ(matching.ExitCode, 0) << matching.Output;
 
@@ -360,7 +411,7 @@ TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
 // The recorder in front of the headless back end, the input adapter and a machine.
 struct RecordedMachine {
   RecordedMachine(Backend& backend, const std::string& path)
-      : recorder(backend, path, "options 1 1 keyboard 0") {
+      : recorder(backend, path, "options 1 1 keyboard 0", "data 4 0123456789abcdef") {
     input.SetTap(&recorder);
   }
   platform::replay::Recorder recorder;
@@ -368,13 +419,13 @@ struct RecordedMachine {
   platform::Pc pc{input};
 };
 
-// What a recording's file holds: each line's time and its action, without the hashes and
-// choices.
+// What a recording's file holds: each line's time and its action, without the hashes, the
+// choices and the data's stamp.
 std::vector<std::string> Actions(const std::string& path) {
   std::vector<std::string> actions;
   for (const Line& line : Lines(ReadText(path))) {
     std::string action = line.Action;
-    for (const char* shortened : {"check", "options"}) {
+    for (const char* shortened : {"check", "options", "data"}) {
       if (action.rfind(shortened, 0) == 0) {
         action = shortened;
       }
@@ -391,7 +442,7 @@ TEST(Recorder, TheFileHoldsEverythingUpToTheLastCheckWhileTheGameRuns) {
   const std::string path = gametest::TempPath("race.recording").string();
   RecordedMachine machine(backend, path);
   using Texts = std::vector<std::string>;
-  const Texts head = {"0.000000 recorded", "0.000000 options"};
+  const Texts head = {"0.000000 recorded", "0.000000 options", "0.000000 data"};
   EXPECT_EQ(Actions(path), head);
   machine.input.WaitUntil(1'200'000'000, machine.pc);  // the key at 500 ms, kept until a check
   EXPECT_EQ(Actions(path), head);
@@ -411,7 +462,8 @@ TEST(Recorder, AFileThatCannotBeMadeIsNamedBeforeTheGameStarts) {
   platform::headless::HeadlessBackend backend;
   const std::string path = gametest::TempPath("no-such-folder/race.recording").string();
   try {
-    platform::replay::Recorder recorder(backend, path, "options 1 1 keyboard 0");
+    platform::replay::Recorder recorder(backend, path, "options 1 1 keyboard 0",
+                                        "data 4 0123456789abcdef");
     ADD_FAILURE() << "recording into " << path;
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   }
   try {
     auto script = platform::headless::ParseScript(file, arguments.ScriptPath);
+    platform::headless::CheckRecordedData(script, arguments.DataPath);
     const app::GameStart start = app::StartOfScript(script, {});
     platform::headless::HeadlessBackend backend(std::move(script), arguments.MaxMs);
     auto game = std::make_unique<state::Game>(backend, arguments.DataPath);

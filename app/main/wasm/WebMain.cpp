@@ -5,10 +5,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DataCheck.h"
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
@@ -39,7 +42,9 @@ std::unique_ptr<platform::Backend> ChooseBackend() {
   std::ifstream file(kScriptPath);
   bool fast = false;
   platform::web::UrlParameter("fast", &fast);
-  return platform::web::CreateReplayBackend(platform::headless::ParseScript(file, script), !fast);
+  std::vector<platform::headless::ScriptEvent> events = platform::headless::ParseScript(file, script);
+  platform::headless::CheckRecordedData(events, kDataPath);
+  return platform::web::CreateReplayBackend(std::move(events), !fast);
 }
 
 }  // namespace
