@@ -6,12 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "app/main/ExitCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace app {
-
-inline constexpr int kUsageError = 2;
 
 struct CommandLine {
   platform::sdl::SdlOptions Window;

@@ -1,5 +1,11 @@
-// Reading and writing the starting choices of recordings.
+// How a run of the game starts, and the starting choices of recordings read and written.
 #include "app/main/GameStart.h"
+
+#include <memory>
+
+#include "app/MainRoutine.h"
+#include "app/StateDump.h"
+#include "state/Game.h"
 
 namespace app {
 
@@ -16,6 +22,18 @@ GameStart StartOfScript(const std::vector<platform::headless::ScriptEvent>& scri
     }
   }
   return start;
+}
+
+int PlayGame(platform::Backend& backend, const std::filesystem::path& dataPath,
+             const GameStart& start) {
+  auto game = std::make_unique<state::Game>(backend, dataPath);
+  const StateDump dump(*game);
+  game->Input.SetProbe(&dump);
+  game->Input.SetTap(start.Tap);
+  if (start.Recorded) {
+    game->Input.KeepMenuMouseOff();
+  }
+  return RunMainRoutine(*game, start.Options);
 }
 
 std::string OptionsLine(const frontend::OptionsChoices& options) {

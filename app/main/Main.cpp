@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "app/DataCheck.h"
-#include "app/MainRoutine.h"
-#include "app/StateDump.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
 #include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"
+#include "app/main/ExitCodes.h"
 #include "app/main/GameStart.h"
 #include "app/main/WindowIcon.h"
 #include "platform/headless/Checks.h"
@@ -23,13 +22,12 @@
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
-#include "state/Game.h"
 
 namespace {
 
+using app::kCheckFailedExit;
+using app::kTimeLimitExit;
 using app::kUsageError;
-constexpr int kTimeLimitExit = 3;
-constexpr int kCheckFailedExit = 4;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
 app::config::Settings PlayerSettings(const app::CommandLine& options) {
@@ -60,15 +58,8 @@ app::config::Settings PlayerSettings(const app::CommandLine& options) {
 
 int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
             const app::GameStart& start) {
-  auto game = std::make_unique<state::Game>(backend, dataPath);
-  const app::StateDump dump(*game);
-  game->Input.SetProbe(&dump);
-  game->Input.SetTap(start.Tap);
-  if (start.Recorded) {
-    game->Input.KeepMenuMouseOff();
-  }
   try {
-    return app::RunMainRoutine(*game, start.Options);
+    return app::PlayGame(backend, dataPath, start);
   } catch (const platform::headless::CheckFailed& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kCheckFailedExit;

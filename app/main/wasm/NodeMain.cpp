@@ -5,24 +5,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/DataCheck.h"
-#include "app/MainRoutine.h"
-#include "app/StateDump.h"
+#include "app/main/ExitCodes.h"
 #include "app/main/GameStart.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
-#include "state/Game.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kTimeLimitExit = 3;
-constexpr int kCheckFailedExit = 4;
+using app::kCheckFailedExit;
+using app::kTimeLimitExit;
+using app::kUsageError;
 
 struct Arguments {
   std::string ScriptPath;
@@ -84,14 +81,7 @@ int main(int argc, char** argv) {
     platform::headless::CheckRecordedData(script, arguments.DataPath);
     const app::GameStart start = app::StartOfScript(script, {});
     platform::headless::HeadlessBackend backend(std::move(script), arguments.MaxMs);
-    auto game = std::make_unique<state::Game>(backend, arguments.DataPath);
-    const app::StateDump dump(*game);
-    game->Input.SetProbe(&dump);
-    game->Input.SetTap(start.Tap);
-    if (start.Recorded) {
-      game->Input.KeepMenuMouseOff();
-    }
-    return app::RunMainRoutine(*game, start.Options);
+    return app::PlayGame(backend, arguments.DataPath, start);
   } catch (const platform::headless::ScriptError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
