@@ -25,7 +25,7 @@ target_link_options(ringroad_options INTERFACE -fexceptions)
 ringroad_library(ringroad_web platform/web ringroad_platform ringroad_host ringroad_headless)
 
 # The page. Its waits suspend the game's stack and return to the browser (asyncify).
-add_executable(ringroad-page app/main/wasm/WebMain.cpp)
+add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/GameStart.cpp)
 target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})

@@ -35,7 +35,9 @@ at 15000 close
 const kOutputs = ['options.png', 'options.json', 'race.png', 'race.json', 'coasting.png',
                   'coasting.json'];
 
-test('the native game, the node build and the page play a script alike', async () => {
+// Plays `script` natively, under node and in the page; returns each build's closing notice and
+// `outputs`, by build.
+async function playEverywhere(script, outputNames) {
   const work = mkdtempSync(join(tmpdir(), 'ringroad-web-identity-'));
   let browser;
   let server;
@@ -44,12 +46,12 @@ test('the native game, the node build and the page play a script alike', async (
     for (const build of ['native', 'node']) {
       const dir = join(work, build);
       mkdirSync(dir);
-      writeFileSync(join(dir, 'script.txt'), kScript);
+      writeFileSync(join(dir, 'script.txt'), script);
       const args = ['--headless', '--script', 'script.txt', '--data', dataFile];
       const notice = build === 'native' ? run(nativeBuild, args, dir)
                                         : run(process.execPath, [nodeBuild, ...args], dir);
       outputs[build] = {notice};
-      for (const name of kOutputs) {
+      for (const name of outputNames) {
         outputs[build][name] = readFileSync(join(dir, name));
       }
     }
@@ -61,26 +63,53 @@ test('the native game, the node build and the page play a script alike', async (
     await page.goto(served.address + '?script=run/script.txt&fast');
     await page.waitForFunction(() => ringroad.state() === 'finished', null, {timeout: 60000});
     outputs.page = {notice: await page.locator('#notice').textContent()};
-    for (const name of kOutputs) {
+    for (const name of outputNames) {
       const bytes = await page.evaluate((path) => Array.from(ringroad.readFile(path)), name);
       outputs.page[name] = Buffer.from(bytes);
     }
-
-    const race = JSON.parse(outputs.native['race.json']);
-    assert.equal(race.stage, 'race');
-    assert.equal(race.ms, 12000);
-    assert.ok(race.cars[0].Speed > 0);
-    assert.equal(race.settings.CircuitNumber, 3);
-    assert.ok(outputs.native.notice.length > 0);
-    for (const build of ['node', 'page']) {
-      assert.equal(outputs[build].notice, outputs.native.notice, `${build}: closing notice`);
-      for (const name of kOutputs) {
-        assert.ok(outputs[build][name].equals(outputs.native[name]), `${build}: ${name} differs`);
-      }
-    }
+    return outputs;
   } finally {
     await browser?.close();
     server?.close();
     rmSync(work, {recursive: true, force: true});
   }
+}
+
+function assertAlike(outputs, outputNames) {
+  assert.ok(outputs.native.notice.length > 0);
+  for (const build of ['node', 'page']) {
+    assert.equal(outputs[build].notice, outputs.native.notice, `${build}: closing notice`);
+    for (const name of outputNames) {
+      assert.ok(outputs[build][name].equals(outputs.native[name]), `${build}: ${name} differs`);
+    }
+  }
+}
+
+test('the native game, the node build and the page play a script alike', async () => {
+  const outputs = await playEverywhere(kScript, kOutputs);
+  const race = JSON.parse(outputs.native['race.json']);
+  assert.equal(race.stage, 'race');
+  assert.equal(race.ms, 12000);
+  assert.ok(race.cars[0].Speed > 0);
+  assert.equal(race.settings.CircuitNumber, 3);
+  assertAlike(outputs, kOutputs);
+});
+
+// A recording's head sets the options screen's starting choices, in every build.
+const kRecordingHead = `at 0 recorded
+at 0 options 5 3 keyboard 1
+at 500 key space down
+at 600 key space up
+at 3000 shot options.png
+at 3000 dump options.json
+at 3500 close
+`;
+
+test('a recording starts the options screen at its own choices in every build', async () => {
+  const names = ['options.png', 'options.json'];
+  const outputs = await playEverywhere(kRecordingHead, names);
+  const options = JSON.parse(outputs.native['options.json']);
+  assert.equal(options.stage, 'options');
+  assert.equal(options.settings.CircuitNumber, 5);
+  assertAlike(outputs, names);
 });

@@ -9,31 +9,28 @@
 #include <vector>
 
 #include "app/DataCheck.h"
-#include "app/MainRoutine.h"
-#include "app/StateDump.h"
+#include "app/main/GameStart.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
 #include "platform/web/ReplayBackend.h"
-#include "state/Game.h"
 
 namespace {
 
 constexpr char kDataPath[] = "/Data.Dat";  // preloaded before the game starts
 constexpr char kScriptPath[] = "/script.txt";
 
-int RunGame(platform::Backend& backend) {
-  auto game = std::make_unique<state::Game>(backend, kDataPath);
-  const app::StateDump dump(*game);
-  game->Input.SetProbe(&dump);
-  return app::RunMainRoutine(*game);
-}
+// The back end and how the game starts: the player's own, or a script's or recording's.
+struct PageRun {
+  std::unique_ptr<platform::Backend> Backend;
+  app::GameStart Start;
+};
 
-std::unique_ptr<platform::Backend> ChooseBackend() {
+PageRun ChooseRun() {
   const std::string script = platform::web::UrlParameter("script");
   if (script.empty()) {
-    return platform::web::CreatePageBackend();
+    return {platform::web::CreatePageBackend(), {}};
   }
   std::string error;
   if (!platform::web::FetchToFile(script, kScriptPath, error)) {
@@ -42,9 +39,11 @@ std::unique_ptr<platform::Backend> ChooseBackend() {
   std::ifstream file(kScriptPath);
   bool fast = false;
   platform::web::UrlParameter("fast", &fast);
-  std::vector<platform::headless::ScriptEvent> events = platform::headless::ParseScript(file, script);
+  std::vector<platform::headless::ScriptEvent> events =
+      platform::headless::ParseScript(file, script);
   platform::headless::CheckRecordedData(events, kDataPath);
-  return platform::web::CreateReplayBackend(std::move(events), !fast);
+  const app::GameStart start = app::StartOfScript(events, {});
+  return {platform::web::CreateReplayBackend(std::move(events), !fast), start};
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ int main() {
     return 1;
   }
   try {
-    const std::unique_ptr<platform::Backend> backend = ChooseBackend();
-    return RunGame(*backend);
+    const PageRun run = ChooseRun();
+    return app::PlayGame(*run.Backend, kDataPath, run.Start);
   } catch (const std::exception& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return 1;
