@@ -21,15 +21,16 @@ struct ClippedColumns {
 };
 
 // Clips source columns s1..s2 onto destination columns x1..x2 to the destination's columns;
-// false when nothing is left to draw. Coordinates come in as plain integers so that a
+// no columns (Width 0) when nothing is left to draw, returned in registers rather than through
+// memory the caller reads straight back. Coordinates come in as plain integers so that a
 // rectangle's right column may lie beyond the 16-bit range without wrapping round to the wrong
 // side. A span the caller got backwards, or a source outside its image, draws nothing.
 // The cut source pixels are excess x Ws div Wd in 32 bits: Ws is at most the image's 320
 // columns (2^9) and the destination columns of a 16-bit span or a rectangle of 16-bit width from
 // a 16-bit column stay below 2^17, so the products stay below 2^26.
-bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
+ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
   if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
-    return false;
+    return {};
   }
   const auto cut = [](int excess, int sourceWidth, int destinationWidth) {
     return static_cast<int>(static_cast<std::uint32_t>(excess) *
@@ -44,10 +45,9 @@ bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
     s1 += cut(-x1, s2 - s1 + 1, x2 - x1 + 1);
     x1 = 0;
   } else if (x1 > kImageWidth - 1) {
-    return false;
+    return {};
   }
-  clipped = {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
-  return true;
+  return {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
 }
 
 // A scratch row for one scaled span, with room past its last column for the whole-word stores
@@ -386,9 +386,8 @@ void LayLine(const std::uint8_t* line, std::uint8_t* to, int width) {
 template <bool kTransparent>
 void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
                    int x2) {
-  ClippedColumns columns;
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
-      !ClipColumns(s1, s2, x1, x2, columns)) {
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight || columns.Width == 0) {
     return;
   }
   ScaledLine line;
@@ -452,9 +451,11 @@ void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const Clippe
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
                    int dy, int dw, int dh) {
-  ClippedColumns columns;
-  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
-      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
+  if (sw < 1 || sh < 1 || dw < 1 || dh < 1) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1);
+  if (columns.Width == 0) {
     return;
   }
   const LineScaler scaler(columns);
@@ -517,9 +518,11 @@ void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
 void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
                      std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
                      std::int16_t x2) {
-  ClippedColumns columns;
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
-      !ClipColumns(s1, s2, x1, x2, columns)) {
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (columns.Width == 0) {
     return;
   }
   const std::size_t spanStart = PixelOffset(columns.Left, y);
