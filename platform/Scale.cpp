@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/ShuffledSpan.h"
+
 namespace platform {
 
 namespace {
@@ -176,6 +178,12 @@ class LineScaler {
                        : EnlargeStep(sourceWidth_, destinationWidth_)),
         runReciprocal_(byRuns_ ? RunReciprocal(sourceWidth_) : 0) {}
 
+  bool Shrinks() const { return shrinks_; }
+
+  // The step from one destination pixel's source pixel to the next's: 16.16 when shrinking,
+  // 32.32 otherwise.
+  std::uint64_t Step() const { return step_; }
+
   // The span from `from` laid straight onto the row at `to`, where not colour 0.
   void ScaleTransparentOnto(const std::uint8_t* from, std::uint8_t* to) const {
     if (shrinks_) {
@@ -240,8 +248,8 @@ class ColumnStarts {
   }
 
   int Of(int sourceColumn) const {
-    return static_cast<int>(
-        (static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >> shift_);
+    return static_cast<int>((static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >>
+                            shift_);
   }
 
  private:
@@ -345,9 +353,9 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
   const ColumnStarts starts(columns);
   const int first = columns.First;
   const int end = first + columns.SourceWidth;
-  const std::uint16_t* run =
-      std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
-                       static_cast<std::uint16_t>(first)) - 1;
+  const std::uint16_t* run = std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
+                                              static_cast<std::uint16_t>(first)) -
+                             1;
   // Held apart from `columns`: the fills store bytes, which could alias it for the compiler.
   const int width = columns.Width;
   int j = 0;
@@ -372,6 +380,56 @@ void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const Clippe
   std::memcpy(to + columns.Width, beyond.data(), beyond.size());
 }
 
+// Calls layRow(sourceRow, row) for each destination row of a rectangle of dh rows from dy that
+// lies in the image, with the source row from sy (of sh) it shows: a whole step sh div dh and a
+// 16-bit fraction, as the spans' columns step.
+template <typename LayRow>
+void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
+  const int wholeRows = sh / dh;
+  const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
+                                                   static_cast<std::uint32_t>(dh));
+  std::uint16_t accumulator = 0;
+  int sourceRow = sy;
+  for (int i = 0; i < dh; ++i) {
+    const int row = dy + i;
+    if (row >= kImageHeight) {
+      return;
+    }
+    if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
+      layRow(sourceRow, row);
+    }
+    sourceRow += wholeRows;
+    const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
+    accumulator = static_cast<std::uint16_t>(sum);
+    sourceRow += static_cast<int>(sum >> 16);
+  }
+}
+
+// A transparent rectangle not enlarged upwards lays each source row it meets once, so its rows
+// go straight onto the destination rather than through a line: by the byte shuffle where the
+// span is enlarged across and wide enough, else gathered eight pixels a word. Only from another
+// image, since a row laid straight must not change pixels still to be read.
+void ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns, int sy, int sh,
+                           Image& destination, int dy, int dh) {
+  const LineScaler scaler(columns);
+  const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
+  const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
+  if (!scaler.Shrinks() && columns.Width >= ShuffledSpan::kChunk && ShuffledSpan::Available()) {
+    const ShuffledSpan span(scaler.Step(), columns.Width);
+    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+      if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+        span.LayOnto(source.data() + from(sourceRow), to(row));
+      } else {
+        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      }
+    });
+    return;
+  }
+  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+    scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+  });
+}
+
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
 // the fast path clips once, scales each source row it meets once into a line and lays that line
 // onto every destination row that repeats the source row (an enlarged picture repeats most of
@@ -384,41 +442,21 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
+  if (kTransparent && sh >= dh && &source != &destination) {
+    ScaleRectStraightOnto(source, columns, sy, sh, destination, dy, dh);
+    return;
+  }
   const LineScaler scaler(columns);
-  // A transparent picture not enlarged upwards lays each source row it meets once, so its rows go
-  // straight onto the destination (GatherTransparentOntoRow) rather than through the line;
-  // only from another image, since a row laid straight must not change pixels still to be read.
-  const bool laysEachRowOnce = kTransparent && sh >= dh && &source != &destination;
   ScaledLine line;
   int lineRow = -1;
-  const int wholeRows = sh / dh;
-  const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
-                                                   static_cast<std::uint32_t>(dh));
-  std::uint16_t accumulator = 0;
-  int sourceRow = sy;
-  for (int i = 0; i < dh; ++i) {
-    const int row = dy + i;
-    if (row >= kImageHeight) {
-      return;
+  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+    if (sourceRow != lineRow) {
+      scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
+      lineRow = sourceRow;
     }
-    if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
-      if (laysEachRowOnce) {
-        scaler.ScaleTransparentOnto(source.data() + PixelOffset(columns.First, sourceRow),
-                                     destination.data() + PixelOffset(columns.Left, row));
-      } else {
-        if (sourceRow != lineRow) {
-          scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
-          lineRow = sourceRow;
-        }
-        LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
-                              columns.Width);
-      }
-    }
-    sourceRow += wholeRows;
-    const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
-    accumulator = static_cast<std::uint16_t>(sum);
-    sourceRow += static_cast<int>(sum >> 16);
-  }
+    LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
+                          columns.Width);
+  });
 }
 
 }  // namespace
