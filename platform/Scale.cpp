@@ -414,8 +414,9 @@ void ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns, i
   const LineScaler scaler(columns);
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
-  if (!scaler.Shrinks() && columns.Width >= ShuffledSpan::kChunk && ShuffledSpan::Available()) {
-    const ShuffledSpan span(scaler.Step(), columns.Width);
+  const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
+  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
       if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
         span.LayOnto(source.data() + from(sourceRow), to(row));
