@@ -405,13 +405,13 @@ void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
   }
 }
 
-// A transparent rectangle not enlarged upwards lays each source row it meets once, so its rows
-// go straight onto the destination rather than through a line: by the byte shuffle where the
-// span is enlarged across and wide enough, else gathered eight pixels a word. Only from another
-// image, since a row laid straight must not change pixels still to be read.
-void ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns, int sy, int sh,
-                           Image& destination, int dy, int dh) {
-  const LineScaler scaler(columns);
+// A transparent rectangle from another image laid straight onto its rows (a row laid straight
+// must not change pixels still to be read): every row by the byte shuffle where the span suits
+// it; else, when the picture is not enlarged upwards so each source row is met once, gathered
+// eight pixels a word. False when neither applies and the rows go through a line.
+bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
+                           const LineScaler& scaler, int sy, int sh, Image& destination, int dy,
+                           int dh) {
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
@@ -424,17 +424,21 @@ void ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns, i
         scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
       }
     });
-    return;
+    return true;
+  }
+  if (sh < dh) {
+    return false;
   }
   ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
     scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
   });
+  return true;
 }
 
 // A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
-// the fast path clips once, scales each source row it meets once into a line and lays that line
-// onto every destination row that repeats the source row (an enlarged picture repeats most of
-// its rows).
+// the fast paths clip once; the plain one scales each source row it meets once into a line and
+// lays that line onto every destination row that repeats the source row (an enlarged picture
+// repeats most of its rows).
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
                    int dy, int dw, int dh) {
@@ -443,11 +447,11 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
     return;
   }
-  if (kTransparent && sh >= dh && &source != &destination) {
-    ScaleRectStraightOnto(source, columns, sy, sh, destination, dy, dh);
+  const LineScaler scaler(columns);
+  if (kTransparent && &source != &destination &&
+      ScaleRectStraightOnto(source, columns, scaler, sy, sh, destination, dy, dh)) {
     return;
   }
-  const LineScaler scaler(columns);
   ScaledLine line;
   int lineRow = -1;
   ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
