@@ -303,8 +303,8 @@ class ColumnStarts {
 
   // The destination column where column `rowColumn` of the source row begins.
   int Of(int rowColumn) const {
-    return static_cast<int>(
-        (static_cast<std::uint64_t>(rowColumn) * perColumn_ + roundUp_) >> shift_);
+    return static_cast<int>((static_cast<std::uint64_t>(rowColumn) * perColumn_ + roundUp_) >>
+                            shift_);
   }
 
  private:
@@ -312,8 +312,8 @@ class ColumnStarts {
              int first) {
     shift_ = reciprocal.Shift;
     perColumn_ = denominator * reciprocal.Reciprocal;
-    roundUp_ = (numerator - 1) * reciprocal.Reciprocal -
-               static_cast<std::uint64_t>(first) * perColumn_;
+    roundUp_ =
+        (numerator - 1) * reciprocal.Reciprocal - static_cast<std::uint64_t>(first) * perColumn_;
   }
 
   std::uint64_t perColumn_ = 0;

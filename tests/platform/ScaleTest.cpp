@@ -360,8 +360,8 @@ TEST(ScaleSpanByRuns, EveryWidthOfTheStepTablesMatchesThePlainCopy) {
     std::fill_n(got->data() + PixelOffset(0, kRow), 2 * kImageWidth, 3);
     std::fill_n(expected->data() + PixelOffset(0, kRow), 2 * kImageWidth, 3);
     ReferenceSpan(*source, 0, 0, sourceWidth - 1, *expected, kRow, 0, width - 1, false);
-    ScaleSpanByRuns(*source, runs, 0, 0, static_cast<std::int16_t>(sourceWidth - 1), *got, kRow,
-                    0, static_cast<std::int16_t>(width - 1));
+    ScaleSpanByRuns(*source, runs, 0, 0, static_cast<std::int16_t>(sourceWidth - 1), *got, kRow, 0,
+                    static_cast<std::int16_t>(width - 1));
     return std::equal(got->data() + PixelOffset(0, kRow), got->data() + PixelOffset(0, kRow + 2),
                       expected->data() + PixelOffset(0, kRow));
   };
