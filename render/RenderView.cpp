@@ -30,7 +30,7 @@ bool IsBareStep(const state::GameState& state, const state::RoadWalkValues& walk
 // the state's copy for the callees, which move on only its cover.
 void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
                  const resources::TrackProfile& track, const ViewImages& images,
-                 std::uint16_t viewedIndex, std::uint8_t stepCounter) {
+                 CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
@@ -43,7 +43,7 @@ void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
     RecordTunnel(state, step);
     RecordRoadsideObjects(state, step, stepCounter);
     if (step.Offset == state.NextSliceOffset) {
-      FindCarSlices(state, cars, viewedIndex, step, stepCounter);
+      FindCarSlices(state, cars, slicesAhead, step, stepCounter);
     }
     if (step.Offset <= 16) {
       PaintStartLine(images.BackBuffer, state.RoadWalk, step.Row);
@@ -66,7 +66,8 @@ void ComposeRaceView(state::GameState& state, const state::CarTable& cars,
   state.NextSliceOffset = viewed.TrackPos;
   BeginRoadWalk(state.RoadWalk, viewed);
   ResetTunnelMouth(state, viewed);
-  WalkTheRoad(state, cars, track, images, viewedIndex, stepCounter);
+  CarSlicesAhead slicesAhead(cars, viewedIndex, viewed.TrackPos);
+  WalkTheRoad(state, cars, track, images, slicesAhead, stepCounter);
   FillGroundAndSky(images.BackBuffer, images.TexturePage, state.RoadWalk.CoveredTop,
                    viewed.HorizonScroll);
   DrawSpriteList(state, images.BackBuffer, images.SpritePage);

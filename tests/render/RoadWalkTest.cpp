@@ -201,7 +201,11 @@ void PlainViewWalk(RenderWorld& world, std::uint8_t stepCounter) {
     RecordTunnel(state, step);
     RecordRoadsideObjects(state, step, stepCounter);
     if (step.Offset == state.NextSliceOffset) {
-      FindCarSlices(state, world.Cars, 0, step, stepCounter);
+      const testing::SlicesAtOffset found = testing::SearchCarSlices(world.Cars, 0, step.Offset);
+      for (const auto& [car, which] : found.Slices) {
+        ProjectCarSlice(state, world.Cars[car], which, step, stepCounter);
+      }
+      state.NextSliceOffset = found.Next;
     }
     if (step.Offset <= 16) {
       PaintStartLine(world.BackBuffer, state.RoadWalk, step.Row);
