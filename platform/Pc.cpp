@@ -212,10 +212,8 @@ MouseReading Pc::ReadMouse() {
 
 // --- Ports ------------------------------------------------------------------------------------
 
-void Pc::Out(std::uint16_t port, std::uint8_t value) {
+void Pc::OutToDevice(std::uint16_t port, std::uint8_t value) {
   switch (port) {
-    case kPortPic:
-      break;  // end of interrupt: nothing is held pending in this model
     case kPortPitControl: {
       const int channel = value >> 6;
       if (channel == 0) {

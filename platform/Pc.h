@@ -10,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Image.h"
+#include "platform/Ports.h"
 
 namespace platform {
 
@@ -60,8 +61,13 @@ class Pc final : public MachineInputs {
   // How often the BIOS's own timer handler has run (the previous handler of interrupt 08h).
   std::uint32_t BiosTimerTicks() const { return biosTimerTicks_; }
 
-  // --- Ports.
-  void Out(std::uint16_t port, std::uint8_t value);
+  // --- Ports. End of interrupt, written by every timer interrupt's service, holds nothing
+  // pending in this model, so it returns at once.
+  void Out(std::uint16_t port, std::uint8_t value) {
+    if (port != kPortPic) {
+      OutToDevice(port, value);
+    }
+  }
   std::uint8_t In(std::uint16_t port);
 
   // --- VGA memory. Screen is the linear picture of mode 13h; in unchained mode the game
@@ -108,6 +114,7 @@ class Pc final : public MachineInputs {
   void ComposeFrame(Frame& frame) const override;
 
  private:
+  void OutToDevice(std::uint16_t port, std::uint8_t value);
   // The machine has no test aids: the input adapter answers them, and a call here is a mistake.
   using MachineInputs::AutopilotChanged;
   using MachineInputs::DumpState;

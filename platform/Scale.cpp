@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/ShuffledSpan.h"
+
 namespace platform {
 
 namespace {
@@ -53,32 +55,31 @@ constexpr int ByteShift(int k) {
   return std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
 }
 
-// The 16.16 source step of a shrinking span, as ShrinkIntoLine takes it.
-std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
-  const auto fraction = static_cast<std::uint32_t>(
-      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-      static_cast<std::uint32_t>(destinationWidth));
-  return (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+// Eight pixels of a scaled span gathered into a word, destination pixel k of them taking source
+// pixel position >> kFractionBits, the position stepping on by `step` a pixel: gathered and
+// stored together, since a store a pixel is what costs.
+template <int kFractionBits, typename Position>
+std::uint64_t GatherWord(const std::uint8_t* from, Position& position, Position step) {
+  std::uint64_t word = 0;
+  for (int k = 0; k < 8; ++k) {
+    word |= std::uint64_t{from[position >> kFractionBits]} << ByteShift(k);
+    position += step;
+  }
+  return word;
 }
 
-// Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
-// whose carry adds one more source pixel, so destination pixel j takes source pixel
-// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. Eight
-// pixels are gathered into a word and stored together, since a store a pixel is what costs.
-void ShrinkIntoLine(const std::uint8_t* from, std::uint32_t step, int destinationWidth,
+// A span gathered into `line`, eight pixels at a store.
+template <int kFractionBits, typename Position>
+void GatherIntoLine(const std::uint8_t* from, Position step, int destinationWidth,
                     std::uint8_t* line) {
-  std::uint32_t position = 0;
+  Position position = 0;
   int j = 0;
   for (; j + 8 <= destinationWidth; j += 8) {
-    std::uint64_t word = 0;
-    for (int k = 0; k < 8; ++k) {
-      word |= std::uint64_t{from[position >> 16]} << ByteShift(k);
-      position += step;
-    }
+    const std::uint64_t word = GatherWord<kFractionBits>(from, position, step);
     std::memcpy(line + j, &word, sizeof word);
   }
   for (; j < destinationWidth; ++j) {
-    line[j] = from[position >> 16];
+    line[j] = from[position >> kFractionBits];
     position += step;
   }
 }
@@ -92,52 +93,55 @@ std::uint64_t OverlayWord(std::uint64_t over, std::uint64_t under) {
   return (over & mask) | (under & ~mask);
 }
 
-// A shrinking transparent span laid straight onto its row: eight pixels gathered into a word as
-// ShrinkIntoLine gathers them, then overlaid on the row's word, so they are never stored to a
-// scratch line and read back. The words stay within the span's `width` pixels.
-void ShrinkTransparentOntoRow(const std::uint8_t* from, std::uint32_t step, int width,
+// A transparent span laid straight onto its row: eight pixels gathered into a word, then
+// overlaid on the row's word, so they are never stored to a scratch line and read back (a
+// read of a line just written by narrower stores waits for all of them to land). The words stay
+// within the span's `width` pixels.
+template <int kFractionBits, typename Position>
+void GatherTransparentOntoRow(const std::uint8_t* from, Position step, int width,
                               std::uint8_t* to) {
-  std::uint32_t position = 0;
+  Position position = 0;
   int j = 0;
   for (; j + 8 <= width; j += 8) {
-    std::uint64_t word = 0;
-    for (int k = 0; k < 8; ++k) {
-      word |= std::uint64_t{from[position >> 16]} << ByteShift(k);
-      position += step;
-    }
+    const std::uint64_t word = GatherWord<kFractionBits>(from, position, step);
     std::uint64_t row = 0;
     std::memcpy(&row, to + j, sizeof row);
     row = OverlayWord(word, row);
     std::memcpy(to + j, &row, sizeof row);
   }
   for (; j < width; ++j) {
-    const std::uint8_t pixel = from[position >> 16];
+    const std::uint8_t pixel = from[position >> kFractionBits];
     to[j] = pixel != 0 ? pixel : to[j];
     position += step;
   }
+}
+
+// Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
+// whose carry adds one more source pixel, so destination pixel j takes source pixel
+// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step.
+constexpr int kShrinkFractionBits = 16;
+
+std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
+  const auto fraction = static_cast<std::uint32_t>(
+      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
+      static_cast<std::uint32_t>(destinationWidth));
+  return (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
 }
 
 // Enlarging or equal: destination pixel j takes source pixel (j x Ws) div Wd exactly. The step
 // Ws / Wd is kept as a 32.32 fraction rounded up; its error stays below 1 / Wd over the whole
 // span, which never moves a quotient since every fraction of j x Ws / Wd is a multiple of 1 / Wd
 // below 1.
+constexpr int kEnlargeFractionBits = 32;
+
 std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
   return ((static_cast<std::uint64_t>(sourceWidth) << 32) +
           static_cast<std::uint64_t>(destinationWidth) - 1) /
          static_cast<std::uint64_t>(destinationWidth);
 }
 
-void EnlargeIntoLine(const std::uint8_t* from, std::uint64_t step, int destinationWidth,
-                     std::uint8_t* line) {
-  std::uint64_t position = 0;
-  for (int j = 0; j < destinationWidth; ++j) {
-    line[j] = from[position >> 32];
-    position += step;
-  }
-}
-
 // Enlarging by less than eight: source pixel i covers destination pixels from
-// ceil(i x Wd / Ws) to the next one's start, the same pixels as EnlargeIntoLine gives, a run of
+// ceil(i x Wd / Ws) to the next one's start, the same pixels as the enlarging step gives, a run of
 // at most eight. Each run is written as one 8-byte store of the pixel repeated, the next run
 // overwriting what spills past it, so the work is per source pixel instead of per destination
 // pixel; it writes up to 7 bytes past the span, into the line's slack. The start is
@@ -160,52 +164,55 @@ void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWid
   }
 }
 
-// How a clipped span is scaled into a line: the way its widths call for and that way's step,
-// worked out once (each takes a division) for every row of a rectangle.
+// How a clipped span is scaled: its step, shrinking or enlarging, and for an enlargement by less
+// than eight the reciprocal its runs are placed by, worked out once (each takes a division) for
+// every row of a rectangle.
 class LineScaler {
  public:
   explicit LineScaler(const ClippedColumns& columns)
-      : sourceWidth_(columns.SourceWidth), destinationWidth_(columns.Width) {
-    if (sourceWidth_ > destinationWidth_) {
-      way_ = Way::Shrink;
-      step_ = ShrinkStep(sourceWidth_, destinationWidth_);
-    } else if (destinationWidth_ < 8 * sourceWidth_) {
-      way_ = Way::EnlargeByRuns;
-      step_ = RunReciprocal(sourceWidth_);
+      : destinationWidth_(columns.Width),
+        sourceWidth_(columns.SourceWidth),
+        shrinks_(sourceWidth_ > destinationWidth_),
+        byRuns_(!shrinks_ && destinationWidth_ < 8 * sourceWidth_),
+        step_(shrinks_ ? ShrinkStep(sourceWidth_, destinationWidth_)
+                       : EnlargeStep(sourceWidth_, destinationWidth_)),
+        runReciprocal_(byRuns_ ? RunReciprocal(sourceWidth_) : 0) {}
+
+  bool Shrinks() const { return shrinks_; }
+
+  // The step from one destination pixel's source pixel to the next's: 16.16 when shrinking,
+  // 32.32 otherwise.
+  std::uint64_t Step() const { return step_; }
+
+  // The span from `from` laid straight onto the row at `to`, where not colour 0.
+  void ScaleTransparentOnto(const std::uint8_t* from, std::uint8_t* to) const {
+    if (shrinks_) {
+      GatherTransparentOntoRow<kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
+                                                    destinationWidth_, to);
     } else {
-      way_ = Way::Enlarge;
-      step_ = EnlargeStep(sourceWidth_, destinationWidth_);
+      GatherTransparentOntoRow<kEnlargeFractionBits>(from, step_, destinationWidth_, to);
     }
-  }
-
-  bool Shrinks() const { return way_ == Way::Shrink; }
-
-  // The shrinking span from `from` laid straight onto the row at `to`, where not colour 0.
-  void ShrinkTransparentOnto(const std::uint8_t* from, std::uint8_t* to) const {
-    ShrinkTransparentOntoRow(from, static_cast<std::uint32_t>(step_), destinationWidth_, to);
   }
 
   // The span from `from` scaled into `line`, columns from 0.
   void Scale(const std::uint8_t* from, ScaledLine& line) const {
-    switch (way_) {
-      case Way::Shrink:
-        ShrinkIntoLine(from, static_cast<std::uint32_t>(step_), destinationWidth_, line.data());
-        return;
-      case Way::EnlargeByRuns:
-        EnlargeByRuns(from, sourceWidth_, destinationWidth_, step_, line.data());
-        return;
-      case Way::Enlarge:
-        EnlargeIntoLine(from, step_, destinationWidth_, line.data());
-        return;
+    if (shrinks_) {
+      GatherIntoLine<kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
+                                          destinationWidth_, line.data());
+    } else if (byRuns_) {
+      EnlargeByRuns(from, sourceWidth_, destinationWidth_, runReciprocal_, line.data());
+    } else {
+      GatherIntoLine<kEnlargeFractionBits>(from, step_, destinationWidth_, line.data());
     }
   }
 
  private:
-  enum class Way : std::uint8_t { Shrink, EnlargeByRuns, Enlarge };
-  int sourceWidth_;
   int destinationWidth_;
-  Way way_ = Way::Enlarge;
-  std::uint64_t step_ = 0;
+  int sourceWidth_;
+  bool shrinks_;
+  bool byRuns_;
+  std::uint64_t step_;  // 16.16 when shrinking, 32.32 when enlarging
+  std::uint64_t runReciprocal_;
 };
 
 // The clipped span scaled into `line`, columns from 0.
@@ -241,8 +248,8 @@ class ColumnStarts {
   }
 
   int Of(int sourceColumn) const {
-    return static_cast<int>(
-        (static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >> shift_);
+    return static_cast<int>((static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >>
+                            shift_);
   }
 
  private:
@@ -346,9 +353,9 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
   const ColumnStarts starts(columns);
   const int first = columns.First;
   const int end = first + columns.SourceWidth;
-  const std::uint16_t* run =
-      std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
-                       static_cast<std::uint16_t>(first)) - 1;
+  const std::uint16_t* run = std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
+                                              static_cast<std::uint16_t>(first)) -
+                             1;
   // Held apart from `columns`: the fills store bytes, which could alias it for the compiler.
   const int width = columns.Width;
   int j = 0;
@@ -373,26 +380,11 @@ void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const Clippe
   std::memcpy(to + columns.Width, beyond.data(), beyond.size());
 }
 
-// A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
-// the fast path clips once, scales each source row it meets once into a line and lays that line
-// onto every destination row that repeats the source row (an enlarged picture repeats most of
-// its rows).
-template <bool kTransparent>
-void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
-                   int dy, int dw, int dh) {
-  ClippedColumns columns;
-  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
-      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
-    return;
-  }
-  const LineScaler scaler(columns);
-  // A transparent picture shrunk both ways lays each source row it meets once, so its rows go
-  // straight onto the destination (ShrinkTransparentOntoRow) rather than through the line;
-  // only from another image, since a row laid straight must not change pixels still to be read.
-  const bool laysEachRowOnce =
-      kTransparent && sh >= dh && scaler.Shrinks() && &source != &destination;
-  ScaledLine line;
-  int lineRow = -1;
+// Calls layRow(sourceRow, row) for each destination row of a rectangle of dh rows from dy that
+// lies in the image, with the source row from sy (of sh) it shows: a whole step sh div dh and a
+// 16-bit fraction, as the spans' columns step.
+template <typename LayRow>
+void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
   const int wholeRows = sh / dh;
   const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
                                                    static_cast<std::uint32_t>(dh));
@@ -404,23 +396,72 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
       return;
     }
     if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
-      if (laysEachRowOnce) {
-        scaler.ShrinkTransparentOnto(source.data() + PixelOffset(columns.First, sourceRow),
-                                     destination.data() + PixelOffset(columns.Left, row));
-      } else {
-        if (sourceRow != lineRow) {
-          scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
-          lineRow = sourceRow;
-        }
-        LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
-                              columns.Width);
-      }
+      layRow(sourceRow, row);
     }
     sourceRow += wholeRows;
     const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
     accumulator = static_cast<std::uint16_t>(sum);
     sourceRow += static_cast<int>(sum >> 16);
   }
+}
+
+// A transparent rectangle from another image laid straight onto its rows (a row laid straight
+// must not change pixels still to be read): every row by the byte shuffle where the span suits
+// it; else, when the picture is not enlarged upwards so each source row is met once, gathered
+// eight pixels a word. False when neither applies and the rows go through a line.
+bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
+                           const LineScaler& scaler, int sy, int sh, Image& destination, int dy,
+                           int dh) {
+  const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
+  const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
+  const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
+  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+      if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+        span.LayOnto(source.data() + from(sourceRow), to(row));
+      } else {
+        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      }
+    });
+    return true;
+  }
+  if (sh < dh) {
+    return false;
+  }
+  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+    scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+  });
+  return true;
+}
+
+// A rectangle is the rows of ScaleSpan with one column stepping and one clip for all of them, so
+// the fast paths clip once; the plain one scales each source row it meets once into a line and
+// lays that line onto every destination row that repeats the source row (an enlarged picture
+// repeats most of its rows).
+template <bool kTransparent>
+void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
+                   int dy, int dw, int dh) {
+  ClippedColumns columns;
+  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
+      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
+    return;
+  }
+  const LineScaler scaler(columns);
+  if (kTransparent && &source != &destination &&
+      ScaleRectStraightOnto(source, columns, scaler, sy, sh, destination, dy, dh)) {
+    return;
+  }
+  ScaledLine line;
+  int lineRow = -1;
+  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+    if (sourceRow != lineRow) {
+      scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
+      lineRow = sourceRow;
+    }
+    LayLine<kTransparent>(line.data(), destination.data() + PixelOffset(columns.Left, row),
+                          columns.Width);
+  });
 }
 
 }  // namespace
