@@ -2,8 +2,6 @@
 #include "render/Mirror.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstring>
 
 #include "platform/FixedPoint.h"
@@ -21,15 +19,6 @@ constexpr std::uint8_t kMirrorSky = 127;
 constexpr std::uint8_t kCarBodyBase = 32;  // red ramp; the wheels use the grey ramp from 0
 constexpr std::uint16_t kFirstMirrorDepth = 23;
 constexpr std::uint16_t kMirrorCoveredTop = 49;
-
-// A row of road met by the mirror's walk: its screen row and left edge, and the step's depth
-// and offset.
-struct MirrorRoadRow {
-  std::int16_t Row = 0;
-  std::int16_t Left = 0;
-  std::uint16_t Depth = 0;
-  std::uint16_t Offset = 0;
-};
 
 std::uint16_t MirrorFront(std::uint16_t trackPos) {
   return static_cast<std::uint16_t>(trackPos + 4) & sim::kRingMask;
@@ -152,12 +141,6 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   walk.WalkRise = viewed.SinkRate;
   walk.CoveredTop = kMirrorCoveredTop;
 
-  // The road rows are drawn once the walk is over, which leaves the walk without calls but at
-  // the rare steps where a car stands, so that its values stay in registers. Each row drawn
-  // lies above the last, none twice, so the order they are drawn in changes no pixel; and so
-  // there is at most one for each of the rows 0..48 above the start's cover.
-  std::array<MirrorRoadRow, kMirrorCoveredTop> roadRows{};
-  std::size_t roadRowCount = 0;
   for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
     walk.RoadDepth = depth;
     walk.WalkOffset = offset;
@@ -175,15 +158,12 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
     }
     if (static_cast<std::uint16_t>(row) < walk.CoveredTop) {
       walk.CoveredTop = static_cast<std::uint16_t>(row);
-      const auto left = ProjectAt(walk.WalkLateral, depth, kMirrorAxisColumn);
-      roadRows[roadRowCount++] = {row, left, depth, offset};
+      const int left = ProjectAt(walk.WalkLateral, depth, kMirrorAxisColumn);
+      const int right = left + RoadWidth(depth);
+      DrawRoadRow(image, surface, row, left, right, depth, offset, kMirrorWidth,
+                  kMirrorRightVergeBase);
     }
     offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
-  }
-  for (std::size_t i = 0; i < roadRowCount; ++i) {
-    const MirrorRoadRow& road = roadRows[i];
-    DrawRoadRow(image, surface, road.Row, road.Left, road.Left + RoadWidth(road.Depth), road.Depth,
-                road.Offset, kMirrorWidth, kMirrorRightVergeBase);
   }
   HandOverWalk(state.RoadWalk, walk);
 
