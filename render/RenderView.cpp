@@ -27,7 +27,9 @@ bool IsBareStep(const state::GameState& state, const state::RoadWalkValues& walk
 
 // What the walk does at a step that stands: tunnels, roadside objects, opponent cars, then the
 // road band (or the start line). The walk steps on a local copy of its values, handed over to
-// the state's copy for the callees, which move on only its cover.
+// the state's copy for the callees, which move on only its cover. The bare steps are marked the
+// likely ones: without that the compiler spares the calls and keeps some of the walk's values
+// in memory, stepping them there.
 void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
                  const resources::TrackProfile& track, const ViewImages& images,
                  CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {

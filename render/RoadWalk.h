@@ -59,9 +59,9 @@ inline bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProf
 }
 
 // The walks step on a local copy of their values, which the compiler keeps in registers, and
-// hand it over to the state's copy, whose callees read, with these two. Both copy a field at a
-// time: a whole-struct copy is laid out on the stack in narrow stores and moved on in wide
-// loads, which cannot take their bytes from those stores and wait for them to retire.
+// exchange values with the state's copy, which their callees read, through these three. All
+// copy a field at a time: a whole-struct copy is laid out on the stack in narrow stores and
+// moved on in wide loads, which cannot take their bytes from those stores and wait for them.
 
 // What the callees at a step read: the step's depth and offset, the lateral position that puts
 // the road's left edge, and the cover. The turn, rise and height wait for the end of the walk:

@@ -62,7 +62,7 @@ class CarSlicesAhead {
     return static_cast<std::uint16_t>(from_ + slice.Ahead) & sim::kRingMask;
   }
 
-  std::array<Slice, 4 * (state::kCarCount - 1)> slices_{};
+  std::array<Slice, 4 * state::kCarCount> slices_{};
   std::size_t count_ = 0;
   std::size_t next_ = 0;  // the first slice beyond the offset last asked
   std::uint16_t from_;
