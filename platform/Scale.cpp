@@ -68,22 +68,6 @@ std::uint64_t GatherWord(const std::uint8_t* from, Position& position, Position 
   return word;
 }
 
-// A span gathered into `line`, eight pixels at a store.
-template <int kFractionBits, typename Position>
-void GatherIntoLine(const std::uint8_t* from, Position step, int destinationWidth,
-                    std::uint8_t* line) {
-  Position position = 0;
-  int j = 0;
-  for (; j + 8 <= destinationWidth; j += 8) {
-    const std::uint64_t word = GatherWord<kFractionBits>(from, position, step);
-    std::memcpy(line + j, &word, sizeof word);
-  }
-  for (; j < destinationWidth; ++j) {
-    line[j] = from[position >> kFractionBits];
-    position += step;
-  }
-}
-
 // Each byte of `over` that is not colour 0 laid onto `under`: a byte's top bit is set in
 // ((b & 0x7f) + 0x7f) | b exactly when the byte is not 0, and no sum carries into the next byte.
 std::uint64_t OverlayWord(std::uint64_t over, std::uint64_t under) {
@@ -93,25 +77,26 @@ std::uint64_t OverlayWord(std::uint64_t over, std::uint64_t under) {
   return (over & mask) | (under & ~mask);
 }
 
-// A transparent span laid straight onto its row: eight pixels gathered into a word, then
-// overlaid on the row's word, so they are never stored to a scratch line and read back (a
-// read of a line just written by narrower stores waits for all of them to land). The words stay
-// within the span's `width` pixels.
-template <int kFractionBits, typename Position>
-void GatherTransparentOntoRow(const std::uint8_t* from, Position step, int width,
-                              std::uint8_t* to) {
+// A span gathered onto `to`, eight pixels at a store: into a scratch line, or in the transparent
+// form straight onto its row, each word overlaid on the row's word, so the pixels are never
+// stored to a line and read back (a read of a line just written by narrower stores waits for
+// all of them to land). The words stay within the span's `width` pixels.
+template <bool kTransparent, int kFractionBits, typename Position>
+void GatherOnto(const std::uint8_t* from, Position step, int width, std::uint8_t* to) {
   Position position = 0;
   int j = 0;
   for (; j + 8 <= width; j += 8) {
-    const std::uint64_t word = GatherWord<kFractionBits>(from, position, step);
-    std::uint64_t row = 0;
-    std::memcpy(&row, to + j, sizeof row);
-    row = OverlayWord(word, row);
-    std::memcpy(to + j, &row, sizeof row);
+    std::uint64_t word = GatherWord<kFractionBits>(from, position, step);
+    if constexpr (kTransparent) {
+      std::uint64_t row = 0;
+      std::memcpy(&row, to + j, sizeof row);
+      word = OverlayWord(word, row);
+    }
+    std::memcpy(to + j, &word, sizeof word);
   }
   for (; j < width; ++j) {
     const std::uint8_t pixel = from[position >> kFractionBits];
-    to[j] = pixel != 0 ? pixel : to[j];
+    to[j] = !kTransparent || pixel != 0 ? pixel : to[j];
     position += step;
   }
 }
@@ -187,22 +172,22 @@ class LineScaler {
   // The span from `from` laid straight onto the row at `to`, where not colour 0.
   void ScaleTransparentOnto(const std::uint8_t* from, std::uint8_t* to) const {
     if (shrinks_) {
-      GatherTransparentOntoRow<kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
-                                                    destinationWidth_, to);
+      GatherOnto<true, kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
+                                            destinationWidth_, to);
     } else {
-      GatherTransparentOntoRow<kEnlargeFractionBits>(from, step_, destinationWidth_, to);
+      GatherOnto<true, kEnlargeFractionBits>(from, step_, destinationWidth_, to);
     }
   }
 
   // The span from `from` scaled into `line`, columns from 0.
   void Scale(const std::uint8_t* from, ScaledLine& line) const {
     if (shrinks_) {
-      GatherIntoLine<kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
-                                          destinationWidth_, line.data());
+      GatherOnto<false, kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
+                                             destinationWidth_, line.data());
     } else if (byRuns_) {
       EnlargeByRuns(from, sourceWidth_, destinationWidth_, runReciprocal_, line.data());
     } else {
-      GatherIntoLine<kEnlargeFractionBits>(from, step_, destinationWidth_, line.data());
+      GatherOnto<false, kEnlargeFractionBits>(from, step_, destinationWidth_, line.data());
     }
   }
 

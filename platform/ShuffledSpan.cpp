@@ -80,11 +80,14 @@ __m128i* AsChunk(void* at) {
 __attribute__((target("ssse3"))) void ShuffledSpan::LayOnto(const std::uint8_t* from,
                                                             std::uint8_t* to) const {
   const auto lay = [from](const Chunk& chunk, __m128i under) __attribute__((target("ssse3"))) {
-    __m128i pixels = _mm_setzero_si128();
-    for (int part = 0; part < chunk.Parts; ++part) {
+    const auto shuffled = [ from, &chunk ](int part) __attribute__((target("ssse3"))) {
       const __m128i source = _mm_loadu_si128(AsChunk(from + chunk.First + kChunk * part));
-      const __m128i picks = _mm_load_si128(AsChunk(chunk.Picks[part].data()));
-      pixels = _mm_or_si128(pixels, _mm_shuffle_epi8(source, picks));
+      return _mm_shuffle_epi8(source, _mm_load_si128(AsChunk(chunk.Picks[part].data())));
+    };
+    // Every sixteen has a first part; enlarged spans have no other.
+    __m128i pixels = shuffled(0);
+    for (int part = 1; part < chunk.Parts; ++part) {
+      pixels = _mm_or_si128(pixels, shuffled(part));
     }
     const __m128i clear = _mm_cmpeq_epi8(pixels, _mm_setzero_si128());
     return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, pixels));
