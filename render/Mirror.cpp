@@ -132,7 +132,7 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
   state.SpriteCount = 0;
   state.NextSliceOffset = offset;
-  // The walk runs on a copy the compiler can keep in registers, written back to the state
+  // The walk runs on a copy the compiler can keep in registers, handed over to the state
   // before a car is projected from it and at the end.
   state::RoadWalkValues walk = state.RoadWalk;
   walk.WalkLateral = platform::Make16_16(viewed.Lateral);
@@ -146,8 +146,8 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
     walk.WalkOffset = offset;
     FollowStepWord(walk, track);
     const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
-    if (offset == state.NextSliceOffset) {
-      state.RoadWalk = walk;
+    if (offset == state.NextSliceOffset) [[unlikely]] {
+      HandOverStep(state.RoadWalk, walk);
       for (int j = 0; j < state::kCarCount; ++j) {
         if (j != viewedIndex &&
             (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
@@ -165,7 +165,7 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
     }
     offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
   }
-  state.RoadWalk = walk;
+  HandOverWalk(state.RoadWalk, walk);
 
   for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {
     std::memset(image.data() + platform::PixelOffset(kMirrorLeft, row), kMirrorSky,

@@ -58,6 +58,40 @@ inline bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProf
   return true;
 }
 
+// The walks step on a local copy of their values, which the compiler keeps in registers, and
+// exchange values with the state's copy, which their callees read, through these three. All
+// copy a field at a time: a whole-struct copy is laid out on the stack in narrow stores and
+// moved on in wide loads, which cannot take their bytes from those stores and wait for them.
+
+// What the callees at a step read: the step's depth and offset, the lateral position that puts
+// the road's left edge, and the cover. The turn, rise and height wait for the end of the walk:
+// handed over at every step that stands, the four adjacent 32-bit values are kept as one vector
+// by the compiler, packed and unpacked at every step.
+inline void HandOverStep(state::RoadWalkValues& to, const state::RoadWalkValues& from) {
+  to.RoadDepth = from.RoadDepth;
+  to.WalkOffset = from.WalkOffset;
+  to.WalkLateral = from.WalkLateral;
+  to.CoveredTop = from.CoveredTop;
+  to.PrevLeft = from.PrevLeft;
+  to.PrevRight = from.PrevRight;
+}
+
+// All of them, at the end of the walk.
+inline void HandOverWalk(state::RoadWalkValues& to, const state::RoadWalkValues& from) {
+  HandOverStep(to, from);
+  to.WalkTurn = from.WalkTurn;
+  to.WalkHeight = from.WalkHeight;
+  to.WalkRise = from.WalkRise;
+}
+
+// The walk values that drawing road moves on, the covered rows and the last band's edges, taken
+// back into a walk's local copy after the drawing.
+inline void TakeBackCover(state::RoadWalkValues& to, const state::RoadWalkValues& from) {
+  to.CoveredTop = from.CoveredTop;
+  to.PrevLeft = from.PrevLeft;
+  to.PrevRight = from.PrevRight;
+}
+
 // The current step's left road edge column.
 inline std::int16_t RoadLeftEdge(const state::RoadWalkValues& walk) {
   return ProjectAt(walk.WalkLateral, walk.RoadDepth, kViewAxisColumn);

@@ -30,12 +30,16 @@ void ResetTunnelMouth(state::RenderFields& fields, const state::CarRecord& viewe
 // The mouth at 4000 and 11000, and the tunnel's entry at its exit, 4400 and 11200.
 void RecordTunnelEnd(state::RenderFields& fields, const WalkStep& step);
 
+// The tunnels' mouths, 4000 and 11000, and their exits, 4400 and 11200.
+constexpr bool IsTunnelEnd(std::uint16_t offset) {
+  return offset == 4000 || offset == 11000 || offset == 4400 || offset == 11200;
+}
+
 // At every walk step: whether the step is in a tunnel, and the tunnel's ends (inline, since
 // nearly every step is neither).
 inline void RecordTunnel(state::RenderFields& fields, const WalkStep& step) {
   fields.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
-  if (step.Offset == 4000 || step.Offset == 11000 || step.Offset == 4400 ||
-      step.Offset == 11200) {
+  if (IsTunnelEnd(step.Offset)) {
     RecordTunnelEnd(fields, step);
   }
 }

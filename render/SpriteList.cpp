@@ -1,9 +1,11 @@
 // Recording the opponent cars' slices and drawing the sprite list far to near.
 #include "render/SpriteList.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/FixedPoint.h"
 #include "platform/Scale.h"
-#include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/Scenery.h"
 #include "render/Tunnel.h"
@@ -38,18 +40,48 @@ void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry) 
   ++fields.SpriteCount;
 }
 
-std::uint16_t NextCarSliceAhead(const state::CarTable& cars, std::uint16_t viewedCar,
-                                std::uint16_t offset) {
-  NearestSlice nearest(offset, RingDirection::Ahead);
-  for (int j = 0; j < state::kCarCount; ++j) {
+CarSlicesAhead::CarSlicesAhead(const state::CarTable& cars, std::uint16_t viewedCar,
+                               std::uint16_t from)
+    : from_(from), asked_(from) {
+  for (std::size_t j = 0; j < cars.size(); ++j) {
     if (j == viewedCar) {
       continue;
     }
     for (int slice = 0; slice < 4; ++slice) {
-      nearest.Consider(CarSliceOffset(cars[j].TrackPos, static_cast<CarSlice>(slice)));
+      const auto which = static_cast<CarSlice>(slice);
+      const auto ahead = static_cast<std::uint16_t>(
+          (CarSliceOffset(cars[j].TrackPos, which) - from) & sim::kRingMask);
+      slices_[count_++] = {ahead, static_cast<std::uint8_t>(j), which};
     }
   }
-  return nearest.Next();
+  // A car's four slices lie at four different offsets, so no two slices compare equal.
+  std::sort(slices_.begin(), slices_.begin() + static_cast<std::ptrdiff_t>(count_),
+            [](const Slice& a, const Slice& b) {
+              return a.Ahead != b.Ahead ? a.Ahead < b.Ahead : a.Car < b.Car;
+            });
+}
+
+std::span<const CarSlicesAhead::Slice> CarSlicesAhead::At(std::uint16_t offset) {
+  asked_ = offset;
+  const auto ahead = static_cast<std::uint16_t>(offset - from_) & sim::kRingMask;
+  while (next_ < count_ && slices_[next_].Ahead < ahead) {
+    ++next_;
+  }
+  const std::size_t first = next_;
+  while (next_ < count_ && slices_[next_].Ahead == ahead) {
+    ++next_;
+  }
+  return {slices_.begin() + static_cast<std::ptrdiff_t>(first), next_ - first};
+}
+
+// Strictly ahead of the offset last asked, the nearest slice is the first beyond it in the
+// sorted order; past the last one the ring wraps to the slice nearest the start, which lies
+// behind the offset (or at it, a whole ring away).
+std::uint16_t CarSlicesAhead::Next() const {
+  if (next_ < count_) {
+    return OffsetOf(slices_[next_]);
+  }
+  return count_ > 0 ? OffsetOf(slices_[0]) : asked_;
 }
 
 void ProjectCarSlice(state::GameState& state, const state::CarRecord& car, CarSlice slice,
@@ -92,21 +124,12 @@ void ProjectCarSlice(state::GameState& state, const state::CarRecord& car, CarSl
   AppendSprite(state, entry);
 }
 
-void FindCarSlices(state::GameState& state, const state::CarTable& cars, std::uint16_t viewedCar,
+void FindCarSlices(state::GameState& state, const state::CarTable& cars, CarSlicesAhead& ahead,
                    const WalkStep& step, std::uint8_t stepCounter) {
-  for (int j = 0; j < state::kCarCount; ++j) {
-    if (j == viewedCar) {
-      continue;
-    }
-    for (int slice = 0; slice < 4; ++slice) {
-      const auto which = static_cast<CarSlice>(slice);
-      if (step.Offset == CarSliceOffset(cars[j].TrackPos, which)) {
-        ProjectCarSlice(state, cars[j], which, step, stepCounter);
-        break;
-      }
-    }
+  for (const CarSlicesAhead::Slice& slice : ahead.At(step.Offset)) {
+    ProjectCarSlice(state, cars[slice.Car], slice.Which, step, stepCounter);
   }
-  state.NextSliceOffset = NextCarSliceAhead(cars, viewedCar, step.Offset);
+  state.NextSliceOffset = ahead.Next();
 }
 
 void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Image.h"
 #include "render/RoadWalk.h"
@@ -35,10 +36,38 @@ constexpr std::uint16_t CarSliceOffset(std::uint16_t trackPos, CarSlice slice) {
          sim::kRingMask;
 }
 
-// The next offset strictly ahead of `offset` (wrapping past the line) at which a slice of any
-// car but the viewed one lies.
-std::uint16_t NextCarSliceAhead(const state::CarTable& cars, std::uint16_t viewedCar,
-                                std::uint16_t offset);
+// The slices of every car but the viewed one in the order the race view's walk meets them,
+// sorted once a frame by how far they lie ahead of the walk's start, cars at one offset in
+// their order: at each step the walk then asks only whether the next slice lies there, where a
+// search of all the cars' slices at each slice met cost some eighty comparisons.
+class CarSlicesAhead {
+ public:
+  struct Slice {
+    std::uint16_t Ahead = 0;  // bytes ahead of the start, 0..16383
+    std::uint8_t Car = 0;
+    CarSlice Which = CarSlice::Rear;
+  };
+
+  CarSlicesAhead(const state::CarTable& cars, std::uint16_t viewedCar, std::uint16_t from);
+
+  // The slices at `offset`, an offset no nearer the start than any asked before.
+  std::span<const Slice> At(std::uint16_t offset);
+
+  // The nearest slice offset strictly ahead of the offset last asked, wrapping past the line (a
+  // slice at that offset itself counts as a whole ring away); that offset when there is none.
+  std::uint16_t Next() const;
+
+ private:
+  std::uint16_t OffsetOf(const Slice& slice) const {
+    return static_cast<std::uint16_t>(from_ + slice.Ahead) & sim::kRingMask;
+  }
+
+  std::array<Slice, 4 * state::kCarCount> slices_{};
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;  // the first slice beyond the offset last asked
+  std::uint16_t from_;
+  std::uint16_t asked_;
+};
 
 // One slice of `car` at the current walk step, or nothing when it falls outside the view or is
 // too small; `stepCounter` picks the rear picture's frame.
@@ -46,7 +75,7 @@ void ProjectCarSlice(state::GameState& state, const state::CarRecord& car, CarSl
                      const WalkStep& step, std::uint8_t stepCounter);
 
 // At a step whose offset is NextSliceOffset: the slices of every car there, then the next offset.
-void FindCarSlices(state::GameState& state, const state::CarTable& cars, std::uint16_t viewedCar,
+void FindCarSlices(state::GameState& state, const state::CarTable& cars, CarSlicesAhead& ahead,
                    const WalkStep& step, std::uint8_t stepCounter);
 
 // One roadside object or car slice, its rows from ClipRow down hidden by nearer road.

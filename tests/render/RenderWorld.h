@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/Image.h"
+#include "render/NearestSlice.h"
+#include "render/SpriteList.h"
 #include "render/ViewImages.h"
 #include "resources/Buffers.h"
 #include "state/CarRecord.h"
@@ -55,6 +59,34 @@ inline std::unique_ptr<RenderWorld> MakeWorld() {
   world->Cars[0].TrackPos = 2048;
   world->ParkOtherCars(0);
   return world;
+}
+
+// The car slices in their plainest form, every car's four slices searched at each slice met: the
+// slices at `offset` in car order, and the nearest offset strictly ahead of it.
+struct SlicesAtOffset {
+  std::vector<std::pair<int, CarSlice>> Slices;
+  std::uint16_t Next = 0;
+};
+
+inline SlicesAtOffset SearchCarSlices(const state::CarTable& cars, int viewed,
+                                      std::uint16_t offset) {
+  SlicesAtOffset found;
+  NearestSlice nearest(offset, RingDirection::Ahead);
+  for (int j = 0; j < state::kCarCount; ++j) {
+    if (j == viewed) {
+      continue;
+    }
+    for (int slice = 0; slice < 4; ++slice) {
+      const auto which = static_cast<CarSlice>(slice);
+      const std::uint16_t at = CarSliceOffset(cars[j].TrackPos, which);
+      if (at == offset) {
+        found.Slices.emplace_back(j, which);
+      }
+      nearest.Consider(at);
+    }
+  }
+  found.Next = nearest.Next();
+  return found;
 }
 
 }  // namespace render::testing

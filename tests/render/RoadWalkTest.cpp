@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "RenderWorld.h"
+#include "render/Mirror.h"
 #include "render/Projection.h"
 #include "render/RenderView.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
 #include "render/Scenery.h"
+#include "render/SpriteList.h"
+#include "sim/TrackStep.h"
 
 namespace render {
 namespace {
@@ -170,6 +173,143 @@ TEST(RoadWalk, BandOnTheCoveredTopChangesNothing) {
   EXPECT_EQ(walk.PrevLeft, 10);
   EXPECT_EQ(walk.PrevRight, 20);
   EXPECT_TRUE(world->BackBuffer == before);
+}
+
+void ExpectSameWalkValues(const state::RoadWalkValues& got, const state::RoadWalkValues& want) {
+  EXPECT_EQ(got.RoadDepth, want.RoadDepth);
+  EXPECT_EQ(got.WalkOffset, want.WalkOffset);
+  EXPECT_EQ(got.WalkLateral, want.WalkLateral);
+  EXPECT_EQ(got.WalkTurn, want.WalkTurn);
+  EXPECT_EQ(got.WalkHeight, want.WalkHeight);
+  EXPECT_EQ(got.WalkRise, want.WalkRise);
+  EXPECT_EQ(got.CoveredTop, want.CoveredTop);
+  EXPECT_EQ(got.PrevLeft, want.PrevLeft);
+  EXPECT_EQ(got.PrevRight, want.PrevRight);
+}
+
+// The view's walk in its plainest form, every value kept in the state all along.
+void PlainViewWalk(RenderWorld& world, std::uint8_t stepCounter) {
+  state::GameState& state = world.State;
+  const state::CarRecord& viewed = world.Cars[0];
+  const RoadSurface surface{world.TexturePage, false};
+  state.SpriteCount = 0;
+  state.NextSliceOffset = viewed.TrackPos;
+  BeginRoadWalk(state.RoadWalk, viewed);
+  ResetTunnelMouth(state, viewed);
+  WalkStep step;
+  while (StepRoadWalk(state.RoadWalk, world.Track, step)) {
+    RecordTunnel(state, step);
+    RecordRoadsideObjects(state, step, stepCounter);
+    if (step.Offset == state.NextSliceOffset) {
+      const testing::SlicesAtOffset found = testing::SearchCarSlices(world.Cars, 0, step.Offset);
+      for (const auto& [car, which] : found.Slices) {
+        ProjectCarSlice(state, world.Cars[car], which, step, stepCounter);
+      }
+      state.NextSliceOffset = found.Next;
+    }
+    if (step.Offset <= 16) {
+      PaintStartLine(world.BackBuffer, state.RoadWalk, step.Row);
+    } else {
+      DrawRoadBand(world.BackBuffer, surface, state.RoadWalk, step);
+    }
+  }
+}
+
+// The mirror's backward walk in its plainest form, without the drawing.
+void PlainMirrorWalk(RenderWorld& world) {
+  state::GameState& state = world.State;
+  const state::CarRecord& viewed = world.Cars[0];
+  state::RoadWalkValues& walk = state.RoadWalk;
+  std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
+  state.SpriteCount = 0;
+  state.NextSliceOffset = offset;
+  walk.WalkLateral = platform::Make16_16(viewed.Lateral);
+  walk.WalkTurn = platform::WrapSub32(0, viewed.Drift);
+  walk.WalkHeight = platform::WrapAdd32(viewed.Height, kEyeHeight);
+  walk.WalkRise = viewed.SinkRate;
+  walk.CoveredTop = 49;
+  for (std::uint16_t depth = 23; depth <= kFarthestDepth; ++depth) {
+    walk.RoadDepth = depth;
+    walk.WalkOffset = offset;
+    FollowStepWord(walk, world.Track);
+    const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
+    if (offset == state.NextSliceOffset) {
+      for (int j = 1; j < state::kCarCount; ++j) {
+        const std::uint16_t at = world.Cars[j].TrackPos;
+        if (offset == ((at - 2) & sim::kRingMask) || offset == ((at + 4) & sim::kRingMask)) {
+          ProjectMirrorCar(state, world.Cars[j], depth, offset, row);
+        }
+      }
+      state.NextSliceOffset = NextCarSliceBehind(world.Cars, 0, offset);
+    }
+    if (static_cast<std::uint16_t>(row) < walk.CoveredTop) {
+      walk.CoveredTop = static_cast<std::uint16_t>(row);
+    }
+    offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
+  }
+}
+
+// The walks keep their values in locals and hand them to the state only where they are read:
+// they end with the state holding what a plain walk leaves, the same sprites recorded, on roads
+// that bend and climb, through a tunnel, across the line and in a pack of cars.
+TEST(RoadWalk, BothWalksLeaveTheValuesOfAPlainWalk) {
+  struct Case {
+    const char* Name;
+    std::uint16_t TrackPos;
+    int LowestRise;  // the rise steps are drawn from LowestRise..LowestRise + 6
+  };
+  for (const Case& c : {Case{"bends and hills", 2048, -3}, Case{"ending in a tunnel", 3100, -3},
+                        Case{"through a tunnel", 3900, -3}, Case{"across the line", 16000, -3},
+                        Case{"climbing out of sight", 9000, -6}}) {
+    SCOPED_TRACE(c.Name);
+    auto world = MakeWorld();
+    std::uint32_t random = c.TrackPos;
+    for (int offset = 0; offset < 16384; offset += 2) {
+      random = random * 1103515245u + 12345u;
+      const int turn = static_cast<int>((random >> 16) % 9) - 4;
+      const int rise = static_cast<int>((random >> 8) % 7) + c.LowestRise;
+      world->SetStepWord(static_cast<std::uint16_t>(offset),
+                         static_cast<std::uint16_t>((rise & 0xFF) << 8 | (turn & 0xFF)));
+    }
+    world->Cars[0].TrackPos = c.TrackPos;
+    world->Cars[0].Drift = 3000;
+    world->Cars[0].SinkRate = -2000;
+    for (int j = 1; j < state::kCarCount; ++j) {
+      world->Cars[j].TrackPos = static_cast<std::uint16_t>((c.TrackPos + 40 * j - 200) & 0x3FFF);
+      world->Cars[j].Lateral = static_cast<std::int16_t>(-900 + 150 * j);
+    }
+    auto plain = std::make_unique<RenderWorld>(*world);
+
+    ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 5);
+    PlainViewWalk(*plain, 5);
+    ExpectSameWalkValues(world->State.RoadWalk, plain->State.RoadWalk);
+    EXPECT_EQ(world->State.StepInTunnel, plain->State.StepInTunnel);
+    EXPECT_EQ(world->State.NextSliceOffset, plain->State.NextSliceOffset);
+    ASSERT_EQ(world->State.SpriteCount, plain->State.SpriteCount);
+    EXPECT_GT(world->State.SpriteCount, 2);
+    for (int i = 0; i < world->State.SpriteCount; ++i) {
+      const state::SpriteEntry& got = world->State.SpriteList[i];
+      const state::SpriteEntry& want = plain->State.SpriteList[i];
+      EXPECT_EQ(std::vector<int>({got.DrawX, got.DrawTop, got.DrawWidth, got.DrawHeight,
+                                  got.ClipRow, got.ExitX, got.ExitClip}),
+                std::vector<int>({want.DrawX, want.DrawTop, want.DrawWidth, want.DrawHeight,
+                                  want.ClipRow, want.ExitX, want.ExitClip}))
+          << "entry " << i;
+    }
+
+    RenderMirror(world->State, world->Cars, world->Track, world->Images());
+    PlainMirrorWalk(*plain);
+    ExpectSameWalkValues(world->State.RoadWalk, plain->State.RoadWalk);
+    EXPECT_EQ(world->State.NextSliceOffset, plain->State.NextSliceOffset);
+    ASSERT_EQ(world->State.SpriteCount, plain->State.SpriteCount);
+    for (int i = 0; i < world->State.SpriteCount; ++i) {
+      const state::MirrorSprite& got = world->State.MirrorSprites[i];
+      const state::MirrorSprite& want = plain->State.MirrorSprites[i];
+      EXPECT_EQ(std::vector<int>({got.MirrorX, got.MirrorTop, got.MirrorWidth, got.MirrorClip}),
+                std::vector<int>({want.MirrorX, want.MirrorTop, want.MirrorWidth, want.MirrorClip}))
+          << "mirror entry " << i;
+    }
+  }
 }
 
 // The walks' projection without a division lands on the divided quotient at every depth, for

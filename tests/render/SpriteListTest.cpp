@@ -36,17 +36,58 @@ TEST(CarSliceOffset, WrapsAroundTheRing) {
   EXPECT_EQ(CarSliceOffset(2, CarSlice::Rear), 16378);
 }
 
-TEST(NextCarSliceAhead, NearestSliceStrictlyAheadAcrossTheLine) {
+TEST(CarSlicesAhead, NearestSliceStrictlyAheadAcrossTheLine) {
   auto world = MakeWorld();
   world->Cars[0].TrackPos = 16300;
   world->ParkOtherCars(0);
   world->Cars[3].TrackPos = 2;
-  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16300), 16378);
-  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16378), 16382);
-  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 16382), 2);
-  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 2), 6);
+  CarSlicesAhead ahead(world->Cars, 0, 16300);
+  EXPECT_TRUE(ahead.At(16300).empty());
+  EXPECT_EQ(ahead.Next(), 16378);
+  ASSERT_EQ(ahead.At(16378).size(), 1u);
+  EXPECT_EQ(ahead.At(16378)[0].Car, 3);
+  EXPECT_EQ(ahead.At(16378)[0].Which, CarSlice::RearMiddle);
+  EXPECT_EQ(ahead.Next(), 16382);
+  EXPECT_EQ(ahead.At(16382).size(), 1u);
+  EXPECT_EQ(ahead.Next(), 2);
+  EXPECT_EQ(ahead.At(2).size(), 1u);
+  EXPECT_EQ(ahead.Next(), 6);
+  EXPECT_EQ(ahead.At(6).size(), 1u);
   // Past the last slice the nearest one ahead is the parked cars' rear.
-  EXPECT_EQ(NextCarSliceAhead(world->Cars, 0, 6), (16300 + 8192 - 8) & 0x3FFF);
+  EXPECT_EQ(ahead.Next(), (16300 + 8192 - 8) & 0x3FFF);
+}
+
+// The sorted slices meet at every offset of a whole ring what a search of every car's slices
+// meets, in the same car order, and name the same next offset: cars bunched, sharing places,
+// across the line, at odd offsets, with the viewed car among them and past all of them.
+TEST(CarSlicesAhead, MeetWhatASearchOfAllSlicesMeets) {
+  auto world = MakeWorld();
+  std::uint32_t random = 7;
+  for (int layout = 0; layout < 24; ++layout) {
+    const auto viewed = static_cast<std::uint16_t>(layout % state::kCarCount);
+    const auto from = static_cast<std::uint16_t>((16384 - 300 + 911 * layout) & 0x3FFF);
+    for (state::CarRecord& car : world->Cars) {
+      random = random * 1103515245u + 12345u;
+      const int spread = layout % 3 == 0 ? 16384 : 64;
+      car.TrackPos = static_cast<std::uint16_t>((from + (random >> 12) % spread) & 0x3FFF);
+    }
+    world->Cars[viewed].TrackPos = from;
+    if (layout % 4 == 1) {
+      world->Cars[(viewed + 1) % state::kCarCount].TrackPos = from;
+      world->Cars[(viewed + 2) % state::kCarCount].TrackPos = from + 1u;
+    }
+    CarSlicesAhead ahead(world->Cars, viewed, from);
+    for (int step = 0; step < 8192; ++step) {
+      const auto offset = static_cast<std::uint16_t>((from + 2 * step) & 0x3FFF);
+      const testing::SlicesAtOffset want = testing::SearchCarSlices(world->Cars, viewed, offset);
+      std::vector<std::pair<int, CarSlice>> got;
+      for (const CarSlicesAhead::Slice& slice : ahead.At(offset)) {
+        got.emplace_back(slice.Car, slice.Which);
+      }
+      ASSERT_EQ(got, want.Slices) << "layout " << layout << " offset " << offset;
+      ASSERT_EQ(ahead.Next(), want.Next) << "layout " << layout << " offset " << offset;
+    }
+  }
 }
 
 TEST(FindCarSlices, CarAtTheViewedCarsOffsetShowsItsMiddleAndFront) {
