@@ -17,6 +17,13 @@ void FillCircle(Image& image, std::int16_t cx, std::int16_t cy, std::int16_t r,
 void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               std::uint8_t colour);
 
+// `count` pixels from `to` in one colour, the caller keeping them inside the image. Made for
+// the short runs of a row (road verges and spans, the mirror's sky), where a string fill's
+// start-up costs more than the fill: sixteen pixels a store, the last sixteen from the run's
+// end, a shorter run as two overlapping words of eight or four (laying a pixel twice changes
+// nothing).
+void FillPixels(std::uint8_t* to, int count, std::uint8_t colour);
+
 // Columns x1..x2 of row y, clipped to the image; nothing when narrower than two pixels.
 void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour);
 

@@ -13,37 +13,12 @@ namespace render {
 
 namespace {
 
-// A plain run of whole pixels; callers keep it inside the row. The verges are a few dozen
-// pixels on most rows, where a string fill's start-up costs more than the fill, so a run is
-// stored sixteen pixels at a time with its last sixteen stored from its end, and a shorter one
-// as two overlapping words of eight or four (laying a pixel twice changes nothing).
+// A plain run of whole pixels; callers keep it inside the row.
 void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t colour) {
   if (row < 0 || row >= platform::kImageHeight || count <= 0) {
     return;
   }
-  std::uint8_t* to = image.data() + platform::PixelOffset(first, row);
-  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  const auto store = [to, repeated](int at, std::size_t bytes) {
-    std::memcpy(to + at, &repeated, bytes);
-  };
-  if (count >= 16) {
-    for (int j = 0; j < count - 16; j += 16) {
-      store(j, 8);
-      store(j + 8, 8);
-    }
-    store(count - 16, 8);
-    store(count - 8, 8);
-  } else if (count >= 8) {
-    store(0, 8);
-    store(count - 8, 8);
-  } else if (count >= 4) {
-    store(0, 4);
-    store(count - 4, 4);
-  } else {
-    for (int j = 0; j < count; ++j) {
-      to[j] = colour;
-    }
-  }
+  platform::FillPixels(image.data() + platform::PixelOffset(first, row), count, colour);
 }
 
 // A part of a row copied sixteen pixels at a time, the last sixteen from its end (copying a
