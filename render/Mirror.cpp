@@ -6,7 +6,6 @@
 
 #include "platform/Draw.h"
 #include "platform/FixedPoint.h"
-#include "render/NearestSlice.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
@@ -27,6 +26,31 @@ std::uint16_t MirrorFront(std::uint16_t trackPos) {
 std::uint16_t MirrorBody(std::uint16_t trackPos) {
   return static_cast<std::uint16_t>(trackPos - 2) & sim::kRingMask;
 }
+
+// The nearest slice offset strictly behind a walk's offset, a slice at the offset itself counting
+// as a whole ring away.
+class NearestSliceBehind {
+ public:
+  explicit NearestSliceBehind(std::uint16_t from) : from_(from), next_(from) {}
+
+  // Chosen by selection rather than branches: the slices come in no order, so a branch on
+  // which is nearer would guess wrong about half the time.
+  void Consider(std::uint16_t at) {
+    const int masked = (from_ - at) & sim::kRingMask;
+    const int distance = masked == 0 ? sim::kRingMask + 1 : masked;
+    const bool nearer = distance < best_;
+    best_ = nearer ? distance : best_;
+    next_ = nearer ? at : next_;
+  }
+
+  // The offset found; the walk's own offset when no slice was considered.
+  std::uint16_t Next() const { return next_; }
+
+ private:
+  std::uint16_t from_;
+  std::uint16_t next_;
+  int best_ = sim::kRingMask + 2;
+};
 
 // Rows `first`.. of `count` rows, columns x .. x + width - 1, cut to the image.
 void FillBlock(platform::Image& image, int x, int width, int first, int count,
@@ -69,7 +93,7 @@ void DrawMirrorCar(platform::Image& image, const state::MirrorSprite& car) {
 
 std::uint16_t NextCarSliceBehind(const state::CarTable& cars, std::uint16_t viewedCar,
                                  std::uint16_t offset) {
-  NearestSlice nearest(offset, RingDirection::Behind);
+  NearestSliceBehind nearest(offset);
   for (int j = 0; j < state::kCarCount; ++j) {
     if (j == viewedCar) {
       continue;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/Image.h"
-#include "render/NearestSlice.h"
 #include "render/SpriteList.h"
 #include "render/ViewImages.h"
 #include "resources/Buffers.h"
@@ -71,7 +70,8 @@ struct SlicesAtOffset {
 inline SlicesAtOffset SearchCarSlices(const state::CarTable& cars, int viewed,
                                       std::uint16_t offset) {
   SlicesAtOffset found;
-  NearestSlice nearest(offset, RingDirection::Ahead);
+  int nearest = sim::kRingMask + 2;
+  found.Next = offset;
   for (int j = 0; j < state::kCarCount; ++j) {
     if (j == viewed) {
       continue;
@@ -82,10 +82,14 @@ inline SlicesAtOffset SearchCarSlices(const state::CarTable& cars, int viewed,
       if (at == offset) {
         found.Slices.emplace_back(j, which);
       }
-      nearest.Consider(at);
+      const int ahead = (at - offset) & sim::kRingMask;
+      const int distance = ahead == 0 ? sim::kRingMask + 1 : ahead;
+      if (distance < nearest) {
+        nearest = distance;
+        found.Next = at;
+      }
     }
   }
-  found.Next = nearest.Next();
   return found;
 }
 
