@@ -1,6 +1,7 @@
-// Drawing primitives into any 320-wide image: a filled disc, a line, a clipped span and
-// rectangle copies. Only FillSpan clips by its own rules; the others never write outside the
-// image (pixels that would fall outside are dropped).
+// Drawing primitives into any 320-wide image: a filled disc, a line, a run of pixels, a clipped
+// span and rectangle copies. Only FillSpan clips by its own rules, and the run is kept inside
+// by its caller; the others never write outside the image (pixels that would fall outside are
+// dropped).
 #pragma once
 
 #include <cstdint>

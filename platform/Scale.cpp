@@ -407,7 +407,11 @@ const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
 
 // The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
 // fills may spill up to kRunSpill pixels past the span. Every run but the last ends inside the
-// span, so only the last is cut to the span's end.
+// span, so only the last is cut to the span's end; and no run starts past the span's end: the
+// start ceil(a x Denominator / Numerator) of a source column a below Ws is below Wd when
+// enlarging, since (Ws - 1) x Wd / Ws < Wd, and at most Wd when shrinking, since the step
+// floor(Ws x 65536 / Wd) exceeds Ws x 65536 / Wd - 1, so Wd x step > (Ws - 1) x 65536 for any
+// Wd up to 65536.
 void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
                        std::uint8_t* line) {
   const ColumnStarts starts(columns);
