@@ -141,31 +141,6 @@ void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
   }
 }
 
-void FillPixels(std::uint8_t* to, int count, std::uint8_t colour) {
-  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  const auto store = [to, repeated](int at, std::size_t bytes) {
-    std::memcpy(to + at, &repeated, bytes);
-  };
-  if (count >= 16) {
-    for (int j = 0; j < count - 16; j += 16) {
-      store(j, 8);
-      store(j + 8, 8);
-    }
-    store(count - 16, 8);
-    store(count - 8, 8);
-  } else if (count >= 8) {
-    store(0, 8);
-    store(count - 8, 8);
-  } else if (count >= 4) {
-    store(0, 4);
-    store(count - 4, 4);
-  } else {
-    for (int j = 0; j < count; ++j) {
-      to[j] = colour;
-    }
-  }
-}
-
 void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour) {
   int left = x1;
   int right = x2;
