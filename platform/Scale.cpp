@@ -428,12 +428,13 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
   FillLineRun(line, j, width, row[*run]);
 }
 
-// The runs filled straight onto the destination row instead of through a scratch line, which
-// saves copying the line over: the pixels the fills spill onto past the span are kept aside
-// first and put back after. Needs those pixels inside the image, and a source that is not the
-// destination (a spill must not change a pixel still to be read).
-void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
-                      std::uint8_t* to) {
+// The runs filled onto `to`: straight onto the destination row, which saves copying a scratch
+// line over, or into a line where the row has no room for the spill (or the source is the
+// destination, where a spill must not change a pixel still to be read). The pixels the fills
+// spill onto past the span are kept aside first and put back after: on the row they are the
+// image's, on a line its slack.
+void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                   std::uint8_t* to) {
   std::array<std::uint8_t, kRunSpill> beyond{};
   std::memcpy(beyond.data(), to + columns.Width, beyond.size());
   ScaleRunsIntoLine(row, runs, columns, to);
@@ -568,14 +569,16 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
       return;
     }
     ScaleIntoLine(sourceRow + columns.First, columns, line);
-  } else if (another &&
-             spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes) {
-    ScaleRunsInPlace(sourceRow, runs, columns, to);
+    LayLine<false>(line.data(), to, columns.Width);
     return;
-  } else {
-    ScaleRunsIntoLine(sourceRow, runs, columns, line.data());
   }
-  LayLine<false>(line.data(), to, columns.Width);
+  // One call for both, so the run loop is laid out in place rather than called.
+  const bool ontoRow =
+      another && spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes;
+  ScaleRunsOnto(sourceRow, runs, columns, ontoRow ? to : line.data());
+  if (!ontoRow) {
+    LayLine<false>(line.data(), to, columns.Width);
+  }
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
