@@ -159,8 +159,7 @@ void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, st
   if (left == right || y < 0 || y >= kImageHeight) {
     return;
   }
-  std::memset(image.data() + PixelOffset(left, y), colour,
-              static_cast<std::size_t>(right - left + 1));
+  FillPixels(image.data() + PixelOffset(left, y), right - left + 1, colour);
 }
 
 void CopyRect(const Image& source, std::int16_t x1, std::int16_t y1, std::int16_t x2,

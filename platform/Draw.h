@@ -1,9 +1,12 @@
-// Drawing primitives into any 320-wide image: a filled disc, a line, a clipped span and
-// rectangle copies. Only FillSpan clips by its own rules; the others never write outside the
-// image (pixels that would fall outside are dropped).
+// Drawing primitives into any 320-wide image: a filled disc, a line, a run of pixels, a clipped
+// span and rectangle copies. Only FillSpan clips by its own rules, and the run is kept inside
+// by its caller; the others never write outside the image (pixels that would fall outside are
+// dropped).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/Image.h"
 
@@ -16,6 +19,36 @@ void FillCircle(Image& image, std::int16_t cx, std::int16_t cy, std::int16_t r,
 // A Bresenham line with both ends drawn.
 void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               std::uint8_t colour);
+
+// `count` pixels from `to` in one colour, the caller keeping them inside the image. Made for
+// the short runs of a row (road verges and spans, the mirror's sky), where a string fill's
+// start-up costs more than the fill: sixteen pixels a store, the last sixteen from the run's
+// end, a shorter run as two overlapping words of eight or four (laying a pixel twice changes
+// nothing). Inline, since a call costs about as much as the fill of a verge.
+inline void FillPixels(std::uint8_t* to, int count, std::uint8_t colour) {
+  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
+  const auto store = [to, repeated](int at, std::size_t bytes) {
+    std::memcpy(to + at, &repeated, bytes);
+  };
+  if (count >= 16) {
+    for (int j = 0; j < count - 16; j += 16) {
+      store(j, 8);
+      store(j + 8, 8);
+    }
+    store(count - 16, 8);
+    store(count - 8, 8);
+  } else if (count >= 8) {
+    store(0, 8);
+    store(count - 8, 8);
+  } else if (count >= 4) {
+    store(0, 4);
+    store(count - 4, 4);
+  } else {
+    for (int j = 0; j < count; ++j) {
+      to[j] = colour;
+    }
+  }
+}
 
 // Columns x1..x2 of row y, clipped to the image; nothing when narrower than two pixels.
 void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour);

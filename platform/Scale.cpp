@@ -23,31 +23,37 @@ struct ClippedColumns {
 };
 
 // Clips source columns s1..s2 onto destination columns x1..x2 to the destination's columns;
-// false when nothing is left to draw. Coordinates come in as plain integers so that a
+// no columns (Width 0) when nothing is left to draw, returned in registers rather than through
+// memory the caller reads straight back. Coordinates come in as plain integers so that a
 // rectangle's right column may lie beyond the 16-bit range without wrapping round to the wrong
 // side. A span the caller got backwards, or a source outside its image, draws nothing.
-bool ClipColumns(int s1, int s2, int x1, int x2, ClippedColumns& clipped) {
+// The cut source pixels are excess x Ws div Wd in 32 bits: Ws is at most the image's 320
+// columns (2^9) and the destination columns of a 16-bit span or a rectangle of 16-bit width from
+// a 16-bit column stay below 2^17, so the products stay below 2^26.
+ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
   if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
-    return false;
+    return {};
   }
+  const auto cut = [](int excess, int sourceWidth, int destinationWidth) {
+    return static_cast<int>(static_cast<std::uint32_t>(excess) *
+                            static_cast<std::uint32_t>(sourceWidth) /
+                            static_cast<std::uint32_t>(destinationWidth));
+  };
   if (x2 > kImageWidth - 1) {
-    const std::int64_t excess = x2 - (kImageWidth - 1);
-    s2 -= static_cast<int>(excess * (s2 - s1 + 1) / (x2 - x1 + 1));
+    s2 -= cut(x2 - (kImageWidth - 1), s2 - s1 + 1, x2 - x1 + 1);
     x2 = kImageWidth - 1;
   }
   if (x1 < 0) {
-    const std::int64_t excess = -static_cast<std::int64_t>(x1);
-    s1 += static_cast<int>(excess * (s2 - s1 + 1) / (x2 - x1 + 1));
+    s1 += cut(-x1, s2 - s1 + 1, x2 - x1 + 1);
     x1 = 0;
   } else if (x1 > kImageWidth - 1) {
-    return false;
+    return {};
   }
-  clipped = {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
-  return true;
+  return {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
 }
 
 // A scratch row for one scaled span, with room past its last column for the whole-word stores
-// of the scaling below (up to 31 bytes past it).
+// of the scaling below (up to 32 bytes past it).
 using ScaledLine = std::array<std::uint8_t, kImageWidth + 32>;
 
 // Where pixel k of a word stored to memory sits in the word.
@@ -106,7 +112,7 @@ void GatherOnto(const std::uint8_t* from, Position step, int width, std::uint8_t
 // j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step.
 constexpr int kShrinkFractionBits = 16;
 
-std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
+constexpr std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
   const auto fraction = static_cast<std::uint32_t>(
       (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
       static_cast<std::uint32_t>(destinationWidth));
@@ -214,31 +220,87 @@ void ScaleIntoLine(const std::uint8_t* from, const ClippedColumns& columns, Scal
 // 26 + l: exact for every dividend below 2^26, since m x Numerator exceeds 2^(26 + l) by less
 // than 2^l. The product (a x Denominator + Numerator - 1) x m stays below 2^53, so it is taken
 // as a x (Denominator x m) + (Numerator - 1) x m: one multiply a run, no division.
+struct PlacementReciprocal {
+  std::uint64_t Reciprocal = 0;  // m
+  int Shift = 0;                 // 26 + l
+};
+
+constexpr PlacementReciprocal PlacementReciprocalOf(std::uint64_t numerator) {
+  constexpr int kDividendBits = 26;
+  const int shift = kDividendBits + static_cast<int>(std::bit_width(numerator - 1));
+  return {((std::uint64_t{1} << shift) + numerator - 1) / numerator, shift};
+}
+
+// An enlarging span's numerator is its source width, 1..320, so its reciprocal comes from this
+// table instead of a division a span.
+constexpr auto kSourceWidthReciprocals = [] {
+  std::array<PlacementReciprocal, kImageWidth + 1> reciprocals{};
+  for (int width = 1; width <= kImageWidth; ++width) {
+    reciprocals[static_cast<std::size_t>(width)] =
+        PlacementReciprocalOf(static_cast<std::uint64_t>(width));
+  }
+  return reciprocals;
+}();
+
+// A whole row of 320 source columns shrunk onto Wd of 1..319 columns, the road's row once it is
+// narrower than the screen: its 16.16 step and that step's reciprocal by Wd, instead of two
+// divisions for the step and one for the reciprocal a row.
+struct WholeRowShrink {
+  std::uint32_t Step = 0;
+  PlacementReciprocal Placement;
+};
+
+constexpr auto kWholeRowShrinks = [] {
+  std::array<WholeRowShrink, kImageWidth> shrinks{};
+  for (int width = 1; width < kImageWidth; ++width) {
+    const std::uint32_t step = ShrinkStep(kImageWidth, width);
+    shrinks[static_cast<std::size_t>(width)] = {step, PlacementReciprocalOf(step)};
+  }
+  return shrinks;
+}();
+
+// The 16.16 step of a shrinking span, from the table for a whole row.
+std::uint32_t ShrinkStepOf(const ClippedColumns& columns) {
+  return columns.SourceWidth == kImageWidth
+             ? kWholeRowShrinks[static_cast<std::size_t>(columns.Width)].Step
+             : ShrinkStep(columns.SourceWidth, columns.Width);
+}
+
 class ColumnStarts {
  public:
+  // Takes the source columns as columns of the row, from the span's first column `First`: the
+  // product for a column c is (c - First) x (Denominator x m) + (Numerator - 1) x m, which is
+  // c x (Denominator x m) plus the constant below in wrapping 64-bit arithmetic, exact since the
+  // sum itself is never negative and stays below 2^53.
   explicit ColumnStarts(const ClippedColumns& columns) {
-    std::uint64_t numerator = 0;
-    std::uint64_t denominator = 0;
-    if (columns.SourceWidth > columns.Width) {
-      numerator = ShrinkStep(columns.SourceWidth, columns.Width);
-      denominator = 65536;
+    if (columns.SourceWidth <= columns.Width) {
+      Place(static_cast<std::uint64_t>(columns.SourceWidth),
+            static_cast<std::uint64_t>(columns.Width),
+            kSourceWidthReciprocals[static_cast<std::size_t>(columns.SourceWidth)], columns.First);
+    } else if (columns.SourceWidth == kImageWidth) {
+      const WholeRowShrink& shrink = kWholeRowShrinks[static_cast<std::size_t>(columns.Width)];
+      Place(shrink.Step, 65536, shrink.Placement, columns.First);
     } else {
-      numerator = static_cast<std::uint64_t>(columns.SourceWidth);
-      denominator = static_cast<std::uint64_t>(columns.Width);
+      const std::uint32_t step = ShrinkStep(columns.SourceWidth, columns.Width);
+      Place(step, 65536, PlacementReciprocalOf(step), columns.First);
     }
-    shift_ = kDividendBits + static_cast<int>(std::bit_width(numerator - 1));
-    const std::uint64_t reciprocal = ((std::uint64_t{1} << shift_) + numerator - 1) / numerator;
-    perColumn_ = denominator * reciprocal;
-    roundUp_ = (numerator - 1) * reciprocal;
   }
 
-  int Of(int sourceColumn) const {
-    return static_cast<int>((static_cast<std::uint64_t>(sourceColumn) * perColumn_ + roundUp_) >>
+  // The destination column where column `rowColumn` of the source row begins.
+  int Of(int rowColumn) const {
+    return static_cast<int>((static_cast<std::uint64_t>(rowColumn) * perColumn_ + roundUp_) >>
                             shift_);
   }
 
  private:
-  static constexpr int kDividendBits = 26;
+  void Place(std::uint64_t numerator, std::uint64_t denominator, PlacementReciprocal reciprocal,
+             int first) {
+    shift_ = reciprocal.Shift;
+    perColumn_ = denominator * reciprocal.Reciprocal;
+    roundUp_ =
+        (numerator - 1) * reciprocal.Reciprocal - static_cast<std::uint64_t>(first) * perColumn_;
+  }
+
   std::uint64_t perColumn_ = 0;
   std::uint64_t roundUp_ = 0;
   int shift_ = 0;
@@ -246,9 +308,9 @@ class ColumnStarts {
 
 // Destination pixels from..to - 1 of `line` in one colour, eight at a store. The first 32 are
 // stored whatever the run's length, so that the many short runs take no branch; the stores may
-// spill up to 31 bytes past `to`, into the line's slack or the next runs' pixels, which those
-// runs then cover.
-constexpr int kRunSpill = 31;
+// spill up to 32 bytes past `to` (a run may be empty and start at the span's end), into the
+// line's slack or the next runs' pixels, which those runs then cover.
+constexpr int kRunSpill = 32;
 
 void FillLineRun(std::uint8_t* line, int from, int to, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
@@ -316,9 +378,8 @@ void LayLine(const std::uint8_t* line, std::uint8_t* to, int width) {
 template <bool kTransparent>
 void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destination, int y, int x1,
                    int x2) {
-  ClippedColumns columns;
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
-      !ClipColumns(s1, s2, x1, x2, columns)) {
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight || columns.Width == 0) {
     return;
   }
   ScaledLine line;
@@ -331,34 +392,49 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
+// The run of `runs` holding column `column` of its row. A whole row's span, which most road
+// rows are, starts in the first run and ends in the last without a search.
+const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
+  const std::uint16_t* starts = runs.Starts.data();
+  if (column == 0) {
+    return starts;
+  }
+  if (column == kImageWidth - 1) {
+    return starts + runs.Count - 1;
+  }
+  return std::upper_bound(starts + 1, starts + runs.Count, static_cast<std::uint16_t>(column)) - 1;
+}
+
 // The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
-// fills may spill up to kRunSpill pixels past the span.
+// fills may spill up to kRunSpill pixels past the span. Every run but the last ends inside the
+// span, so only the last is cut to the span's end; and no run starts past the span's end: the
+// start ceil(a x Denominator / Numerator) of a source column a below Ws is below Wd when
+// enlarging, since (Ws - 1) x Wd / Ws < Wd, and at most Wd when shrinking, since the step
+// floor(Ws x 65536 / Wd) exceeds Ws x 65536 / Wd - 1, so Wd x step > (Ws - 1) x 65536 for any
+// Wd up to 65536.
 void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
                        std::uint8_t* line) {
   const ColumnStarts starts(columns);
-  const int first = columns.First;
-  const int end = first + columns.SourceWidth;
-  const std::uint16_t* run = std::upper_bound(runs.Starts.data(), runs.Starts.data() + runs.Count,
-                                              static_cast<std::uint16_t>(first)) -
-                             1;
+  const std::uint16_t* run = RunHolding(runs, columns.First);
+  const std::uint16_t* lastRun = RunHolding(runs, columns.First + columns.SourceWidth - 1);
   // Held apart from `columns`: the fills store bytes, which could alias it for the compiler.
   const int width = columns.Width;
   int j = 0;
-  while (j < width) {
-    const int runEnd = std::min<int>(run[1], end);
-    const int next = std::min(starts.Of(runEnd - first), width);
+  for (; run != lastRun; ++run) {
+    const int next = starts.Of(run[1]);
     FillLineRun(line, j, next, row[*run]);
     j = next;
-    ++run;
   }
+  FillLineRun(line, j, width, row[*run]);
 }
 
-// The runs filled straight onto the destination row instead of through a scratch line, which
-// saves copying the line over: the pixels the fills spill onto past the span are kept aside
-// first and put back after. Needs those pixels inside the image, and a source that is not the
-// destination (a spill must not change a pixel still to be read).
-void ScaleRunsInPlace(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
-                      std::uint8_t* to) {
+// The runs filled onto `to`: straight onto the destination row, which saves copying a scratch
+// line over, or into a line where the row has no room for the spill (or the source is the
+// destination, where a spill must not change a pixel still to be read). The pixels the fills
+// spill onto past the span are kept aside first and put back after: on the row they are the
+// image's, on a line its slack.
+void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+                   std::uint8_t* to) {
   std::array<std::uint8_t, kRunSpill> beyond{};
   std::memcpy(beyond.data(), to + columns.Width, beyond.size());
   ScaleRunsIntoLine(row, runs, columns, to);
@@ -427,9 +503,11 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
                    int dy, int dw, int dh) {
-  ClippedColumns columns;
-  if (sw < 1 || sh < 1 || dw < 1 || dh < 1 ||
-      !ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1, columns)) {
+  if (sw < 1 || sh < 1 || dw < 1 || dh < 1) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(sx, sx + sw - 1, dx, dx + dw - 1);
+  if (columns.Width == 0) {
     return;
   }
   const LineScaler scaler(columns);
@@ -471,24 +549,36 @@ void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
 void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
                      std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
                      std::int16_t x2) {
-  ClippedColumns columns;
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight ||
-      !ClipColumns(s1, s2, x1, x2, columns)) {
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (columns.Width == 0) {
     return;
   }
   const std::size_t spanStart = PixelOffset(columns.Left, y);
+  const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
+  std::uint8_t* to = destination.data() + spanStart;
+  const bool another = &source != &destination;
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
-    ScaleIntoLine(source.data() + PixelOffset(columns.First, sy), columns, line);
-  } else if (&source != &destination &&
-             spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes) {
-    ScaleRunsInPlace(source.data() + PixelOffset(0, sy), runs, columns,
-                     destination.data() + spanStart);
+    if (another && columns.SourceWidth > columns.Width) {
+      // A shrinking span stores exactly its own pixels, so it goes straight onto the row.
+      GatherOnto<false, kShrinkFractionBits>(sourceRow + columns.First, ShrinkStepOf(columns),
+                                             columns.Width, to);
+      return;
+    }
+    ScaleIntoLine(sourceRow + columns.First, columns, line);
+    LayLine<false>(line.data(), to, columns.Width);
     return;
-  } else {
-    ScaleRunsIntoLine(source.data() + PixelOffset(0, sy), runs, columns, line.data());
   }
-  LayLine<false>(line.data(), destination.data() + spanStart, columns.Width);
+  // One call for both, so the run loop is laid out in place rather than called.
+  const bool ontoRow =
+      another && spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes;
+  ScaleRunsOnto(sourceRow, runs, columns, ontoRow ? to : line.data());
+  if (!ontoRow) {
+    LayLine<false>(line.data(), to, columns.Width);
+  }
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,

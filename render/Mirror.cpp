@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Draw.h"
 #include "platform/FixedPoint.h"
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
@@ -192,8 +193,8 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   HandOverWalk(state.RoadWalk, walk);
 
   for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {
-    std::memset(image.data() + platform::PixelOffset(kMirrorLeft, row), kMirrorSky,
-                kMirrorRight - kMirrorLeft + 1);
+    platform::FillPixels(image.data() + platform::PixelOffset(kMirrorLeft, row),
+                         kMirrorRight - kMirrorLeft + 1, kMirrorSky);
   }
   for (int i = state.SpriteCount - 1; i >= 0; --i) {
     DrawMirrorCar(image, state.MirrorSprites[i]);

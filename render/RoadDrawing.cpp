@@ -13,26 +13,29 @@ namespace render {
 
 namespace {
 
-// A plain run of whole pixels; callers keep it inside the row. The verges are a few dozen
-// pixels on most rows, where a string fill's start-up costs more than the fill, so a run of
-// eight pixels or more is stored a word at a time with its last word stored from its end
-// (laying a pixel twice changes nothing), and a shorter one a pixel at a time.
+// A plain run of whole pixels; callers keep it inside the row.
 void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t colour) {
   if (row < 0 || row >= platform::kImageHeight || count <= 0) {
     return;
   }
-  std::uint8_t* to = image.data() + platform::PixelOffset(first, row);
-  if (count < 8) {
+  platform::FillPixels(image.data() + platform::PixelOffset(first, row), count, colour);
+}
+
+// A part of a row copied sixteen pixels at a time, the last sixteen from its end (copying a
+// pixel twice changes nothing), and a part shorter than that a pixel at a time: a string move's
+// start-up costs about as much as the copy of a row.
+void CopyRowPart(std::uint8_t* to, const std::uint8_t* from, int count) {
+  if (count < 16) {
     for (int j = 0; j < count; ++j) {
-      to[j] = colour;
+      to[j] = from[j];
     }
     return;
   }
-  const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  for (int j = 0; j < count - 8; j += 8) {
-    std::memcpy(to + j, &repeated, sizeof repeated);
+  constexpr std::size_t kChunk = 16;
+  for (int j = 0; j < count - 16; j += 16) {
+    std::memcpy(to + j, from + j, kChunk);
   }
-  std::memcpy(to + count - 8, &repeated, sizeof repeated);
+  std::memcpy(to + count - 16, from + count - 16, kChunk);
 }
 
 std::int16_t Narrow(int value) {
@@ -55,7 +58,7 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
     return {surface};
   }
   const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
-  RoadTextureRuns& kept = ThreadRoadTextureRuns();
+  RoadTextureRuns& kept = surface.Kept;
   const auto checked = static_cast<std::size_t>(textureRow);
   if (surface.RunsChecked[checked]) {
     if (const platform::RowRuns* runs = kept.KeptFor(surface.TexturePage, textureRow)) {
@@ -153,8 +156,8 @@ void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage
   for (int row = 50; row < panoramaEnd; ++row) {
     const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, row + 100);
     std::uint8_t* view = image.data() + platform::PixelOffset(0, row);
-    std::memcpy(view, picture + (platform::kImageWidth - scroll), static_cast<std::size_t>(scroll));
-    std::memcpy(view + scroll, picture, static_cast<std::size_t>(platform::kImageWidth - scroll));
+    CopyRowPart(view, picture + (platform::kImageWidth - scroll), scroll);
+    CopyRowPart(view + scroll, picture, platform::kImageWidth - scroll);
   }
 }
 

@@ -29,6 +29,7 @@ struct RoadSurface {
   const platform::Image& TexturePage;
   bool Textured = false;  // the road texture option
   mutable std::bitset<kRoadTextureRows> RunsChecked{};
+  RoadTextureRuns& Kept = ThreadRoadTextureRuns();  // found once a walk, not once a row
 };
 
 // One row of road between columns left and right, with its verges, for a step at `depth` and

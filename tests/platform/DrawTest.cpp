@@ -1,6 +1,7 @@
 // The drawing primitives: discs, lines, clipped spans and rectangle copies.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -139,6 +140,22 @@ TEST(FillSpan, ClipsAndSkipsNarrowSpans) {
     FillSpan(*image, static_cast<std::int16_t>(c.Y), static_cast<std::int16_t>(c.X1),
              static_cast<std::int16_t>(c.X2), 3);
     EXPECT_EQ(PixelsOf(*image, 3), c.Expected) << c.Y << ": " << c.X1 << ".." << c.X2;
+  }
+}
+
+// Every length a row holds, from every start a word's alignment can take: exactly the run's
+// pixels change, whichever of the whole-store, overlapping-word and pixel ways lays them.
+TEST(FillPixels, FillsExactlyTheRun) {
+  std::array<std::uint8_t, 3 * kImageWidth> row{};
+  for (int first = 0; first < 16; ++first) {
+    for (int count = 0; count <= kImageWidth; ++count) {
+      row.fill(3);
+      FillPixels(row.data() + first, count, 9);
+      for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+        ASSERT_EQ(row[static_cast<std::size_t>(x)], x >= first && x < first + count ? 9 : 3)
+            << count << " from " << first << " at " << x;
+      }
+    }
   }
 }
 

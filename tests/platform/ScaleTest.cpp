@@ -340,6 +340,47 @@ TEST(ScaleSpanByRuns, MatchesThePlainPixelByPixelCopy) {
 }
 
 
+// The run at a time copy takes its steps from tables: by destination width for a whole row
+// shrunk, by source width for a span enlarged. Every width of both, onto the image's left
+// edge, against the plain copy, once from rows of runs as long as the run at a time copy takes
+// for that width, shifted through every phase so that each column starts a run on some row,
+// and once from a row of one-pixel runs, which that width steps a pixel at a time.
+TEST(ScaleSpanByRuns, EveryWidthOfTheStepTablesMatchesThePlainCopy) {
+  auto source = std::make_unique<Image>();
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  RowRuns runs;
+  constexpr int kRow = 9;
+  const auto check = [&](int runLength, int phase, int sourceWidth, int width) {
+    for (int x = 0; x < kImageWidth; ++x) {
+      (*source)[PixelOffset(x, 0)] =
+          static_cast<std::uint8_t>(1 + (x + runLength - phase) / runLength % 250);
+    }
+    FindRowRuns(source->data(), runs);
+    std::fill_n(got->data() + PixelOffset(0, kRow), 2 * kImageWidth, 3);
+    std::fill_n(expected->data() + PixelOffset(0, kRow), 2 * kImageWidth, 3);
+    ReferenceSpan(*source, 0, 0, sourceWidth - 1, *expected, kRow, 0, width - 1, false);
+    ScaleSpanByRuns(*source, runs, 0, 0, static_cast<std::int16_t>(sourceWidth - 1), *got, kRow, 0,
+                    static_cast<std::int16_t>(width - 1));
+    return std::equal(got->data() + PixelOffset(0, kRow), got->data() + PixelOffset(0, kRow + 2),
+                      expected->data() + PixelOffset(0, kRow));
+  };
+  const auto everyPhase = [&](int sourceWidth, int width) {
+    // Few enough runs, at most 320 / length + 2 of them, that the width takes them a run at a
+    // time: four pixels a run.
+    const int runLength = width > 12 ? (4 * kImageWidth + width - 9) / (width - 8) : kImageWidth;
+    for (int phase = 0; phase < runLength; ++phase) {
+      ASSERT_TRUE(check(runLength, phase, sourceWidth, width))
+          << sourceWidth << " onto " << width << ", runs of " << runLength << " from " << phase;
+    }
+    ASSERT_TRUE(check(1, 0, sourceWidth, width)) << sourceWidth << " onto " << width;
+  };
+  for (int width = 1; width <= kImageWidth; ++width) {
+    everyPhase(kImageWidth, width);
+    everyPhase(width, kImageWidth);
+  }
+}
+
 // Spans on the image's last rows, ending at or just before its last pixel, where the runs'
 // whole-word fills have no room to spill past the span: every pixel must still match the plain
 // copy, the pixels just past the span included.

@@ -244,19 +244,28 @@ TEST(FillGroundAndSky, GroundBelowTheHorizonAndThePanoramaAbove) {
   }
 }
 
+// Every panorama row turned by scrolls that leave a short or a long part on either side, and
+// by a whole turn and a half (the scroll counts round the 320 columns).
 TEST(FillGroundAndSky, PanoramaTurnsRightByTheHorizonScroll) {
   auto world = MakeWorld();
-  for (int x = 0; x < 320; ++x) {
-    world->TexturePage[platform::PixelOffset(x, 150)] = static_cast<std::uint8_t>(x % 250 + 1);
+  const auto pictureAt = [](int x, int y) {
+    return static_cast<std::uint8_t>((x + 7 * y) % 250 + 1);
+  };
+  for (int y = 150; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      world->TexturePage[platform::PixelOffset(x, y)] = pictureAt(x, y);
+    }
   }
-  FillGroundAndSky(world->BackBuffer, world->TexturePage, 100, 100);
-  for (int x = 0; x < 320; ++x) {
-    const int picture = (x - 100 + 320) % 320;
-    ASSERT_EQ(At(world->BackBuffer, x, 50), picture % 250 + 1) << x;
+  for (const int scroll : {0, 5, 100, 310, 319, 480}) {
+    FillGroundAndSky(world->BackBuffer, world->TexturePage, 100,
+                     static_cast<std::uint16_t>(scroll));
+    for (int y = 50; y < 100; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        ASSERT_EQ(At(world->BackBuffer, x, y), pictureAt((x - scroll % 320 + 320) % 320, y + 100))
+            << "scroll " << scroll << " at " << x << "," << y;
+      }
+    }
   }
-  FillGroundAndSky(world->BackBuffer, world->TexturePage, 100, 0);
-  EXPECT_EQ(At(world->BackBuffer, 0, 50), 1);
-  EXPECT_EQ(At(world->BackBuffer, 319, 50), 319 % 250 + 1);
 }
 
 }  // namespace
