@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -138,14 +139,20 @@ std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
 // pixel; it writes up to 7 bytes past the span, into the line's slack. The start is
 // (i x Wd + Ws - 1) div Ws, taken as a product with R = ceil(2^32 / Ws) shifted down by 32: exact
 // while the dividend stays below 2^17 (R x Ws exceeds 2^32 by less than Ws < 2^9), and the
-// product grows by Wd x R a pixel, so no division and no carried test is left in the loop.
-std::uint64_t RunReciprocal(int sourceWidth) {
-  const auto widthOfSource = static_cast<std::uint64_t>(sourceWidth);
-  return ((std::uint64_t{1} << 32) + widthOfSource - 1) / widthOfSource;
-}
+// product grows by Wd x R a pixel, so no division and no carried test is left in the loop. R
+// comes from a table of every source width, 1..320.
+constexpr auto kRunReciprocals = [] {
+  std::array<std::uint64_t, kImageWidth + 1> reciprocals{};
+  for (std::size_t width = 1; width < reciprocals.size(); ++width) {
+    const std::uint64_t divisor = width;
+    reciprocals[width] = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
+  }
+  return reciprocals;
+}();
 
 void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
-                   std::uint64_t reciprocal, std::uint8_t* line) {
+                   std::uint8_t* line) {
+  const std::uint64_t reciprocal = kRunReciprocals[static_cast<std::size_t>(sourceWidth)];
   const std::uint64_t advance = static_cast<std::uint64_t>(destinationWidth) * reciprocal;
   std::uint64_t start = static_cast<std::uint64_t>(sourceWidth - 1) * reciprocal;
   for (int i = 0; i < sourceWidth; ++i) {
@@ -155,9 +162,8 @@ void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWid
   }
 }
 
-// How a clipped span is scaled: its step, shrinking or enlarging, and for an enlargement by less
-// than eight the reciprocal its runs are placed by, worked out once (each takes a division) for
-// every row of a rectangle.
+// How a clipped span is scaled: shrinking or enlarging, by less than eight or more, and its step,
+// worked out once (it takes a division) for every row of a rectangle.
 class LineScaler {
  public:
   explicit LineScaler(const ClippedColumns& columns)
@@ -166,8 +172,7 @@ class LineScaler {
         shrinks_(sourceWidth_ > destinationWidth_),
         byRuns_(!shrinks_ && destinationWidth_ < 8 * sourceWidth_),
         step_(shrinks_ ? ShrinkStep(sourceWidth_, destinationWidth_)
-                       : EnlargeStep(sourceWidth_, destinationWidth_)),
-        runReciprocal_(byRuns_ ? RunReciprocal(sourceWidth_) : 0) {}
+                       : EnlargeStep(sourceWidth_, destinationWidth_)) {}
 
   bool Shrinks() const { return shrinks_; }
 
@@ -191,7 +196,7 @@ class LineScaler {
       GatherOnto<false, kShrinkFractionBits>(from, static_cast<std::uint32_t>(step_),
                                              destinationWidth_, line.data());
     } else if (byRuns_) {
-      EnlargeByRuns(from, sourceWidth_, destinationWidth_, runReciprocal_, line.data());
+      EnlargeByRuns(from, sourceWidth_, destinationWidth_, line.data());
     } else {
       GatherOnto<false, kEnlargeFractionBits>(from, step_, destinationWidth_, line.data());
     }
@@ -203,7 +208,6 @@ class LineScaler {
   bool shrinks_;
   bool byRuns_;
   std::uint64_t step_;  // 16.16 when shrinking, 32.32 when enlarging
-  std::uint64_t runReciprocal_;
 };
 
 // The clipped span scaled into `line`, columns from 0.

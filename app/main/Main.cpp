@@ -25,8 +25,6 @@
 
 namespace {
 
-using app::kCheckFailedExit;
-using app::kTimeLimitExit;
 using app::kUsageError;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
@@ -60,9 +58,8 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
             const app::GameStart& start) {
   try {
     return app::PlayGame(backend, dataPath, start);
-  } catch (const platform::headless::CheckFailed& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kCheckFailedExit;
+  } catch (const platform::headless::CheckFailed& failure) {
+    return app::ReportFailure(failure);
   }
 }
 
@@ -88,12 +85,8 @@ std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent
   try {
     platform::headless::CheckRecordedData(script, dataPath);
     return std::nullopt;
-  } catch (const platform::headless::CheckFailed& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kCheckFailedExit;
-  } catch (const std::runtime_error& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return 1;
+  } catch (const std::runtime_error& failure) {
+    return app::ReportFailure(failure);
   }
 }
 
@@ -134,8 +127,7 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
       return RunGame(replay, dataPath, start);
     }
   } catch (const std::runtime_error& failure) {
-    std::cerr << "ringroad: " << failure.what() << '\n';
-    return 1;
+    return app::ReportFailure(failure);
   }
   return RunGame(*window, dataPath, {settings.Options});
 }
@@ -153,12 +145,8 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
     const app::GameStart start = app::StartOfScript(*script, optionsStart);
     platform::headless::HeadlessBackend backend(std::move(*script), options.MaxMs);
     return RunGame(backend, dataPath, start);
-  } catch (const platform::headless::TimeLimitExceeded& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kTimeLimitExit;
-  } catch (const std::runtime_error& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return 1;
+  } catch (const std::runtime_error& failure) {
+    return app::ReportFailure(failure);
   }
 }
 

@@ -42,7 +42,8 @@ add_custom_command(
 add_custom_target(web_page_html ALL DEPENDS ${RINGROAD_WEB_DIR}/index.html)
 
 # The headless back end under node, on the real file system.
-add_executable(ringroad-node app/main/wasm/NodeMain.cpp app/main/GameStart.cpp)
+add_executable(ringroad-node app/main/wasm/NodeMain.cpp app/main/GameStart.cpp
+                            app/main/ExitCodes.cpp)
 target_link_libraries(ringroad-node PRIVATE ringroad_state ringroad_app ringroad_headless)
 target_link_options(ringroad-node PRIVATE
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1

@@ -17,8 +17,6 @@
 
 namespace {
 
-using app::kCheckFailedExit;
-using app::kTimeLimitExit;
 using app::kUsageError;
 
 struct Arguments {
@@ -82,17 +80,7 @@ int main(int argc, char** argv) {
     const app::GameStart start = app::StartOfScript(script, {});
     platform::headless::HeadlessBackend backend(std::move(script), arguments.MaxMs);
     return app::PlayGame(backend, arguments.DataPath, start);
-  } catch (const platform::headless::ScriptError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kUsageError;
-  } catch (const platform::headless::TimeLimitExceeded& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kTimeLimitExit;
-  } catch (const platform::headless::CheckFailed& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return kCheckFailedExit;
-  } catch (const std::runtime_error& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return 1;
+  } catch (const std::runtime_error& failure) {
+    return app::ReportFailure(failure);
   }
 }
