@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/ShuffledRow.h"
 #include "platform/ShuffledSpan.h"
 #include "platform/TransparentRow.h"
 
@@ -360,6 +361,22 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
+// Whether a span is laid for less by the byte shuffle (LayShuffledRow) than by filling its runs:
+// measured on road rows, a sixteen costs about as much as filling one run for each sixteen of
+// the source it reads from, plus one for working out its picks. The game's road texture shows
+// about fourteen runs a row and comes out about even; a busier texture goes by the shuffle.
+bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
+  if (runs.Count < 1) {
+    return true;
+  }
+  const int shownRuns =
+      runs.RunOf[static_cast<std::size_t>(columns.First + columns.SourceWidth - 1)] -
+      runs.RunOf[static_cast<std::size_t>(columns.First)] + 1;
+  const int sixteens = (columns.Width + 15) / 16;
+  const int partsRead = 15 * columns.SourceWidth / columns.Width / 16 + 1;
+  return shownRuns > sixteens * (partsRead + 1);
+}
+
 // The run of `runs` holding column `column` of its row.
 const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
   return runs.Starts.data() + runs.RunOf[static_cast<std::size_t>(column)];
@@ -522,6 +539,16 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
+  if (another && ShufflesBetter(runs, columns)) {
+    const bool shrinks = columns.SourceWidth > columns.Width;
+    const std::uint8_t* from = sourceRow + columns.First;
+    if (LayShuffledRow(
+            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
+      return;
+    }
+  }
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
     if (another && columns.SourceWidth > columns.Width) {
