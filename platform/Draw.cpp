@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/TransparentRow.h"
+
 namespace platform {
 
 namespace {
@@ -25,15 +27,6 @@ void FillRunClipped(Image& image, int y, int x1, int x2, std::uint8_t colour) {
 void PutPixelClipped(Image& image, int x, int y, std::uint8_t colour) {
   if (InsideImage(x, y)) {
     image[PixelOffset(x, y)] = colour;
-  }
-}
-
-// A transparent row between two different images, where no pixel written can be one still to
-// be read: every pixel chooses between source and destination without a branch, which the
-// compiler makes with whole-register compares and masks rather than a byte at a time.
-void CopyRowTransparent(const std::uint8_t* from, std::uint8_t* to, int count) {
-  for (int i = 0; i < count; ++i) {
-    to[i] = from[i] != 0 ? from[i] : to[i];
   }
 }
 
@@ -64,7 +57,8 @@ void CopyRectImpl(const Image& source, int x1, int y1, int x2, int y2, Image& de
       continue;
     }
     if (!sameImage) {
-      CopyRowTransparent(from, to, count);
+      // Between two images no pixel written is one still to be read.
+      LayTransparentRow(from, to, count);
       continue;
     }
     // Pixel by pixel from the left, so an overlapping copy within one image runs in the order

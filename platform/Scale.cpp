@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/ShuffledRow.h"
 #include "platform/ShuffledSpan.h"
+#include "platform/TransparentRow.h"
 
 namespace platform {
 
@@ -327,50 +329,13 @@ void FillLineRun(std::uint8_t* line, int from, int to, std::uint8_t colour) {
   }
 }
 
-// Pixels from..from + kChunk - 1 of a transparent line laid where they are not colour 0; a
-// fixed count, which the compiler lays with whole-register compares and masks.
-template <int kChunk>
-void LayTransparentChunk(const std::uint8_t* line, std::uint8_t* to, int from) {
-  for (int k = from; k < from + kChunk; ++k) {
-    to[k] = line[k] != 0 ? line[k] : to[k];
-  }
-}
-
-// The last kChunk pixels of a transparent line laid round `layRest`, which lays the others and
-// may overlap them. Each pixel laid depends only on the line and the row as it was, so these
-// are chosen against the row before `layRest` stores anything and stored after it: read back
-// after, the row would wait for the overlapping stores to land, which costs more than the lay.
-template <int kChunk, typename LayRest>
-void LayOverlappingEnd(const std::uint8_t* line, std::uint8_t* to, int width, LayRest layRest) {
-  std::array<std::uint8_t, kChunk> end{};
-  std::memcpy(end.data(), to + width - kChunk, end.size());
-  LayTransparentChunk<kChunk>(line + width - kChunk, end.data(), 0);
-  layRest();
-  std::memcpy(to + width - kChunk, end.data(), end.size());
-}
-
 // Lays a scaled line onto a destination row: a plain copy, or in the transparent form a choice
 // of the line's byte wherever it is not colour 0, which the compiler makes with whole-register
 // compares and masks rather than a byte at a time.
 template <bool kTransparent>
 void LayLine(const std::uint8_t* line, std::uint8_t* to, int width) {
   if constexpr (kTransparent) {
-    // Sixteen pixels at a time; since laying a pixel twice changes nothing, the last sixteen
-    // (or, on a line of 8 to 15 pixels, the first and last eight) are laid from the line's
-    // ends instead of one by one, which saves the branches.
-    if (width >= 16) {
-      LayOverlappingEnd<16>(line, to, width, [line, to, width] {
-        for (int j = 0; j + 16 <= width; j += 16) {
-          LayTransparentChunk<16>(line, to, j);
-        }
-      });
-    } else if (width >= 8) {
-      LayOverlappingEnd<8>(line, to, width, [line, to] { LayTransparentChunk<8>(line, to, 0); });
-    } else {
-      for (int j = 0; j < width; ++j) {
-        to[j] = line[j] != 0 ? line[j] : to[j];
-      }
-    }
+    LayTransparentRow(line, to, width);
   } else {
     std::memcpy(to, line, static_cast<std::size_t>(width));
   }
@@ -396,17 +361,25 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
-// The run of `runs` holding column `column` of its row. A whole row's span, which most road
-// rows are, starts in the first run and ends in the last without a search.
+// Whether a span is laid for less by the byte shuffle (LayShuffledRow) than by filling its runs:
+// measured on road rows, a sixteen costs about as much as filling one run for each sixteen of
+// the source it reads from, plus one for working out its picks. The game's road texture shows
+// about fourteen runs a row and comes out about even; a busier texture goes by the shuffle.
+bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
+  if (runs.Count < 1) {
+    return true;
+  }
+  const int shownRuns =
+      runs.RunOf[static_cast<std::size_t>(columns.First + columns.SourceWidth - 1)] -
+      runs.RunOf[static_cast<std::size_t>(columns.First)] + 1;
+  const int sixteens = (columns.Width + 15) / 16;
+  const int partsRead = 15 * columns.SourceWidth / columns.Width / 16 + 1;
+  return shownRuns > sixteens * (partsRead + 1);
+}
+
+// The run of `runs` holding column `column` of its row.
 const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
-  const std::uint16_t* starts = runs.Starts.data();
-  if (column == 0) {
-    return starts;
-  }
-  if (column == kImageWidth - 1) {
-    return starts + runs.Count - 1;
-  }
-  return std::upper_bound(starts + 1, starts + runs.Count, static_cast<std::uint16_t>(column)) - 1;
+  return runs.Starts.data() + runs.RunOf[static_cast<std::size_t>(column)];
 }
 
 // The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
@@ -541,10 +514,12 @@ void ScaleSpan(const Image& source, std::int16_t sy, std::int16_t s1, std::int16
 void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
   int count = 0;
   runs.Starts[0] = 0;
+  runs.RunOf[0] = 0;
   for (int x = 1; x < kImageWidth; ++x) {
     if (row[x] != row[x - 1]) {
       runs.Starts[++count] = static_cast<std::uint16_t>(x);
     }
+    runs.RunOf[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(count);
   }
   runs.Count = count + 1;
   runs.Starts[runs.Count] = kImageWidth;
@@ -564,6 +539,16 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
+  if (another && ShufflesBetter(runs, columns)) {
+    const bool shrinks = columns.SourceWidth > columns.Width;
+    const std::uint8_t* from = sourceRow + columns.First;
+    if (LayShuffledRow(
+            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
+      return;
+    }
+  }
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
     if (another && columns.SourceWidth > columns.Width) {

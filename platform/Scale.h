@@ -10,9 +10,11 @@
 namespace platform {
 
 // A row of an image as runs of one colour: run k covers columns Starts[k] to Starts[k + 1] - 1,
-// and Starts[Count] is the row's width.
+// and Starts[Count] is the row's width. RunOf[c] is the run holding column c, so a clipped span
+// finds its first and last runs without a search.
 struct RowRuns {
   std::array<std::uint16_t, kImageWidth + 1> Starts{};
+  std::array<std::uint16_t, kImageWidth> RunOf{};
   int Count = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/ByteShuffle.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -14,7 +16,14 @@ namespace {
 
 constexpr std::uint8_t kNoPick = 0x80;
 
-bool ProcessorShuffles();
+// Where there is no shuffle the picks are taken a pixel at a time instead.
+bool ProcessorShuffles() {
+#if defined(__x86_64__)
+  return ProcessorShufflesBytes();
+#else
+  return true;
+#endif
+}
 
 std::size_t SourceOf(std::uint64_t step, int fractionBits, int j) {
   return static_cast<std::size_t>((static_cast<std::uint64_t>(j) * step) >> fractionBits);
@@ -61,11 +70,6 @@ ShuffledSpan::ShuffledSpan(std::uint64_t step, int fractionBits, int width) {
 
 namespace {
 
-bool ProcessorShuffles() {
-  static const bool shuffles = __builtin_cpu_supports("ssse3") != 0;
-  return shuffles;
-}
-
 const __m128i* AsChunk(const void* at) {
   return static_cast<const __m128i*>(at);
 }
@@ -102,14 +106,6 @@ __attribute__((target("ssse3"))) void ShuffledSpan::LayOnto(const std::uint8_t* 
 }
 
 #else
-
-namespace {
-
-bool ProcessorShuffles() {
-  return true;
-}
-
-}  // namespace
 
 void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
   for (int c = 0; c < count_; ++c) {

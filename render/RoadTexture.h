@@ -28,12 +28,14 @@ class RoadTextureRuns {
 
  private:
   struct Row {
-    std::array<std::uint8_t, platform::kImageWidth> Pixels{};
     platform::RowRuns Runs;
     const platform::Image* Page = nullptr;  // the page last checked against
     bool Found = false;
   };
   std::array<Row, kRoadTextureRows> rows_{};
+  // The pixels each row's runs were found in, apart from the runs so that the checks, which
+  // read only these, read them from a few neighbouring lines of the cache.
+  std::array<std::array<std::uint8_t, platform::kImageWidth>, kRoadTextureRows> pixels_{};
 };
 
 // The runs kept for the thread drawing the race view and the mirror.
