@@ -69,70 +69,99 @@ __attribute__((target("avx2"))) __m128i MarkedOffsets(const state::GameState& st
                       _mm_or_si128(line, OffsetsAt(offsets, state.NextSliceOffset)));
 }
 
-// Moves the walk on by `steps` bare steps of the eight from `first`.
-__attribute__((target("avx2"))) inline void MoveOnBareSteps(state::GameState& state,
-                                                            state::RoadWalkValues& walk,
-                                                            const BendSums& sums,
-                                                            std::uint16_t first, int steps) {
-  MoveOnBySums(walk, sums, steps);
-  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + steps);
-  walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * (steps - 1));
-  state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
+// The lanes of the eight steps from `first` that stand or end the walk: a marked offset, or
+// the row, taken unsigned, above the covered rows or in rows 0..49.
+__attribute__((target("avx2"))) inline unsigned StandingLanes(const state::GameState& state,
+                                                              const state::RoadWalkValues& walk,
+                                                              __m256i rows, __m128i offsets) {
+  const __m256i stands = _mm256_or_si256(RowsAbove(rows, walk.CoveredTop),
+                                         _mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows));
+  return LaneBits(stands) | LaneBits(MarkedOffsets(state, offsets));
 }
 
-// Moves the walk on over the bare steps ahead, eight at a time, and stops before the first step
-// that is not bare or ends the walk, which the caller steps. A step of the eight is bare unless
-// its offset is marked or its row, projected in lanes, lies above the covered rows or in rows
-// 0..49: the same test as IsBareStep and StepRoadWalk's, the cover standing still over bare
-// steps. Stops, leaving the rest to the plain steps, where the eight would reach beyond depth
-// 600 or their offsets wrap round the ring.
-__attribute__((target("avx2"))) inline void PassBareSteps(state::GameState& state,
-                                                          state::RoadWalkValues& walk,
-                                                          const resources::TrackProfile& track) {
-  while (walk.RoadDepth + kLaneSteps <= kFarthestDepth) {
-    const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
-    if (first + 2 * (kLaneSteps - 1) > sim::kRingMask) {
-      return;
-    }
-    const BendSums sums = SumBends(WordsAhead(track, first));
-    const __m256i rows =
-        ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
-    const __m256i standing = _mm256_or_si256(RowsAbove(rows, walk.CoveredTop),
-                                             _mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows));
-    const unsigned stops =
-        LaneBits(standing) | LaneBits(MarkedOffsets(state, LaneOffsets(first, 2)));
-    // Split by a branch, not a selection, so that a bare block's values need not wait for the
-    // projection: the next block is worked out while the branch is checked.
-    if (stops == 0) {
-      MoveOnBareSteps(state, walk, sums, first, kLaneSteps);
-      continue;
-    }
-    const int bare = std::countr_zero(stops);
-    if (bare > 0) {
-      MoveOnBareSteps(state, walk, sums, first, bare);
-    }
-    return;
+// True when the eight steps after the walk's lie within depth 600 and their offsets do not
+// wrap round the ring.
+inline bool EightStepsAhead(const state::RoadWalkValues& walk) {
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  return walk.RoadDepth + kLaneSteps <= kFarthestDepth &&
+         first + 2 * (kLaneSteps - 1) <= sim::kRingMask;
+}
+
+// Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
+// stand or end the walk taken one by one, their values moved on from the first step's by the
+// summed bends; the standing lanes are found again after each, as it may draw a band or find
+// the next slice. The others are bare: they would move the walk's values on and say whether
+// the step is in a tunnel, nothing more, so the eight together move the values on by their
+// sums and the last says it. Returns false when the walk ends among them, its values moved on
+// to the step that ends it, as StepRoadWalk leaves them.
+__attribute__((target("avx2"))) inline bool TakeEightSteps(
+    state::GameState& state, state::RoadWalkValues& walk, const state::CarTable& cars,
+    const resources::TrackProfile& track, const RoadSurface& surface, const ViewImages& images,
+    CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  const BendSums sums = SumBends(WordsAhead(track, first));
+  const __m256i rows =
+      ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
+  const __m128i offsets = LaneOffsets(first, 2);
+  unsigned standing = StandingLanes(state, walk, rows, offsets);
+  if (standing != 0) {
+    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
+    do {
+      const int lane = std::countr_zero(standing);
+      state::RoadWalkValues at = walk;
+      MoveOnBySums(at, sums, lane + 1);
+      at.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
+      at.WalkOffset = static_cast<std::uint16_t>(first + 2 * lane);
+      const auto row = static_cast<std::int16_t>(rowAt[lane]);
+      if (row >= 0 && row <= 49) {
+        if (lane > 0) {
+          state.StepInTunnel =
+              InTunnelStretch(static_cast<std::uint16_t>(at.WalkOffset - 2)) ? 1 : 0;
+        }
+        walk = at;
+        return false;
+      }
+      const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(track, at.WalkOffset), row};
+      StandAtStep(state, at, cars, surface, images, slicesAhead, stepCounter, step);
+      walk.CoveredTop = at.CoveredTop;
+      standing = StandingLanes(state, walk, rows, offsets) & (~1u << lane);
+    } while (standing != 0);
   }
+  MoveOnBySums(walk, sums, kLaneSteps);
+  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
+  walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * (kLaneSteps - 1));
+  state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
+  return true;
 }
 
-// WalkTheRoad with the bare steps passed over in lanes. Tried only after a bare step: near the
-// car, where nearly every step draws a band, the lanes would find the next step standing.
+// WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
+// offsets wrap round the ring.
 __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
-  while (StepRoadWalk(walk, track, step)) {
+  while (true) {
+    if (EightStepsAhead(walk)) {
+      if (!TakeEightSteps(state, walk, cars, track, surface, images, slicesAhead, stepCounter)) {
+        break;
+      }
+      continue;
+    }
+    if (!StepRoadWalk(walk, track, step)) {
+      break;
+    }
     if (IsBareStep(state, walk, step)) [[likely]] {
       state.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
-      PassBareSteps(state, walk, track);
       continue;
     }
     StandAtStep(state, walk, cars, surface, images, slicesAhead, stepCounter, step);
   }
   HandOverWalk(state.RoadWalk, walk);
 }
+
 #endif
 
 // The walk steps on a local copy of its values, handed over to the state's copy for the steps
