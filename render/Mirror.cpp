@@ -270,7 +270,7 @@ void WalkMirror(state::GameState& state, MirrorWalk& walker, const state::CarTab
                 std::uint16_t viewedIndex, const resources::TrackProfile& track,
                 const RoadSurface& surface, platform::Image& image) {
 #if defined(__x86_64__)
-  if (ProcessorHasWalkLanes()) {
+  if (WalkLanesInUse()) {
     WalkMirrorInLanes(state, walker, cars, viewedIndex, track, surface, image);
     return;
   }

@@ -171,7 +171,7 @@ void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
                  const resources::TrackProfile& track, const ViewImages& images,
                  CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
 #if defined(__x86_64__)
-  if (ProcessorHasWalkLanes()) {
+  if (WalkLanesInUse()) {
     WalkTheRoadInLanes(state, cars, track, images, slicesAhead, stepCounter);
     return;
   }

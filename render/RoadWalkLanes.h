@@ -1,6 +1,6 @@
 // Eight steps of a road walk at once, in the 32-bit and 16-bit lanes of AVX2 registers: what the
 // walks use to pass over their bare steps, where nothing is recorded and nothing drawn, without
-// stepping them one by one. Only on x86-64; ProcessorHasWalkLanes says whether it may be used.
+// stepping them one by one. Only on x86-64.
 #pragma once
 
 #include <array>
@@ -18,10 +18,12 @@
 
 namespace render {
 
-#if defined(__x86_64__)
+// True when the walks take their steps eight at a time in lanes: on an x86-64 processor with
+// AVX2 (looked for once), unless turned off by UseWalkLanes, as the tests do to compare the two.
+bool WalkLanesInUse();
+void UseWalkLanes(bool use);
 
-// True on an x86-64 processor with AVX2, looked for once.
-bool ProcessorHasWalkLanes();
+#if defined(__x86_64__)
 
 inline constexpr int kLaneSteps = 8;
 
