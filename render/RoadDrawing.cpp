@@ -69,8 +69,8 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
   return {surface, textureRow, &kept.Of(surface.TexturePage, textureRow)};
 }
 
-void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left, int right,
-                   std::uint16_t depth, std::uint16_t offset, int viewWidth,
+void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left,
+                   int right, std::uint16_t depth, std::uint16_t offset, int viewWidth,
                    std::uint8_t rightVergeBase) {
   const int shade = depth / 20;
   if (left > 0) {
