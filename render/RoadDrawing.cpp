@@ -21,23 +21,6 @@ void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t
   platform::FillPixels(image.data() + platform::PixelOffset(first, row), count, colour);
 }
 
-// A part of a row copied sixteen pixels at a time, the last sixteen from its end (copying a
-// pixel twice changes nothing), and a part shorter than that a pixel at a time: a string move's
-// start-up costs about as much as the copy of a row.
-void CopyRowPart(std::uint8_t* to, const std::uint8_t* from, int count) {
-  if (count < 16) {
-    for (int j = 0; j < count; ++j) {
-      to[j] = from[j];
-    }
-    return;
-  }
-  constexpr std::size_t kChunk = 16;
-  for (int j = 0; j < count - 16; j += 16) {
-    std::memcpy(to + j, from + j, kChunk);
-  }
-  std::memcpy(to + count - 16, from + count - 16, kChunk);
-}
-
 std::int16_t Narrow(int value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
@@ -156,8 +139,8 @@ void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage
   for (int row = 50; row < panoramaEnd; ++row) {
     const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, row + 100);
     std::uint8_t* view = image.data() + platform::PixelOffset(0, row);
-    CopyRowPart(view, picture + (platform::kImageWidth - scroll), scroll);
-    CopyRowPart(view + scroll, picture, platform::kImageWidth - scroll);
+    platform::CopyPixels(view, picture + (platform::kImageWidth - scroll), scroll);
+    platform::CopyPixels(view + scroll, picture, platform::kImageWidth - scroll);
   }
 }
 
