@@ -1,6 +1,7 @@
-// Eight steps of a road walk at once, in the 32-bit and 16-bit lanes of AVX2 registers: what the
-// walks use to pass over their bare steps, where nothing is recorded and nothing drawn, without
-// stepping them one by one. Only on x86-64.
+// Eight steps of a road walk at once, in the 32-bit and 16-bit lanes of AVX2 registers: their
+// bends summed, their rows projected, and the lanes picked out that stand, so that the walks
+// take only those one by one and pass over the bare ones, where nothing is recorded and nothing
+// drawn, by the sums. Only on x86-64.
 #pragma once
 
 #include <array>
