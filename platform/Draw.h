@@ -50,6 +50,24 @@ inline void FillPixels(std::uint8_t* to, int count, std::uint8_t colour) {
   }
 }
 
+// `count` pixels copied from `from` to `to`, which do not overlap, for the short parts of rows
+// (a string move's start-up costs about as much as the copy of a row): sixteen pixels a copy,
+// the last sixteen from the part's end (copying a pixel twice changes nothing), a part shorter
+// than that a pixel at a time.
+inline void CopyPixels(std::uint8_t* to, const std::uint8_t* from, int count) {
+  if (count < 16) {
+    for (int j = 0; j < count; ++j) {
+      to[j] = from[j];
+    }
+    return;
+  }
+  constexpr std::size_t kChunk = 16;
+  for (int j = 0; j < count - 16; j += 16) {
+    std::memcpy(to + j, from + j, kChunk);
+  }
+  std::memcpy(to + count - 16, from + count - 16, kChunk);
+}
+
 // Columns x1..x2 of row y, clipped to the image; nothing when narrower than two pixels.
 void FillSpan(Image& image, std::int16_t y, std::int16_t x1, std::int16_t x2, std::uint8_t colour);
 

@@ -119,12 +119,12 @@ void PresentRaceView(const state::RenderFields& fields, const platform::Image& b
     const state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
     const std::size_t start = platform::PixelOffset(0, row);
     const int leftRun = std::min<int>(window.Left, platform::kImageWidth);
-    std::memcpy(screen.data() + start, backBuffer.data() + start,
-                static_cast<std::size_t>(leftRun));
+    platform::CopyPixels(screen.data() + start, backBuffer.data() + start, leftRun);
     const int rightFirst = std::max<int>(window.Right + 1, leftRun);
     if (rightFirst < platform::kImageWidth) {
-      std::memcpy(screen.data() + start + rightFirst, backBuffer.data() + start + rightFirst,
-                  static_cast<std::size_t>(platform::kImageWidth - rightFirst));
+      platform::CopyPixels(screen.data() + start + rightFirst,
+                           backBuffer.data() + start + rightFirst,
+                           platform::kImageWidth - rightFirst);
     }
   }
 }

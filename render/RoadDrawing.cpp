@@ -21,23 +21,6 @@ void FillRun(platform::Image& image, int row, int first, int count, std::uint8_t
   platform::FillPixels(image.data() + platform::PixelOffset(first, row), count, colour);
 }
 
-// A part of a row copied sixteen pixels at a time, the last sixteen from its end (copying a
-// pixel twice changes nothing), and a part shorter than that a pixel at a time: a string move's
-// start-up costs about as much as the copy of a row.
-void CopyRowPart(std::uint8_t* to, const std::uint8_t* from, int count) {
-  if (count < 16) {
-    for (int j = 0; j < count; ++j) {
-      to[j] = from[j];
-    }
-    return;
-  }
-  constexpr std::size_t kChunk = 16;
-  for (int j = 0; j < count - 16; j += 16) {
-    std::memcpy(to + j, from + j, kChunk);
-  }
-  std::memcpy(to + count - 16, from + count - 16, kChunk);
-}
-
 std::int16_t Narrow(int value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
@@ -69,8 +52,8 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
   return {surface, textureRow, &kept.Of(surface.TexturePage, textureRow)};
 }
 
-void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left,
-                   int right, std::uint16_t depth, std::uint16_t offset, int viewWidth,
+void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left, int right,
+                   std::uint16_t depth, std::uint16_t offset, int viewWidth,
                    std::uint8_t rightVergeBase) {
   const int shade = depth / 20;
   if (left > 0) {
@@ -152,12 +135,21 @@ void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage
                 static_cast<std::size_t>(top - kViewHorizonRow) * platform::kImageWidth);
     panoramaEnd = kViewHorizonRow;
   }
+  const int rows = panoramaEnd - 50;
+  if (rows <= 0) {
+    return;
+  }
+  // Each row is its picture row turned right by `scroll`. Apart from the first `scroll` pixels
+  // of each, the rows together are the picture's rows moved on by `scroll` as one block: one
+  // long copy lays them all, then a short copy a row puts its first pixels from its own end.
   const int scroll = horizonScroll % platform::kImageWidth;
-  for (int row = 50; row < panoramaEnd; ++row) {
-    const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, row + 100);
-    std::uint8_t* view = image.data() + platform::PixelOffset(0, row);
-    CopyRowPart(view, picture + (platform::kImageWidth - scroll), scroll);
-    CopyRowPart(view + scroll, picture, platform::kImageWidth - scroll);
+  const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, 150);
+  std::uint8_t* view = image.data() + platform::PixelOffset(0, 50);
+  const auto block = static_cast<std::size_t>(rows * platform::kImageWidth);
+  const auto turn = static_cast<std::size_t>(scroll);
+  std::memcpy(view + turn, picture, block - turn);
+  for (std::size_t start = 0; start < block; start += platform::kImageWidth) {
+    platform::CopyPixels(view + start, picture + start + platform::kImageWidth - turn, scroll);
   }
 }
 

@@ -1,7 +1,12 @@
 // The computer drivers: line, wheel, pedal and gears from the road and the cars ahead.
 #include "sim/ComputerDriver.h"
 
+#include <cstddef>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/FixedPoint.h"
 #include "sim/Dynamics.h"
@@ -70,7 +75,42 @@ void WorkPedal(const state::GameState& state, state::CarRecord& self, std::int16
 
 }  // namespace
 
+#if defined(__SSE2__)
+
+// The look-ahead eight steps a register, for a window wholly inside the buffer. The bend rate
+// after step m is 4096 times the sum S(m) of the turn steps up to it, whose integer part
+// Hi16 is S(m) >> 4; since 128 turn steps of -128..127 keep S within 16 bits, each register
+// takes the running sums of its eight steps (a prefix sum by shifted adds, plus the last sum
+// before it), shifts them and adds them up in 16-bit lanes, which wrap as the offset does.
+std::int16_t MeasureBendOffsetInLanes(const std::uint8_t* words) {
+  __m128i sums = _mm_setzero_si128();
+  __m128i runningSum = _mm_setzero_si128();
+  for (int m = 0; m < kLookAheadSteps; m += 8) {
+    const __m128i loaded = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(words + 2 * static_cast<std::ptrdiff_t>(m)));
+    __m128i turns = _mm_srai_epi16(_mm_slli_epi16(loaded, 8), 8);
+    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 2));
+    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 4));
+    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 8));
+    const __m128i running = _mm_add_epi16(turns, runningSum);
+    runningSum =
+        _mm_unpackhi_epi64(_mm_shufflehi_epi16(running, 0xFF), _mm_shufflehi_epi16(running, 0xFF));
+    sums = _mm_add_epi16(sums, _mm_srai_epi16(running, 4));
+  }
+  const __m128i pairs = _mm_madd_epi16(sums, _mm_set1_epi16(1));
+  const __m128i quads = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0x4E));
+  const __m128i all = _mm_add_epi32(quads, _mm_shuffle_epi32(quads, 0xB1));
+  return AsSigned16(static_cast<std::uint16_t>(_mm_cvtsi128_si32(all)));
+}
+
+#endif
+
 std::int16_t MeasureBendOffset(const state::CarRecord& self, const resources::TrackProfile& track) {
+#if defined(__SSE2__)
+  if (static_cast<std::size_t>(self.TrackPos) + 2 * kLookAheadSteps <= track.size()) {
+    return MeasureBendOffsetInLanes(track.data() + self.TrackPos);
+  }
+#endif
   std::int32_t bendRate = 0;
   std::int16_t bendOffset = 0;
   for (int m = 0; m < kLookAheadSteps; ++m) {

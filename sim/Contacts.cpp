@@ -110,7 +110,29 @@ void PlaceFinishers(state::CarTable& cars) {
 
 }  // namespace
 
+// True when some pair of cars is in contact, or some car lies below the line: otherwise the
+// pass over all pairs would change nothing (a pair changes cars only when it touches, and only a
+// change could bring another pair into touch), so it is skipped. The pairs are looked at with
+// bitwise tests rather than branches, since the cars come in no order.
+bool AnyContactToResolve(const state::CarTable& cars) {
+  std::array<bool, state::kCarCount> free{};
+  bool any = false;
+  for (int i = 0; i < state::kCarCount; ++i) {
+    free[i] = !Airborne(cars[i]) & !StandingFinisher(cars[i]);
+    any |= cars[i].TrackPos >= 32768;
+  }
+  for (int j = 0; j < state::kCarCount; ++j) {
+    for (int i = 0; i < state::kCarCount; ++i) {
+      any |= free[j] & free[i] & (i != j) & Touching(cars[j], cars[i]);
+    }
+  }
+  return any;
+}
+
 void ResolveContacts(state::CarTable& cars) {
+  if (!AnyContactToResolve(cars)) {
+    return;
+  }
   for (int j = state::kCarCount - 1; j >= 0; --j) {
     for (int i = state::kCarCount - 1; i >= 0; --i) {
       ResolvePair(cars[j], cars[i]);

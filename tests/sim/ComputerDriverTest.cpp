@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <random>
+
+#include "platform/FixedPoint.h"
 
 #include "SimTestSupport.h"
 #include "sim/ComputerDriver.h"
@@ -55,6 +59,42 @@ TEST(MeasureBendOffset, ReadsPastTheRingWithoutWrapping) {
   EXPECT_EQ(MeasureBendOffset(car, track), -127);
   car.TrackPos = 65534;  // never on the ring, but read safely: past the buffer reads as zero
   EXPECT_EQ(MeasureBendOffset(car, track), 0);
+}
+
+// The step-by-step sum, word by word as the look-ahead is defined.
+std::int16_t StepByStepBendOffset(const resources::TrackProfile& track, std::size_t trackPos) {
+  std::int32_t bendRate = 0;
+  std::int16_t bendOffset = 0;
+  for (std::size_t m = 0; m < 128; ++m) {
+    const std::size_t at = trackPos + 2 * m;
+    const int turn = at + 1 < track.size() ? static_cast<std::int8_t>(track[at]) : 0;
+    bendRate = platform::WrapAdd32(bendRate, turn * 4096);
+    bendOffset = platform::WrapAdd16(bendOffset, platform::Hi16(bendRate));
+  }
+  return bendOffset;
+}
+
+// Roads of random bends, with stretches of the sharpest turns either way (the running sums'
+// extremes), from every kind of position: odd and even, near the buffer's end where the
+// look-ahead runs past it, and past it.
+TEST(MeasureBendOffset, AgreesWithTheStepByStepSumOnRandomRoads) {
+  std::mt19937 random(3);
+  auto track = std::make_unique<resources::TrackProfile>();
+  for (int road = 0; road < 20; ++road) {
+    for (std::size_t i = 0; i < track->size(); ++i) {
+      const int stretch = static_cast<int>(i / 300 + road) % 4;
+      (*track)[i] = stretch == 0   ? std::uint8_t{0x80}
+                    : stretch == 1 ? std::uint8_t{0x7F}
+                                   : static_cast<std::uint8_t>(random());
+    }
+    for (int k = 0; k < 2000; ++k) {
+      const auto trackPos = static_cast<std::uint16_t>(
+          k < 300 ? track->size() - 1 - static_cast<std::size_t>(k) : random() % 16500);
+      state::CarRecord car = StandingCar(trackPos);
+      ASSERT_EQ(MeasureBendOffset(car, *track), StepByStepBendOffset(*track, trackPos))
+          << "road " << road << " at " << trackPos;
+    }
+  }
 }
 
 TEST(FindCarAhead, TakesTheNearestStrictlyAheadElseAcrossTheLine) {

@@ -160,6 +160,16 @@ TEST(ResolveContacts, ACarSetBackAcrossTheLineLosesALap) {
   }
 }
 
+// With no other car near, a car left below the line still goes back on the ring.
+TEST(ResolveContacts, ACarBelowTheLineWithNobodyNearGoesBackOnTheRing) {
+  state::CarTable cars = CarsInTheAir();
+  Place(cars, 4, 65530, -500, 90);
+  cars[4].Lap = 3;
+  ResolveContacts(cars);
+  EXPECT_EQ(cars[4].TrackPos, 16378);
+  EXPECT_EQ(cars[4].Lap, 2);
+}
+
 TEST(RankCars, PlacesByLapThenPositionAndTiesShareTheBetterPlace) {
   state::CarTable cars{};
   for (int i = 0; i < state::kCarCount; ++i) {
@@ -217,8 +227,7 @@ TEST(RankCars, CarsTakeThePlacesInTheOrderTheyCompleteTheirLastLap) {
   const Case cases[] = {
       {"a lone leader across the line", {}, {{3, 6}}, {3}, 10, 2},
       {"two in one step, farther past the line first", {}, {{2, 20}, {7, 30}}, {7, 2}, 10, 3},
-      {"two in one step at one position, lower index first", {}, {{9, 20}, {3, 20}}, {3, 9},
-       10, 3},
+      {"two in one step at one position, lower index first", {}, {{9, 20}, {3, 20}}, {3, 9}, 10, 3},
       {"after three finishers", {4, 8, 1}, {{6, 2}}, {6}, 10, 5},
   };
   for (const Case& c : cases) {
@@ -261,9 +270,9 @@ TEST(ResolveContacts, AStoppedFinisherTouchesNobody) {
     bool finisherInFront;
     bool touches;
   };
-  for (const Case c : {Case{101, 0, true, false}, Case{103, 15, true, false},
-                       Case{101, 15, false, false}, Case{102, 16, true, true},
-                       Case{5, 0, true, true}}) {
+  for (const Case c :
+       {Case{101, 0, true, false}, Case{103, 15, true, false}, Case{101, 15, false, false},
+        Case{102, 16, true, true}, Case{5, 0, true, true}}) {
     state::CarTable cars = CarsInTheAir();
     const int front = c.finisherInFront ? 4 : 6;
     const int rear = c.finisherInFront ? 6 : 4;
