@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ShuffledWidthPairs.h"
 #include "platform/Image.h"
 
 namespace platform {
@@ -25,10 +26,8 @@ std::vector<std::uint8_t> HoledSource() {
   return source;
 }
 
-// Destination widths 16..320, each enlarged from every narrower or equal source width (pixel j
-// takes (j x Ws) div Wd, the step being Ws / Wd rounded up in 32.32) and shrunk from every
-// wider one the shuffle takes (the 16.16 step's pixel j takes (j x step) >> 16), laid twice
-// over a row between guard pixels that must stay as they were.
+// Every pair of widths the shuffle takes, laid twice over a row between guard pixels that must
+// stay as they were.
 TEST(ShuffledSpan, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   const std::vector<std::uint8_t> source = HoledSource();
   std::array<std::uint8_t, kImageWidth + 64> row{};
@@ -60,24 +59,7 @@ TEST(ShuffledSpan, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   if (!ShuffledSpan::Suits(std::uint64_t{1} << 32, 32, 16)) {
     GTEST_SKIP() << "this processor has no byte shuffle";
   }
-  for (int width = 16; width <= kImageWidth; ++width) {
-    const auto wide = static_cast<std::uint64_t>(width);
-    for (int sourceWidth = 1; sourceWidth <= width; ++sourceWidth) {
-      const auto narrow = static_cast<std::uint64_t>(sourceWidth);
-      const std::uint64_t step = ((narrow << 32) + wide - 1) / wide;
-      ASSERT_TRUE(check(sourceWidth, width, step, 32, [&](int j) {
-        return static_cast<std::size_t>(static_cast<std::uint64_t>(j) * narrow / wide);
-      }));
-    }
-    for (int sourceWidth = width + 1; sourceWidth <= std::min(kImageWidth, 4 * width - 4);
-         ++sourceWidth) {
-      const auto broad = static_cast<std::uint64_t>(sourceWidth);
-      const std::uint64_t step = ((broad / wide) << 16) + ((broad % wide) << 16) / wide;
-      ASSERT_TRUE(check(sourceWidth, width, step, 16, [&](int j) {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(j) * step) >> 16);
-      }));
-    }
-  }
+  ASSERT_TRUE(EveryShuffledWidthPair(check));
 }
 
 }  // namespace
