@@ -91,6 +91,8 @@ __attribute__((target("avx2"))) __m256i Over(__m256i pixels, __m256i under) {
 
 }  // namespace
 
+// Each sixteen's picks worked out at once in vector lanes, exact for the shrinking and enlarging
+// steps a span is made with (PickLanes), then split into its parts.
 void ShuffledSpan::SetPicks(std::uint64_t step, int fractionBits) {
   const PickLanes lanes(step, fractionBits);
   const auto setAll = [this, &lanes](auto laneShift) {

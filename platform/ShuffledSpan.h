@@ -22,9 +22,9 @@ class ShuffledSpan {
   static constexpr int kMostParts = 4;
 
   // True when a span of `width` destination pixels stepping by `step` (a fixed-point source step
-  // with `fractionBits` fraction bits) can be laid this way: the processor shuffles bytes, the
-  // span is 16 to 320 pixels wide and no sixteen of it reaches over more than four sixteens of
-  // the source.
+  // with `fractionBits` fraction bits) can be laid this way: the processor is not an x86-64
+  // one without AVX2 (which leaves the rows to the copies' other paths), the span is 16 to 320
+  // pixels wide and no sixteen of it reaches over more than four sixteens of the source.
   static bool Suits(std::uint64_t step, int fractionBits, int width);
 
   // The picks of a span that Suits: destination pixel j takes source pixel
@@ -54,6 +54,7 @@ class ShuffledSpan {
     std::array<std::size_t, 2> First;
     std::size_t At;
   };
+
   // The picks of every pair, once First and parts_ are known.
   void SetPicks(std::uint64_t step, int fractionBits);
 
