@@ -55,9 +55,12 @@ ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
   return {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
 }
 
+// How far the fill of a road run may store past its end (FillLineRun).
+constexpr int kRunSpill = 64;
+
 // A scratch row for one scaled span, with room past its last column for the whole-word stores
-// of the scaling below (up to 32 bytes past it).
-using ScaledLine = std::array<std::uint8_t, kImageWidth + 32>;
+// of the scaling below (up to kRunSpill bytes past it).
+using ScaledLine = std::array<std::uint8_t, kImageWidth + kRunSpill>;
 
 // Where pixel k of a word stored to memory sits in the word.
 constexpr int ByteShift(int k) {
@@ -372,20 +375,21 @@ class ColumnStarts {
   int shift_ = 0;
 };
 
-// Destination pixels from..to - 1 of `line` in one colour, eight at a store. The first 32 are
-// stored whatever the run's length, so that the many short runs take no branch; the stores may
-// spill up to 32 bytes past `to` (a run may be empty and start at the span's end), into the
-// line's slack or the next runs' pixels, which those runs then cover.
-constexpr int kRunSpill = 32;
+// Destination pixels from..to - 1 of `line` in one colour. The first kRunSpill (64) are stored
+// whatever the run's length, so that runs up to that long, nearly all of an enlarged road row's,
+// take no branch: a loop whose count changes from run to run guesses wrong about as often as
+// it runs, which costs more than the stores. Longer runs go on sixteen at a store. The stores
+// may spill up to kRunSpill bytes past `to` (a run may be empty and start at the span's end),
+// into the line's slack or the next runs' pixels, which those runs then cover.
 
 void FillLineRun(std::uint8_t* line, int from, int to, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
-  std::memcpy(line + from, &repeated, sizeof repeated);
-  std::memcpy(line + from + 8, &repeated, sizeof repeated);
-  std::memcpy(line + from + 16, &repeated, sizeof repeated);
-  std::memcpy(line + from + 24, &repeated, sizeof repeated);
-  for (int j = from + 32; j < to; j += 8) {
+  for (int k = 0; k < kRunSpill; k += 8) {
+    std::memcpy(line + from + k, &repeated, sizeof repeated);
+  }
+  for (int j = from + kRunSpill; j < to; j += 16) {
     std::memcpy(line + j, &repeated, sizeof repeated);
+    std::memcpy(line + j + 8, &repeated, sizeof repeated);
   }
 }
 
