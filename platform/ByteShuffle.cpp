@@ -12,4 +12,13 @@ bool ProcessorShufflesBytes() {
 #endif
 }
 
+bool ProcessorShufflesPairs() {
+#if defined(__x86_64__)
+  static const bool shuffles = __builtin_cpu_supports("avx2") != 0;
+  return shuffles;
+#else
+  return false;
+#endif
+}
+
 }  // namespace platform

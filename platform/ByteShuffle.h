@@ -7,4 +7,8 @@ namespace platform {
 // the shuffling paths leave to their plain forms.
 bool ProcessorShufflesBytes();
 
+// True on an x86-64 processor with AVX2, which shuffles the two sixteens of a 32-byte register
+// apart in one go, looked for once; false on other processors.
+bool ProcessorShufflesPairs();
+
 }  // namespace platform

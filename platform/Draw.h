@@ -22,21 +22,31 @@ void DrawLine(Image& image, std::int16_t x1, std::int16_t y1, std::int16_t x2, s
 
 // `count` pixels from `to` in one colour, the caller keeping them inside the image. Made for
 // the short runs of a row (road verges and spans, the mirror's sky), where a string fill's
-// start-up costs more than the fill: sixteen pixels a store, the last sixteen from the run's
-// end, a shorter run as two overlapping words of eight or four (laying a pixel twice changes
+// start-up costs more than the fill: sixteen pixels a store, the last ones from the run's end,
+// a shorter run as two overlapping words of eight or four (laying a pixel twice changes
 // nothing). Inline, since a call costs about as much as the fill of a verge.
 inline void FillPixels(std::uint8_t* to, int count, std::uint8_t colour) {
   const std::uint64_t repeated = colour * std::uint64_t{0x0101010101010101};
   const auto store = [to, repeated](int at, std::size_t bytes) {
     std::memcpy(to + at, &repeated, bytes);
   };
+  const auto store16 = [&store](int at) {
+    store(at, 8);
+    store(at + 8, 8);
+  };
   if (count >= 16) {
-    for (int j = 0; j < count - 16; j += 16) {
-      store(j, 8);
-      store(j + 8, 8);
+    // Up to 64 pixels as sixteens from both ends, so that a run's length, which changes from
+    // row to row, picks among a few branches that change seldom instead of ending a loop at a
+    // different count each time.
+    store16(0);
+    store16(count - 16);
+    if (count > 32) {
+      store16(16);
+      store16(count - 32);
+      for (int j = 32; j < count - 32; j += 16) {
+        store16(j);
+      }
     }
-    store(count - 16, 8);
-    store(count - 8, 8);
   } else if (count >= 8) {
     store(0, 8);
     store(count - 8, 8);

@@ -113,6 +113,66 @@ void GatherOnto(const std::uint8_t* from, Position step, int width, std::uint8_t
   }
 }
 
+// A transparent span narrower than a sixteen, laid a word or two a row: which source pixel each
+// of its pixels takes is worked out once for all the rows of a rectangle, and a row is then
+// laid with no branch on its pixels (a branch a pixel on colour 0 is one the processor cannot
+// foresee) and none on its width but one that goes the same way on every row. From 8 pixels
+// wide it is two words, the first from the span's start and the second ending at its end, both
+// read off the row before either is stored (read back after, the row would wait for the
+// overlapping store to land; laying a pixel twice changes nothing). Narrower, it is one word
+// whose pixels past the span are masked to colour 0, so they leave the row as it was, though
+// the word reads and writes those 8 bytes of it.
+class NarrowSpan {
+ public:
+  static constexpr int kWidest = 15;
+
+  // Destination pixel j of 0..width - 1 (at most kWidest) takes source pixel
+  // (j x step) >> fractionBits.
+  NarrowSpan(std::uint64_t step, int fractionBits, int width) : width_(width) {
+    const int second = std::max(width - 8, 0);
+    for (int k = 0; k < 8; ++k) {
+      const auto offset = [&](int j) {
+        return static_cast<std::uint16_t>((static_cast<std::uint64_t>(j) * step) >> fractionBits);
+      };
+      offsets_[static_cast<std::size_t>(k)] = k < width ? offset(k) : 0;
+      offsets_[static_cast<std::size_t>(8 + k)] = offset(std::min(second + k, width - 1));
+      shown_ |= k < width ? std::uint64_t{0xff} << ByteShift(k) : 0;
+    }
+  }
+
+  // Whether a row laid at `start` of the image has the 8 bytes a word reads and writes.
+  bool FitsAt(std::size_t start) const { return start + 8 <= kImageBytes; }
+
+  void LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+    const std::size_t second = static_cast<std::size_t>(std::max(width_ - 8, 0));
+    std::uint64_t firstRow = 0;
+    std::uint64_t secondRow = 0;
+    std::memcpy(&firstRow, to, sizeof firstRow);
+    std::memcpy(&secondRow, to + second, sizeof secondRow);
+    const std::uint64_t first = OverlayWord(Gathered(from, 0) & shown_, firstRow);
+    if (width_ >= 8) {
+      const std::uint64_t last = OverlayWord(Gathered(from, 8), secondRow);
+      std::memcpy(to, &first, sizeof first);
+      std::memcpy(to + second, &last, sizeof last);
+    } else {
+      std::memcpy(to, &first, sizeof first);
+    }
+  }
+
+ private:
+  std::uint64_t Gathered(const std::uint8_t* from, std::size_t word) const {
+    std::uint64_t pixels = 0;
+    for (int k = 0; k < 8; ++k) {
+      pixels |= std::uint64_t{from[offsets_[word + static_cast<std::size_t>(k)]]} << ByteShift(k);
+    }
+    return pixels;
+  }
+
+  std::array<std::uint16_t, 16> offsets_{};  // of the first word's pixels, then the second's
+  std::uint64_t shown_ = 0;                  // the first word's bytes that lie in the span
+  int width_;
+};
+
 // Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
 // whose carry adds one more source pixel, so destination pixel j takes source pixel
 // j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step.
@@ -449,8 +509,9 @@ void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
 
 // A transparent rectangle from another image laid straight onto its rows (a row laid straight
 // must not change pixels still to be read): every row by the byte shuffle where the span suits
-// it; else, when the picture is not enlarged upwards so each source row is met once, gathered
-// eight pixels a word. False when neither applies and the rows go through a line.
+// it, or a word or two a row where it is narrower than a sixteen; else, when the picture is not
+// enlarged upwards so each source row is met once, gathered eight pixels a word. False when
+// none applies and the rows go through a line.
 bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
                            const LineScaler& scaler, int sy, int sh, Image& destination, int dy,
                            int dh) {
@@ -461,6 +522,17 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
     const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
       if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+        span.LayOnto(source.data() + from(sourceRow), to(row));
+      } else {
+        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      }
+    });
+    return true;
+  }
+  if (columns.Width <= NarrowSpan::kWidest) {
+    const NarrowSpan span(scaler.Step(), fractionBits, columns.Width);
+    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+      if (span.FitsAt(PixelOffset(columns.Left, row))) {
         span.LayOnto(source.data() + from(sourceRow), to(row));
       } else {
         scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));

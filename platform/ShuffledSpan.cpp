@@ -1,10 +1,12 @@
-// Scaled transparent spans by the processor's byte shuffle: SSSE3 on x86-64, looked for once;
-// elsewhere the same picks a pixel at a time.
+// Scaled transparent spans by the processor's byte shuffle: two sixteens a register by AVX2 on
+// x86-64, looked for once; elsewhere the same picks a pixel at a time.
 #include "platform/ShuffledSpan.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/ByteShuffle.h"
+#include "platform/PickLanes.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -19,7 +21,7 @@ constexpr std::uint8_t kNoPick = 0x80;
 // Where there is no shuffle the picks are taken a pixel at a time instead.
 bool ProcessorShuffles() {
 #if defined(__x86_64__)
-  return ProcessorShufflesBytes();
+  return ProcessorShufflesPairs();
 #else
   return true;
 #endif
@@ -27,11 +29,6 @@ bool ProcessorShuffles() {
 
 std::size_t SourceOf(std::uint64_t step, int fractionBits, int j) {
   return static_cast<std::size_t>((static_cast<std::uint64_t>(j) * step) >> fractionBits);
-}
-
-// The start of each sixteen: every 16 pixels, the last ending at the span's end.
-int ChunkStart(int at, int width) {
-  return at + ShuffledSpan::kChunk <= width ? at : width - ShuffledSpan::kChunk;
 }
 
 }  // namespace
@@ -47,23 +44,27 @@ bool ShuffledSpan::Suits(std::uint64_t step, int fractionBits, int width) {
 }
 
 ShuffledSpan::ShuffledSpan(std::uint64_t step, int fractionBits, int width) {
-  for (int at = 0; at < width; at += kChunk) {
-    Chunk& chunk = chunks_[static_cast<std::size_t>(count_++)];
-    const int start = ChunkStart(at, width);
-    chunk.At = static_cast<std::size_t>(start);
-    chunk.First = SourceOf(step, fractionBits, start);
-    const std::size_t spread = SourceOf(step, fractionBits, start + kChunk - 1) - chunk.First;
-    chunk.Parts = static_cast<int>(spread / kChunk) + 1;
-    for (int part = 0; part < chunk.Parts; ++part) {
-      chunk.Picks[static_cast<std::size_t>(part)].fill(kNoPick);
+  constexpr int kPair = 2 * kChunk;
+  const int lastAt = std::max(width - kPair, 0);
+  laneGap_ = static_cast<std::size_t>(width >= kPair ? kChunk : width - kChunk);
+  for (int at = 0;; at += kPair) {
+    Pair& pair = pairs_[static_cast<std::size_t>(count_++)];
+    pair.At = static_cast<std::size_t>(std::min(at, lastAt));
+    for (std::size_t lane = 0; lane < 2; ++lane) {
+      const int start = static_cast<int>(pair.At + lane * laneGap_);
+      pair.First[lane] = SourceOf(step, fractionBits, start);
+      const std::size_t spread =
+          SourceOf(step, fractionBits, start + kChunk - 1) - pair.First[lane];
+      parts_ = std::max(parts_, static_cast<int>(spread / kChunk) + 1);
     }
-    for (int k = 0; k < kChunk; ++k) {
-      const std::size_t from = SourceOf(step, fractionBits, start + k) - chunk.First;
-      chunk.Picks[from / kChunk][static_cast<std::size_t>(k)] =
-          static_cast<std::uint8_t>(from % kChunk);
+    if (at >= lastAt) {
+      break;
     }
-    reach_ = std::max(reach_, chunk.First + static_cast<std::size_t>(chunk.Parts * kChunk));
   }
+  // The last lane starts furthest along the source.
+  reach_ = pairs_[static_cast<std::size_t>(count_ - 1)].First[1] +
+           static_cast<std::size_t>(parts_ * kChunk);
+  SetPicks(step, fractionBits);
 }
 
 #if defined(__x86_64__)
@@ -76,46 +77,129 @@ const __m128i* AsChunk(const void* at) {
 __m128i* AsChunk(void* at) {
   return static_cast<__m128i*>(at);
 }
+const __m256i* AsPair(const void* at) {
+  return static_cast<const __m256i*>(at);
+}
+__m256i* AsPair(void* at) {
+  return static_cast<__m256i*>(at);
+}
+
+// The pixels laid over the row's where they are not colour 0.
+__attribute__((target("avx2"))) __m256i Over(__m256i pixels, __m256i under) {
+  return _mm256_blendv_epi8(pixels, under, _mm256_cmpeq_epi8(pixels, _mm256_setzero_si256()));
+}
 
 }  // namespace
 
-// The last sixteen pixels are chosen against the row as it was, before the others are stored:
-// read back after, the row would wait for the overlapping stores to land.
-__attribute__((target("ssse3"))) void ShuffledSpan::LayOnto(const std::uint8_t* from,
-                                                            std::uint8_t* to) const {
-  const auto lay = [from](const Chunk& chunk, __m128i under) __attribute__((target("ssse3"))) {
-    const auto shuffled = [ from, &chunk ](int part) __attribute__((target("ssse3"))) {
-      const __m128i source = _mm_loadu_si128(AsChunk(from + chunk.First + kChunk * part));
-      return _mm_shuffle_epi8(source, _mm_load_si128(AsChunk(chunk.Picks[part].data())));
-    };
-    // Every sixteen has a first part; enlarged spans have no other.
-    __m128i pixels = shuffled(0);
-    for (int part = 1; part < chunk.Parts; ++part) {
-      pixels = _mm_or_si128(pixels, shuffled(part));
+// Each sixteen's picks worked out at once in vector lanes, exact for the shrinking and enlarging
+// steps a span is made with (PickLanes), then split into its parts.
+void ShuffledSpan::SetPicks(std::uint64_t step, int fractionBits) {
+  const PickLanes lanes(step, fractionBits);
+  const auto setAll = [this, &lanes](auto laneShift) {
+    for (int c = 0; c < count_; ++c) {
+      Pair& pair = pairs_[static_cast<std::size_t>(c)];
+      for (std::size_t lane = 0; lane < 2; ++lane) {
+        const __m128i picks = lanes.PicksFrom<decltype(laneShift)::value>(
+            static_cast<int>(pair.At + lane * laneGap_));
+        for (int part = 0; part < parts_; ++part) {
+          _mm_store_si128(
+              AsChunk(pair.Picks[static_cast<std::size_t>(part)].data() + kChunk * lane),
+              PicksInPart(picks, part));
+        }
+      }
     }
-    const __m128i clear = _mm_cmpeq_epi8(pixels, _mm_setzero_si128());
-    return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, pixels));
   };
-  const Chunk& last = chunks_[static_cast<std::size_t>(count_ - 1)];
-  const __m128i end = lay(last, _mm_loadu_si128(AsChunk(to + last.At)));
-  for (int c = 0; c + 1 < count_; ++c) {
-    const Chunk& chunk = chunks_[static_cast<std::size_t>(c)];
-    _mm_storeu_si128(AsChunk(to + chunk.At), lay(chunk, _mm_loadu_si128(AsChunk(to + chunk.At))));
+  if (lanes.Of().LaneShift == 16) {
+    setAll(std::integral_constant<int, 16>{});
+  } else {
+    setAll(std::integral_constant<int, 24>{});
   }
-  _mm_storeu_si128(AsChunk(to + last.At), end);
+}
+
+// Each half of a 32-byte register is loaded from its own lane's source and shuffled by its own
+// picks. The last pair is chosen against the row as it was, before the others are stored: read
+// back after, the row would wait for the overlapping stores to land.
+template <int kParts>
+__attribute__((target("avx2"))) void ShuffledSpan::LayPairs(const std::uint8_t* from,
+                                                            std::uint8_t* to) const {
+  const auto gathered = [from](const Pair& pair) __attribute__((target("avx2"))) {
+    __m256i pixels = _mm256_setzero_si256();
+    for (std::size_t part = 0; part < kParts; ++part) {
+      const std::size_t offset = kChunk * part;
+      const __m256i source = _mm256_loadu2_m128i(AsChunk(from + pair.First[1] + offset),
+                                                 AsChunk(from + pair.First[0] + offset));
+      pixels = _mm256_or_si256(
+          pixels, _mm256_shuffle_epi8(source, _mm256_load_si256(AsPair(pair.Picks[part].data()))));
+    }
+    return pixels;
+  };
+  if (count_ == 1) {
+    std::uint8_t* first = to + pairs_[0].At;
+    std::uint8_t* second = first + laneGap_;
+    const __m256i under = _mm256_loadu2_m128i(AsChunk(second), AsChunk(first));
+    _mm256_storeu2_m128i(AsChunk(second), AsChunk(first), Over(gathered(pairs_[0]), under));
+    return;
+  }
+  const Pair& last = pairs_[static_cast<std::size_t>(count_ - 1)];
+  const __m256i end = Over(gathered(last), _mm256_loadu_si256(AsPair(to + last.At)));
+  for (int c = 0; c + 1 < count_; ++c) {
+    const Pair& pair = pairs_[static_cast<std::size_t>(c)];
+    _mm256_storeu_si256(AsPair(to + pair.At),
+                        Over(gathered(pair), _mm256_loadu_si256(AsPair(to + pair.At))));
+  }
+  _mm256_storeu_si256(AsPair(to + last.At), end);
+}
+
+void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+  switch (parts_) {
+    case 1:
+      LayPairs<1>(from, to);
+      break;
+    case 2:
+      LayPairs<2>(from, to);
+      break;
+    case 3:
+      LayPairs<3>(from, to);
+      break;
+    default:
+      LayPairs<4>(from, to);
+      break;
+  }
 }
 
 #else
 
+void ShuffledSpan::SetPicks(std::uint64_t step, int fractionBits) {
+  for (int c = 0; c < count_; ++c) {
+    Pair& pair = pairs_[static_cast<std::size_t>(c)];
+    for (std::size_t lane = 0; lane < 2; ++lane) {
+      const int start = static_cast<int>(pair.At + lane * laneGap_);
+      for (int part = 0; part < parts_; ++part) {
+        std::fill_n(pair.Picks[static_cast<std::size_t>(part)].data() + kChunk * lane, kChunk,
+                    kNoPick);
+      }
+      for (int k = 0; k < kChunk; ++k) {
+        const std::size_t from = SourceOf(step, fractionBits, start + k) - pair.First[lane];
+        pair.Picks[from / kChunk][kChunk * lane + static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(from % kChunk);
+      }
+    }
+  }
+}
+
 void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
   for (int c = 0; c < count_; ++c) {
-    const Chunk& chunk = chunks_[static_cast<std::size_t>(c)];
-    for (int part = 0; part < chunk.Parts; ++part) {
-      const std::uint8_t* source = from + chunk.First + kChunk * part;
-      for (std::size_t k = 0; k < kChunk; ++k) {
-        const std::uint8_t pick = chunk.Picks[static_cast<std::size_t>(part)][k];
-        if (pick != kNoPick && source[pick] != 0) {
-          to[chunk.At + k] = source[pick];
+    const Pair& pair = pairs_[static_cast<std::size_t>(c)];
+    for (std::size_t lane = 0; lane < 2; ++lane) {
+      std::uint8_t* onto = to + pair.At + lane * laneGap_;
+      for (int part = 0; part < parts_; ++part) {
+        const std::uint8_t* source = from + pair.First[lane] + kChunk * part;
+        const std::uint8_t* picks =
+            pair.Picks[static_cast<std::size_t>(part)].data() + kChunk * lane;
+        for (std::size_t k = 0; k < kChunk; ++k) {
+          if (picks[k] != kNoPick && source[picks[k]] != 0) {
+            onto[k] = source[picks[k]];
+          }
         }
       }
     }

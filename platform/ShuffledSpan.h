@@ -14,20 +14,23 @@ namespace platform {
 // sixteens of the source row (one when the span is enlarged or copied at its own width, up to
 // four when shrunk by up to four), so a load and a byte shuffle of each gather them and one
 // compare against colour 0 lays them. Which source pixel each takes is the same on every row of
-// a rectangle, so the picks are worked out once for all its rows.
+// a rectangle, so the picks are worked out once for all its rows. On x86-64 two sixteens go in
+// one register (AVX2, looked for once), whose halves shuffle apart.
 class ShuffledSpan {
  public:
   static constexpr int kChunk = 16;
   static constexpr int kMostParts = 4;
 
   // True when a span of `width` destination pixels stepping by `step` (a fixed-point source step
-  // with `fractionBits` fraction bits) can be laid this way: the processor shuffles bytes, the
-  // span is 16 to 320 pixels wide and no sixteen of it reaches over more than four sixteens of
-  // the source.
+  // with `fractionBits` fraction bits) can be laid this way: the processor is not an x86-64
+  // one without AVX2 (which leaves the rows to the copies' other paths), the span is 16 to 320
+  // pixels wide and no sixteen of it reaches over more than four sixteens of the source.
   static bool Suits(std::uint64_t step, int fractionBits, int width);
 
   // The picks of a span that Suits: destination pixel j takes source pixel
-  // (j x step) >> fractionBits.
+  // (j x step) >> fractionBits. The step is a shrinking span's 16.16 step, or an enlarging
+  // one's 32.32 step Ws / Wd rounded up (at most 1): the picks are worked out in vector lanes,
+  // exact for those steps.
   ShuffledSpan(std::uint64_t step, int fractionBits, int width);
 
   // How many bytes from the span's first source pixel LayOnto reads: a row is laid only where
@@ -38,20 +41,31 @@ class ShuffledSpan {
   void LayOnto(const std::uint8_t* from, std::uint8_t* to) const;
 
  private:
-  // Destination pixels At..At + 15 take, for each part p, the source pixels
-  // First + 16 p + Picks[p][k] where that pick is below 16 (a pick with its top bit set takes
-  // nothing). The last sixteen end at the span's end and may overlap the ones before (laying a
-  // pixel twice changes nothing).
-  // Only the first Parts of Picks are set, and only the first count_ chunks: a span is made for
+  // Destination pixels At + lane x laneGap_ + k (k 0..15) of the two lanes of a pair take, for
+  // each part p, the source pixels First[lane] + 16 p + Picks[p][16 lane + k] where that pick
+  // is below 16 (a pick with its top bit set takes nothing). A span wider than 32 pixels is
+  // cut into 32-pixel pairs (laneGap_ 16), the last ending at the span's end and overlapping
+  // the one before; a narrower one is one pair whose second lane ends at the span's end (laying
+  // a pixel twice changes nothing). Every sixteen has parts_ parts, the most any of them needs.
+  // Only the first parts_ of Picks are set, and only the first count_ pairs: a span is made for
   // every rectangle drawn, and clearing the rest would cost more than the span saves.
-  struct Chunk {
-    alignas(kChunk) std::array<std::array<std::uint8_t, kChunk>, kMostParts> Picks;
-    std::size_t First;
+  struct Pair {
+    alignas(2 * kChunk) std::array<std::array<std::uint8_t, 2 * kChunk>, kMostParts> Picks;
+    std::array<std::size_t, 2> First;
     std::size_t At;
-    int Parts;
   };
-  std::array<Chunk, kImageWidth / kChunk> chunks_;
+
+  // The picks of every pair, once First and parts_ are known.
+  void SetPicks(std::uint64_t step, int fractionBits);
+
+  // LayOnto for sixteens of kParts parts.
+  template <int kParts>
+  void LayPairs(const std::uint8_t* from, std::uint8_t* to) const;
+
+  std::array<Pair, kImageWidth / (2 * kChunk)> pairs_;
   int count_ = 0;
+  int parts_ = 1;
+  std::size_t laneGap_ = 0;
   std::size_t reach_ = 0;
 };
 

@@ -115,18 +115,19 @@ void PlaceFinishers(state::CarTable& cars) {
 // change could bring another pair into touch), so it is skipped. The pairs are looked at with
 // bitwise tests rather than branches, since the cars come in no order.
 bool AnyContactToResolve(const state::CarTable& cars) {
-  std::array<bool, state::kCarCount> free{};
-  bool any = false;
+  const auto bit = [](bool value) { return value ? 1 : 0; };
+  std::array<int, state::kCarCount> free{};
+  int any = 0;
   for (int i = 0; i < state::kCarCount; ++i) {
-    free[i] = !Airborne(cars[i]) & !StandingFinisher(cars[i]);
-    any |= cars[i].TrackPos >= 32768;
+    free[i] = bit(!Airborne(cars[i])) & bit(!StandingFinisher(cars[i]));
+    any |= bit(cars[i].TrackPos >= 32768);
   }
   for (int j = 0; j < state::kCarCount; ++j) {
     for (int i = 0; i < state::kCarCount; ++i) {
-      any |= free[j] & free[i] & (i != j) & Touching(cars[j], cars[i]);
+      any |= free[j] & free[i] & bit(i != j) & bit(Touching(cars[j], cars[i]));
     }
   }
-  return any;
+  return any != 0;
 }
 
 void ResolveContacts(state::CarTable& cars) {

@@ -159,6 +159,25 @@ TEST(FillPixels, FillsExactlyTheRun) {
   }
 }
 
+TEST(CopyPixels, CopiesExactlyThePart) {
+  std::array<std::uint8_t, 3 * kImageWidth> from{};
+  for (std::size_t x = 0; x < from.size(); ++x) {
+    from[x] = static_cast<std::uint8_t>(1 + x % 251);
+  }
+  std::array<std::uint8_t, 3 * kImageWidth> row{};
+  for (int first = 0; first < 16; ++first) {
+    for (int count = 0; count <= kImageWidth; ++count) {
+      row.fill(0);
+      CopyPixels(row.data() + first, from.data() + first, count);
+      for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+        const auto at = static_cast<std::size_t>(x);
+        ASSERT_EQ(row[at], x >= first && x < first + count ? from[at] : 0)
+            << count << " from " << first << " at " << x;
+      }
+    }
+  }
+}
+
 TEST(CopyRect, CopiesTheInclusiveRectangle) {
   auto source = std::make_unique<Image>();
   auto target = std::make_unique<Image>();

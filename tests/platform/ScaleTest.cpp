@@ -286,6 +286,38 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   }
 }
 
+// Transparent rectangles narrower than a sixteen, every width from 1 to 15, enlarged from one
+// source pixel, copied, and shrunk up to twenty times: in the open, cut at the left edge, and
+// in the image's bottom right corner, where a row's span ends at the image's last pixel; every
+// pixel of the image must match the oracle.
+TEST(ScaleRectTransparent, NarrowRectanglesMatchThePlainCopy) {
+  auto source = NumberedSource();
+  for (std::size_t i = 0; i < kImageBytes; i += 5) {
+    (*source)[i] = 0;  // transparent holes
+  }
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  struct Place {
+    int Dx, Dy;
+  };
+  for (int width = 1; width <= 15; ++width) {
+    for (const int sourceWidth : {1, width, 3 * width + 1, 20 * width}) {
+      for (const Place place : {Place{40, 30}, Place{-3, 60}, Place{kImageWidth - width, 192}}) {
+        got->fill(7);
+        expected->fill(7);
+        ReferenceRect(*source, 3, 11, sourceWidth, 9, *expected, place.Dx, place.Dy, width, 8,
+                      true);
+        ScaleRectTransparent(*source, 3, 11, static_cast<std::uint16_t>(sourceWidth), 9, *got,
+                             static_cast<std::int16_t>(place.Dx),
+                             static_cast<std::int16_t>(place.Dy), static_cast<std::uint16_t>(width),
+                             8);
+        ASSERT_TRUE(*got == *expected)
+            << sourceWidth << " onto " << width << " at " << place.Dx << "," << place.Dy;
+      }
+    }
+  }
+}
+
 // Rows of runs of one colour: a pixel long on row 0, a whole row on row 1, and up to 1 + y % 40
 // pixels on the others.
 std::unique_ptr<Image> RunsSource(std::mt19937& random) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ShuffledWidthPairs.h"
 #include "platform/Image.h"
 
 namespace platform {
@@ -23,10 +24,8 @@ std::vector<std::uint8_t> NumberedSource() {
   return source;
 }
 
-// Destination widths 16..320, each enlarged from every narrower or equal source width (pixel j
-// takes (j x Ws) div Wd, the step being Ws / Wd rounded up in 32.32) and shrunk from every
-// wider one up to four times as wide (the 16.16 step's pixel j takes (j x step) >> 16); both
-// laid between guard pixels that must stay as they were.
+// Every pair of widths the shuffle takes, laid between guard pixels that must stay as they
+// were.
 TEST(ShuffledRow, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   const std::vector<std::uint8_t> source = NumberedSource();
   std::array<std::uint8_t, kImageWidth + 32> row{};
@@ -51,24 +50,7 @@ TEST(ShuffledRow, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   if (!LayShuffledRow(source.data(), source.size(), std::uint64_t{1} << 32, 32, 16, row.data())) {
     GTEST_SKIP() << "this processor has no byte shuffle";
   }
-  for (int width = 16; width <= kImageWidth; ++width) {
-    const auto wide = static_cast<std::uint64_t>(width);
-    for (int sourceWidth = 1; sourceWidth <= width; ++sourceWidth) {
-      const auto narrow = static_cast<std::uint64_t>(sourceWidth);
-      const std::uint64_t step = ((narrow << 32) + wide - 1) / wide;
-      ASSERT_TRUE(check(sourceWidth, width, step, 32, [&](int j) {
-        return static_cast<std::size_t>(static_cast<std::uint64_t>(j) * narrow / wide);
-      }));
-    }
-    for (int sourceWidth = width + 1; sourceWidth <= std::min(kImageWidth, 4 * width - 4);
-         ++sourceWidth) {
-      const auto broad = static_cast<std::uint64_t>(sourceWidth);
-      const std::uint64_t step = ((broad / wide) << 16) + ((broad % wide) << 16) / wide;
-      ASSERT_TRUE(check(sourceWidth, width, step, 16, [&](int j) {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(j) * step) >> 16);
-      }));
-    }
-  }
+  ASSERT_TRUE(EveryShuffledWidthPair(check));
 }
 
 // Spans the shuffle does not take come back false with the row untouched: too narrow or too
