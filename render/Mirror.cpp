@@ -2,6 +2,7 @@
 #include "render/Mirror.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/Draw.h"
@@ -9,6 +10,7 @@
 #include "render/Projection.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
+#include "render/RoadWalkLanes.h"
 #include "sim/TrackStep.h"
 
 namespace render {
@@ -147,6 +149,141 @@ void ProjectMirrorCar(state::GameState& state, const state::CarRecord& car, std:
   ++state.SpriteCount;
 }
 
+namespace {
+
+// Where the mirror's walk stands: the depth and offset of its next step, and the walk's values.
+struct MirrorWalk {
+  std::uint16_t Depth = kFirstMirrorDepth;
+  std::uint16_t Offset = 0;
+  state::RoadWalkValues Values;
+};
+
+// What the mirror's walk does at a step, its values moved on to it: the cars whose slices lie
+// there, and a road row above those drawn.
+inline void StandAtMirrorStep(state::GameState& state, state::RoadWalkValues& walk,
+                              std::int16_t row, const state::CarTable& cars,
+                              std::uint16_t viewedIndex, const RoadSurface& surface,
+                              platform::Image& image) {
+  const std::uint16_t depth = walk.RoadDepth;
+  const std::uint16_t offset = walk.WalkOffset;
+  if (offset == state.NextSliceOffset) [[unlikely]] {
+    HandOverStep(state.RoadWalk, walk);
+    for (int j = 0; j < state::kCarCount; ++j) {
+      if (j != viewedIndex &&
+          (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
+        ProjectMirrorCar(state, cars[j], depth, offset, row);
+      }
+    }
+    state.NextSliceOffset = NextCarSliceBehind(cars, viewedIndex, offset);
+  }
+  if (static_cast<std::uint16_t>(row) < walk.CoveredTop) {
+    walk.CoveredTop = static_cast<std::uint16_t>(row);
+    const int left = ProjectAt(walk.WalkLateral, depth, kMirrorAxisColumn);
+    const int right = left + RoadWidth(depth);
+    DrawRoadRow(image, surface, row, left, right, depth, offset, kMirrorWidth,
+                kMirrorRightVergeBase);
+  }
+}
+
+// The mirror's step at its depth and offset.
+inline void TakeMirrorStep(state::GameState& state, MirrorWalk& at, const state::CarTable& cars,
+                           std::uint16_t viewedIndex, const resources::TrackProfile& track,
+                           const RoadSurface& surface, platform::Image& image) {
+  state::RoadWalkValues& walk = at.Values;
+  walk.RoadDepth = at.Depth;
+  walk.WalkOffset = at.Offset;
+  FollowStepWord(walk, track);
+  const std::int16_t row = ProjectAt(walk.WalkHeight, at.Depth, kMirrorHorizonRow);
+  at.Depth = static_cast<std::uint16_t>(at.Depth + 1);
+  at.Offset = static_cast<std::uint16_t>(at.Offset - 2) & sim::kRingMask;
+  StandAtMirrorStep(state, walk, row, cars, viewedIndex, surface, image);
+}
+
+#if defined(__x86_64__)
+
+// The lanes of the eight steps from `at` that stand: a car slice at the offset, or the row,
+// taken unsigned, above those drawn.
+__attribute__((target("avx2"))) inline unsigned StandingMirrorLanes(const state::GameState& state,
+                                                                    const MirrorWalk& at,
+                                                                    __m256i rows) {
+  return LaneBits(RowsAbove(rows, at.Values.CoveredTop)) |
+         LaneBits(OffsetsAt(LaneOffsets(at.Offset, -2), state.NextSliceOffset));
+}
+
+// Eight of the mirror's steps at once: their rows projected in lanes, and only the steps that
+// stand, where a car slice lies or the row lies above those drawn, taken one by one, their
+// values moved on from the first step's by the summed bends; the standing lanes are found again
+// after each, as it may draw a row or find the next slice. The others are bare: they would move
+// the walk's values on and nothing more, so the eight together move them on by their sums.
+__attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
+    state::GameState& state, MirrorWalk& at, const state::CarTable& cars, std::uint16_t viewedIndex,
+    const resources::TrackProfile& track, const RoadSurface& surface, platform::Image& image) {
+  const BendSums sums = SumBends(WordsBehind(track, at.Offset));
+  const __m256i rows = ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow);
+  unsigned standing = StandingMirrorLanes(state, at, rows);
+  if (standing != 0) [[unlikely]] {
+    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
+    do {
+      const int lane = std::countr_zero(standing);
+      state::RoadWalkValues walk = at.Values;
+      MoveOnBySums(walk, sums, lane + 1);
+      walk.RoadDepth = static_cast<std::uint16_t>(at.Depth + lane);
+      walk.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * lane);
+      StandAtMirrorStep(state, walk, static_cast<std::int16_t>(rowAt[lane]), cars, viewedIndex,
+                        surface, image);
+      at.Values.CoveredTop = walk.CoveredTop;
+      standing = StandingMirrorLanes(state, at, rows) & (~1u << lane);
+    } while (standing != 0);
+  }
+  MoveOnBySums(at.Values, sums, kLaneSteps);
+  at.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
+  at.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
+  at.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
+  at.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
+}
+
+// The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
+// their offsets wrap round the ring.
+__attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
+                                                       const state::CarTable& cars,
+                                                       std::uint16_t viewedIndex,
+                                                       const resources::TrackProfile& track,
+                                                       const RoadSurface& surface,
+                                                       platform::Image& image) {
+  MirrorWalk at = walker;
+  while (at.Depth <= kFarthestDepth) {
+    if (at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1)) {
+      TakeEightMirrorSteps(state, at, cars, viewedIndex, track, surface, image);
+    } else {
+      TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
+    }
+  }
+  walker = at;
+}
+
+#endif
+
+// The walk from depth 23 to 600, stepping on a copy the compiler can keep in registers, handed
+// over to the state before a car is projected from it.
+void WalkMirror(state::GameState& state, MirrorWalk& walker, const state::CarTable& cars,
+                std::uint16_t viewedIndex, const resources::TrackProfile& track,
+                const RoadSurface& surface, platform::Image& image) {
+#if defined(__x86_64__)
+  if (WalkLanesInUse()) {
+    WalkMirrorInLanes(state, walker, cars, viewedIndex, track, surface, image);
+    return;
+  }
+#endif
+  MirrorWalk at = walker;
+  while (at.Depth <= kFarthestDepth) {
+    TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
+  }
+  walker = at;
+}
+
+}  // namespace
+
 void RenderMirror(state::GameState& state, const state::CarTable& cars,
                   const resources::TrackProfile& track, const ViewImages& images) {
   const std::uint16_t viewedIndex = state.CameraCar < state::kCarCount ? state.CameraCar : 0;
@@ -154,42 +291,18 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   platform::Image& image = images.BackBuffer;
 
-  std::uint16_t offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
+  MirrorWalk walker;
+  walker.Offset = static_cast<std::uint16_t>(viewed.TrackPos - 28) & sim::kRingMask;
   state.SpriteCount = 0;
-  state.NextSliceOffset = offset;
-  // The walk runs on a copy the compiler can keep in registers, handed over to the state
-  // before a car is projected from it and at the end.
-  state::RoadWalkValues walk = state.RoadWalk;
+  state.NextSliceOffset = walker.Offset;
+  state::RoadWalkValues& walk = walker.Values;
+  walk = state.RoadWalk;
   walk.WalkLateral = platform::Make16_16(viewed.Lateral);
   walk.WalkTurn = platform::WrapSub32(0, viewed.Drift);
   walk.WalkHeight = platform::WrapAdd32(viewed.Height, kEyeHeight);
   walk.WalkRise = viewed.SinkRate;
   walk.CoveredTop = kMirrorCoveredTop;
-
-  for (std::uint16_t depth = kFirstMirrorDepth; depth <= kFarthestDepth; ++depth) {
-    walk.RoadDepth = depth;
-    walk.WalkOffset = offset;
-    FollowStepWord(walk, track);
-    const std::int16_t row = ProjectAt(walk.WalkHeight, depth, kMirrorHorizonRow);
-    if (offset == state.NextSliceOffset) [[unlikely]] {
-      HandOverStep(state.RoadWalk, walk);
-      for (int j = 0; j < state::kCarCount; ++j) {
-        if (j != viewedIndex &&
-            (offset == MirrorBody(cars[j].TrackPos) || offset == MirrorFront(cars[j].TrackPos))) {
-          ProjectMirrorCar(state, cars[j], depth, offset, row);
-        }
-      }
-      state.NextSliceOffset = NextCarSliceBehind(cars, viewedIndex, offset);
-    }
-    if (static_cast<std::uint16_t>(row) < walk.CoveredTop) {
-      walk.CoveredTop = static_cast<std::uint16_t>(row);
-      const int left = ProjectAt(walk.WalkLateral, depth, kMirrorAxisColumn);
-      const int right = left + RoadWidth(depth);
-      DrawRoadRow(image, surface, row, left, right, depth, offset, kMirrorWidth,
-                  kMirrorRightVergeBase);
-    }
-    offset = static_cast<std::uint16_t>(offset - 2) & sim::kRingMask;
-  }
+  WalkMirror(state, walker, cars, viewedIndex, track, surface, image);
   HandOverWalk(state.RoadWalk, walk);
 
   for (int row = kMirrorTop; row < walk.CoveredTop; ++row) {

@@ -1,10 +1,13 @@
 // The race view's frame, step by step in the order the game has always drawn it.
 #include "render/RenderView.h"
 
+#include <bit>
+
 #include "platform/Palette.h"
 #include "render/Cockpit.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
+#include "render/RoadWalkLanes.h"
 #include "render/Scenery.h"
 #include "render/SpriteList.h"
 
@@ -16,23 +19,163 @@ std::uint16_t ViewedIndex(const state::GameState& state) {
   return state.CameraCar < state::kCarCount ? state.CameraCar : 0;
 }
 
-// True when a step records nothing and draws nothing: no tunnel end, no roadside object, no
-// car slice, no start line and no band above the covered rows. Most of a walk's six hundred
-// steps are bare, and this is all they cost beyond the stepping.
+// True at the offsets where a step records something whatever its row: a tunnel end, a roadside
+// object's place, the next car slice and the start line.
+constexpr bool IsMarkedOffset(const state::GameState& state, std::uint16_t offset) {
+  return IsTunnelEnd(offset) || (offset & 0x7F) == 0 || offset == state.NextSliceOffset ||
+         offset <= 16;
+}
+
+// True when a step records nothing and draws nothing: no marked offset and no band above the
+// covered rows. Most of a walk's six hundred steps are bare, and this is all they cost beyond
+// the stepping.
 bool IsBareStep(const state::GameState& state, const state::RoadWalkValues& walk,
                 const WalkStep& step) {
-  return !IsTunnelEnd(step.Offset) && (step.Offset & 0x7F) != 0 &&
-         step.Offset != state.NextSliceOffset && step.Offset > 16 && !IsBandVisible(walk, step.Row);
+  return !IsMarkedOffset(state, step.Offset) && !IsBandVisible(walk, step.Row);
 }
 
 // What the walk does at a step that stands: tunnels, roadside objects, opponent cars, then the
-// road band (or the start line). The walk steps on a local copy of its values, handed over to
-// the state's copy for the callees, which move on only its cover. The bare steps are marked the
-// likely ones: without that the compiler spares the calls and keeps some of the walk's values
-// in memory, stepping them there.
+// road band (or the start line), the callees reading the state's copy of the walk's values and
+// moving on only its cover.
+inline void StandAtStep(state::GameState& state, state::RoadWalkValues& walk,
+                        const state::CarTable& cars, const RoadSurface& surface,
+                        const ViewImages& images, CarSlicesAhead& slicesAhead,
+                        std::uint8_t stepCounter, const WalkStep& step) {
+  HandOverStep(state.RoadWalk, walk);
+  RecordTunnel(state, step);
+  RecordRoadsideObjects(state, step, stepCounter);
+  if (step.Offset == state.NextSliceOffset) {
+    FindCarSlices(state, cars, slicesAhead, step, stepCounter);
+  }
+  if (step.Offset <= 16) {
+    PaintStartLine(images.BackBuffer, state.RoadWalk, step.Row);
+  } else if (IsBandVisible(state.RoadWalk, step.Row)) {
+    DrawRoadBand(images.BackBuffer, surface, state.RoadWalk, step);
+  }
+  TakeBackCover(walk, state.RoadWalk);
+}
+
+#if defined(__x86_64__)
+
+// IsMarkedOffset in the lanes of eight offsets.
+__attribute__((target("avx2"))) __m128i MarkedOffsets(const state::GameState& state,
+                                                      __m128i offsets) {
+  const __m128i ends =
+      _mm_or_si128(_mm_or_si128(OffsetsAt(offsets, 4000), OffsetsAt(offsets, 4400)),
+                   _mm_or_si128(OffsetsAt(offsets, 11000), OffsetsAt(offsets, 11200)));
+  const __m128i objects = OffsetsAt(_mm_and_si128(offsets, _mm_set1_epi16(0x7F)), 0);
+  const __m128i line = _mm_cmpgt_epi16(_mm_set1_epi16(17), offsets);
+  return _mm_or_si128(_mm_or_si128(ends, objects),
+                      _mm_or_si128(line, OffsetsAt(offsets, state.NextSliceOffset)));
+}
+
+// The lanes of the eight steps from `first` that stand or end the walk: a marked offset, or
+// the row, taken unsigned, above the covered rows or in rows 0..49.
+__attribute__((target("avx2"))) inline unsigned StandingLanes(const state::GameState& state,
+                                                              const state::RoadWalkValues& walk,
+                                                              __m256i rows, __m128i offsets) {
+  const __m256i stands = _mm256_or_si256(RowsAbove(rows, walk.CoveredTop),
+                                         _mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows));
+  return LaneBits(stands) | LaneBits(MarkedOffsets(state, offsets));
+}
+
+// True when the eight steps after the walk's lie within depth 600 and their offsets do not
+// wrap round the ring.
+inline bool EightStepsAhead(const state::RoadWalkValues& walk) {
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  return walk.RoadDepth + kLaneSteps <= kFarthestDepth &&
+         first + 2 * (kLaneSteps - 1) <= sim::kRingMask;
+}
+
+// Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
+// stand or end the walk taken one by one, their values moved on from the first step's by the
+// summed bends; the standing lanes are found again after each, as it may draw a band or find
+// the next slice. The others are bare: they would move the walk's values on and say whether
+// the step is in a tunnel, nothing more, so the eight together move the values on by their
+// sums and the last says it. Returns false when the walk ends among them, its values moved on
+// to the step that ends it, as StepRoadWalk leaves them.
+__attribute__((target("avx2"))) inline bool TakeEightSteps(
+    state::GameState& state, state::RoadWalkValues& walk, const state::CarTable& cars,
+    const resources::TrackProfile& track, const RoadSurface& surface, const ViewImages& images,
+    CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  const BendSums sums = SumBends(WordsAhead(track, first));
+  const __m256i rows =
+      ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
+  const __m128i offsets = LaneOffsets(first, 2);
+  unsigned standing = StandingLanes(state, walk, rows, offsets);
+  if (standing != 0) {
+    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
+    do {
+      const int lane = std::countr_zero(standing);
+      state::RoadWalkValues at = walk;
+      MoveOnBySums(at, sums, lane + 1);
+      at.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
+      at.WalkOffset = static_cast<std::uint16_t>(first + 2 * lane);
+      const auto row = static_cast<std::int16_t>(rowAt[lane]);
+      if (row >= 0 && row <= 49) {
+        if (lane > 0) {
+          state.StepInTunnel =
+              InTunnelStretch(static_cast<std::uint16_t>(at.WalkOffset - 2)) ? 1 : 0;
+        }
+        walk = at;
+        return false;
+      }
+      const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(track, at.WalkOffset), row};
+      StandAtStep(state, at, cars, surface, images, slicesAhead, stepCounter, step);
+      walk.CoveredTop = at.CoveredTop;
+      standing = StandingLanes(state, walk, rows, offsets) & (~1u << lane);
+    } while (standing != 0);
+  }
+  MoveOnBySums(walk, sums, kLaneSteps);
+  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
+  walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * (kLaneSteps - 1));
+  state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
+  return true;
+}
+
+// WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
+// offsets wrap round the ring.
+__attribute__((target("avx2"))) void WalkTheRoadInLanes(
+    state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
+    const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+  const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  state::RoadWalkValues walk = state.RoadWalk;
+  WalkStep step;
+  while (true) {
+    if (EightStepsAhead(walk)) {
+      if (!TakeEightSteps(state, walk, cars, track, surface, images, slicesAhead, stepCounter)) {
+        break;
+      }
+      continue;
+    }
+    if (!StepRoadWalk(walk, track, step)) {
+      break;
+    }
+    if (IsBareStep(state, walk, step)) [[likely]] {
+      state.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
+      continue;
+    }
+    StandAtStep(state, walk, cars, surface, images, slicesAhead, stepCounter, step);
+  }
+  HandOverWalk(state.RoadWalk, walk);
+}
+
+#endif
+
+// The walk steps on a local copy of its values, handed over to the state's copy for the steps
+// that stand. The bare steps are marked the likely ones: without that the compiler spares the
+// calls and keeps some of the walk's values in memory, stepping them there.
 void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
                  const resources::TrackProfile& track, const ViewImages& images,
                  CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+#if defined(__x86_64__)
+  if (WalkLanesInUse()) {
+    WalkTheRoadInLanes(state, cars, track, images, slicesAhead, stepCounter);
+    return;
+  }
+#endif
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
@@ -41,18 +184,7 @@ void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
       state.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
       continue;
     }
-    HandOverStep(state.RoadWalk, walk);
-    RecordTunnel(state, step);
-    RecordRoadsideObjects(state, step, stepCounter);
-    if (step.Offset == state.NextSliceOffset) {
-      FindCarSlices(state, cars, slicesAhead, step, stepCounter);
-    }
-    if (step.Offset <= 16) {
-      PaintStartLine(images.BackBuffer, state.RoadWalk, step.Row);
-    } else if (IsBandVisible(state.RoadWalk, step.Row)) {
-      DrawRoadBand(images.BackBuffer, surface, state.RoadWalk, step);
-    }
-    TakeBackCover(walk, state.RoadWalk);
+    StandAtStep(state, walk, cars, surface, images, slicesAhead, stepCounter, step);
   }
   HandOverWalk(state.RoadWalk, walk);
 }

@@ -66,14 +66,13 @@ inline bool StepRoadWalk(state::RoadWalkValues& walk, const resources::TrackProf
 // What the callees at a step read: the step's depth and offset, the lateral position that puts
 // the road's left edge, and the cover. The turn, rise and height wait for the end of the walk:
 // handed over at every step that stands, the four adjacent 32-bit values are kept as one vector
-// by the compiler, packed and unpacked at every step.
+// by the compiler, packed and unpacked at every step. The last band's edges are not handed
+// over at all: only the drawing moves them on, in the state's copy, which keeps them.
 inline void HandOverStep(state::RoadWalkValues& to, const state::RoadWalkValues& from) {
   to.RoadDepth = from.RoadDepth;
   to.WalkOffset = from.WalkOffset;
   to.WalkLateral = from.WalkLateral;
   to.CoveredTop = from.CoveredTop;
-  to.PrevLeft = from.PrevLeft;
-  to.PrevRight = from.PrevRight;
 }
 
 // All of them, at the end of the walk.
@@ -84,12 +83,11 @@ inline void HandOverWalk(state::RoadWalkValues& to, const state::RoadWalkValues&
   to.WalkRise = from.WalkRise;
 }
 
-// The walk values that drawing road moves on, the covered rows and the last band's edges, taken
-// back into a walk's local copy after the drawing.
+// The covered rows, which drawing road moves on, taken back into a walk's local copy after the
+// drawing. (Taking back the band's edges too, the compiler loads the two 16-bit values as one,
+// which must wait for the drawing's two stores to leave for the cache.)
 inline void TakeBackCover(state::RoadWalkValues& to, const state::RoadWalkValues& from) {
   to.CoveredTop = from.CoveredTop;
-  to.PrevLeft = from.PrevLeft;
-  to.PrevRight = from.PrevRight;
 }
 
 // The current step's left road edge column.

@@ -1,7 +1,9 @@
 // The road walk: its start values, its projection and where it ends.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "RenderWorld.h"
@@ -10,6 +12,7 @@
 #include "render/RenderView.h"
 #include "render/RoadDrawing.h"
 #include "render/RoadWalk.h"
+#include "render/RoadWalkLanes.h"
 #include "render/Scenery.h"
 #include "render/SpriteList.h"
 #include "sim/TrackStep.h"
@@ -249,35 +252,50 @@ void PlainMirrorWalk(RenderWorld& world) {
   }
 }
 
+// Roads that bend and climb, through a tunnel, across the line (both walks, even offsets and
+// odd) and in a pack of cars. Where the processor has the lanes, the walks take eight steps at a
+// time: these roads have standing steps at every lane of the eight, and walks that end among
+// them.
+struct WalkCase {
+  const char* Name;
+  std::uint16_t TrackPos;
+  int LowestRise;  // the rise steps are drawn from LowestRise..LowestRise + 6
+};
+
+constexpr std::array<WalkCase, 7> kWalkCases = {{{"bends and hills", 2048, -3},
+                                                 {"ending in a tunnel", 3100, -3},
+                                                 {"through a tunnel", 3900, -3},
+                                                 {"across the line", 16000, -3},
+                                                 {"climbing out of sight", 9000, -6},
+                                                 {"odd offsets across the line", 16001, -3},
+                                                 {"mirror across the line", 600, -3}}};
+
+std::unique_ptr<RenderWorld> MakeCaseWorld(const WalkCase& c) {
+  auto world = MakeWorld();
+  std::uint32_t random = c.TrackPos;
+  for (int offset = 0; offset < 16384; offset += 2) {
+    random = random * 1103515245u + 12345u;
+    const int turn = static_cast<int>((random >> 16) % 9) - 4;
+    const int rise = static_cast<int>((random >> 8) % 7) + c.LowestRise;
+    world->SetStepWord(static_cast<std::uint16_t>(offset),
+                       static_cast<std::uint16_t>((rise & 0xFF) << 8 | (turn & 0xFF)));
+  }
+  world->Cars[0].TrackPos = c.TrackPos;
+  world->Cars[0].Drift = 3000;
+  world->Cars[0].SinkRate = -2000;
+  for (int j = 1; j < state::kCarCount; ++j) {
+    world->Cars[j].TrackPos = static_cast<std::uint16_t>((c.TrackPos + 40 * j - 200) & 0x3FFF);
+    world->Cars[j].Lateral = static_cast<std::int16_t>(-900 + 150 * j);
+  }
+  return world;
+}
+
 // The walks keep their values in locals and hand them to the state only where they are read:
-// they end with the state holding what a plain walk leaves, the same sprites recorded, on roads
-// that bend and climb, through a tunnel, across the line and in a pack of cars.
+// they end with the state holding what a plain walk leaves, the same sprites recorded.
 TEST(RoadWalk, BothWalksLeaveTheValuesOfAPlainWalk) {
-  struct Case {
-    const char* Name;
-    std::uint16_t TrackPos;
-    int LowestRise;  // the rise steps are drawn from LowestRise..LowestRise + 6
-  };
-  for (const Case& c : {Case{"bends and hills", 2048, -3}, Case{"ending in a tunnel", 3100, -3},
-                        Case{"through a tunnel", 3900, -3}, Case{"across the line", 16000, -3},
-                        Case{"climbing out of sight", 9000, -6}}) {
+  for (const WalkCase& c : kWalkCases) {
     SCOPED_TRACE(c.Name);
-    auto world = MakeWorld();
-    std::uint32_t random = c.TrackPos;
-    for (int offset = 0; offset < 16384; offset += 2) {
-      random = random * 1103515245u + 12345u;
-      const int turn = static_cast<int>((random >> 16) % 9) - 4;
-      const int rise = static_cast<int>((random >> 8) % 7) + c.LowestRise;
-      world->SetStepWord(static_cast<std::uint16_t>(offset),
-                         static_cast<std::uint16_t>((rise & 0xFF) << 8 | (turn & 0xFF)));
-    }
-    world->Cars[0].TrackPos = c.TrackPos;
-    world->Cars[0].Drift = 3000;
-    world->Cars[0].SinkRate = -2000;
-    for (int j = 1; j < state::kCarCount; ++j) {
-      world->Cars[j].TrackPos = static_cast<std::uint16_t>((c.TrackPos + 40 * j - 200) & 0x3FFF);
-      world->Cars[j].Lateral = static_cast<std::int16_t>(-900 + 150 * j);
-    }
+    auto world = MakeCaseWorld(c);
     auto plain = std::make_unique<RenderWorld>(*world);
 
     ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 5);
@@ -310,6 +328,50 @@ TEST(RoadWalk, BothWalksLeaveTheValuesOfAPlainWalk) {
           << "mirror entry " << i;
     }
   }
+}
+
+// The walks eight steps at a time in lanes and one step at a time draw the same frame, view and
+// mirror, and leave the same state, textured and not.
+TEST(RoadWalk, LanesAndPlainStepsDrawTheSameFrames) {
+  for (const WalkCase& c : kWalkCases) {
+    for (const bool textured : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.Name << (textured ? ", textured" : ""));
+      auto lanes = MakeCaseWorld(c);
+      lanes->State.RoadTextureOption = textured ? 1 : 0;
+      auto plain = std::make_unique<RenderWorld>(*lanes);
+      for (RenderWorld* world : {lanes.get(), plain.get()}) {
+        UseWalkLanes(world == lanes.get());
+        ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 5);
+        RenderMirror(world->State, world->Cars, world->Track, world->Images());
+      }
+      UseWalkLanes(true);
+      EXPECT_TRUE(lanes->BackBuffer == plain->BackBuffer);
+      EXPECT_TRUE(lanes->Screen == plain->Screen);
+      ExpectSameWalkValues(lanes->State.RoadWalk, plain->State.RoadWalk);
+      EXPECT_EQ(lanes->State.StepInTunnel, plain->State.StepInTunnel);
+      EXPECT_EQ(lanes->State.NextSliceOffset, plain->State.NextSliceOffset);
+      EXPECT_EQ(lanes->State.TunnelMouth.Top, plain->State.TunnelMouth.Top);
+    }
+  }
+}
+
+// A walk that ends one step out of a tunnel: the eye far below the road and rising, the rows
+// above the screen at the tunnel's exit (4400, which records) and the step after (4402, bare),
+// then row 19 at 4404, which ends the walk. The step out of the tunnel was the last to say.
+TEST(RoadWalk, WalkEndingJustOutOfATunnelLeavesTheStepOutside) {
+  auto world = MakeWorld();
+  world->Cars[0].TrackPos = 4396;
+  world->Cars[0].Height = -899 * 65536;
+  world->Cars[0].SinkRate = -130 * 65536;
+  world->ParkOtherCars(0);
+  auto plain = std::make_unique<RenderWorld>(*world);
+  ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 0);
+  PlainViewWalk(*plain, 0);
+  EXPECT_EQ(plain->State.RoadWalk.RoadDepth, 11);
+  EXPECT_EQ(plain->State.RoadWalk.WalkOffset, 4404);
+  EXPECT_EQ(plain->State.StepInTunnel, 0);
+  ExpectSameWalkValues(world->State.RoadWalk, plain->State.RoadWalk);
+  EXPECT_EQ(world->State.StepInTunnel, plain->State.StepInTunnel);
 }
 
 // The walks' projection without a division lands on the divided quotient at every depth, for

@@ -1,0 +1,186 @@
+// Eight steps of a road walk at once, in the 32-bit and 16-bit lanes of AVX2 registers: their
+// bends summed, their rows projected, and the lanes picked out that stand, so that the walks
+// take only those one by one and pass over the bare ones, where nothing is recorded and nothing
+// drawn, by the sums. Only on x86-64.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "render/Projection.h"
+#include "resources/Buffers.h"
+#include "sim/TrackStep.h"
+#include "state/RenderFields.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace render {
+
+// True when the walks take their steps eight at a time in lanes: on an x86-64 processor with
+// AVX2 (looked for once), unless turned off by UseWalkLanes, as the tests do to compare the two.
+bool WalkLanesInUse();
+void UseWalkLanes(bool use);
+
+#if defined(__x86_64__)
+
+inline constexpr int kLaneSteps = 8;
+
+// The reciprocals of ProjectAt in 32 bits, for the depths 2..600 the lanes project (depth 1's,
+// 2^32, needs 33 bits; no walk projects it in lanes).
+inline constexpr auto kLaneReciprocals = [] {
+  std::array<std::uint32_t, kFarthestDepth + 1> reciprocals{};
+  for (std::size_t depth = 2; depth < reciprocals.size(); ++depth) {
+    reciprocals[depth] = static_cast<std::uint32_t>(kDepthReciprocals[depth]);
+  }
+  return reciprocals;
+}();
+
+// The bends of eight steps, summed from the first step to each: 16-bit lane k of Once's low and
+// high half is the sum of the turn and rise steps of steps 1..k+1, and lane k of Twice's halves
+// the sum of those sums. From them the walk's four values after any of the eight steps follow
+// without the steps between: after k steps the turn rate has moved on by 4096 x the turn sum
+// of k steps, and the lateral position by k x the turn rate before the first step plus 4096 x
+// the sum of sums; the rise rate and height alike. The sums are exact in 16 bits (eight steps
+// of -128..127 sum within +-1024, their sums within +-4608), and the walk's values wrap modulo
+// 2^32 at every step, so adding the sums wraps to the same.
+struct BendSums {
+  __m256i Once;
+  __m256i Twice;
+};
+
+// Each 16-bit lane plus the lanes below it in its half of the register.
+__attribute__((target("avx2"))) inline __m256i SummedUpEachHalf(__m256i lanes) {
+  lanes = _mm256_add_epi16(lanes, _mm256_slli_si256(lanes, 2));
+  lanes = _mm256_add_epi16(lanes, _mm256_slli_si256(lanes, 4));
+  return _mm256_add_epi16(lanes, _mm256_slli_si256(lanes, 8));
+}
+
+// Sums the bends of eight step words, the first step's word in the lowest lane.
+__attribute__((target("avx2"))) inline BendSums SumBends(__m128i words) {
+  const __m128i turns = _mm_srai_epi16(_mm_slli_epi16(words, 8), 8);
+  const __m128i rises = _mm_srai_epi16(words, 8);
+  const __m256i once = SummedUpEachHalf(_mm256_set_m128i(rises, turns));
+  return {once, SummedUpEachHalf(once)};
+}
+
+// The eight step words from a byte offset on, the way the view walks (offsets rising), or
+// toward it, the way the mirror walks (offsets falling), each ordered first step lowest. The
+// offsets are the steps' own, none wrapping round the ring.
+__attribute__((target("avx2"))) inline __m128i WordsAhead(const resources::TrackProfile& track,
+                                                          std::uint16_t firstOffset) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(track.data() + firstOffset));
+}
+__attribute__((target("avx2"))) inline __m128i WordsBehind(const resources::TrackProfile& track,
+                                                           std::uint16_t firstOffset) {
+  const __m128i lastFirst = _mm_loadu_si128(
+      reinterpret_cast<const __m128i*>(track.data() + firstOffset - 2 * (kLaneSteps - 1)));
+  return _mm_shuffle_epi8(lastFirst,
+                          _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
+}
+
+// Moves the walk's turn rate, lateral position, rise rate and height on by `steps` (1..8) of
+// the summed steps, as FollowStepWord at each would. All eight are taken from the registers,
+// so that the next eight's values need not wait for a store; fewer, from memory.
+__attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& walk,
+                                                         const BendSums& sums, int steps) {
+  std::int32_t turn = 0;
+  std::int32_t twiceTurn = 0;
+  std::int32_t rise = 0;
+  std::int32_t twiceRise = 0;
+  if (steps == kLaneSteps) {
+    turn = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1));
+    rise = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1));
+    twiceTurn = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1));
+    twiceRise = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1));
+  } else {
+    alignas(32) std::array<std::int16_t, 2 * kLaneSteps> once{};
+    alignas(32) std::array<std::int16_t, 2 * kLaneSteps> twice{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(once.data()), sums.Once);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(twice.data()), sums.Twice);
+    turn = once[steps - 1];
+    rise = once[kLaneSteps + steps - 1];
+    twiceTurn = twice[steps - 1];
+    twiceRise = twice[kLaneSteps + steps - 1];
+  }
+  const auto scaled = [](std::int32_t sum) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) * 4096u);
+  };
+  const auto times = [steps](std::int32_t rate) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(steps) *
+                                     static_cast<std::uint32_t>(rate));
+  };
+  walk.WalkLateral = platform::WrapAdd32(
+      platform::WrapAdd32(walk.WalkLateral, times(walk.WalkTurn)), scaled(twiceTurn));
+  walk.WalkTurn = platform::WrapAdd32(walk.WalkTurn, scaled(turn));
+  walk.WalkHeight = platform::WrapAdd32(platform::WrapAdd32(walk.WalkHeight, times(walk.WalkRise)),
+                                        scaled(twiceRise));
+  walk.WalkRise = platform::WrapAdd32(walk.WalkRise, scaled(rise));
+}
+
+// The road's screen rows at the eight steps, ProjectAt of the height after each at the depths
+// firstDepth.. (2..600 all), taken unsigned in 32-bit lanes. The height after step k + 1 is
+// that before the first step plus k + 1 times the rise rate plus 4096 x TwiceRise[k]. The
+// projection is ProjectAt's in lanes: the magnitude times 6 in 64 bits, shifted down by 16,
+// times the depth's reciprocal in 64 bits, shifted down by 32, given the distance's sign; the
+// even and the odd lanes multiplied apart, as the 64-bit products need two lanes each.
+__attribute__((target("avx2"))) inline __m256i ProjectedRows(const state::RoadWalkValues& walk,
+                                                             const BendSums& sums,
+                                                             std::uint16_t firstDepth, int origin) {
+  const __m256i twiceRise =
+      _mm256_slli_epi32(_mm256_cvtepi16_epi32(_mm256_extracti128_si256(sums.Twice, 1)), 12);
+  const __m256i rates = _mm256_mullo_epi32(_mm256_set1_epi32(walk.WalkRise),
+                                           _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
+  const __m256i heights =
+      _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(walk.WalkHeight), rates), twiceRise);
+  const __m256i magnitudes = _mm256_abs_epi32(heights);
+  const __m256i reciprocals =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneReciprocals.data() + firstDepth));
+  const __m256i six = _mm256_set1_epi32(6);
+  const auto quotients = [six](__m256i magnitude, __m256i reciprocal)
+      __attribute__((target("avx2"))) {
+    const __m256i shifted = _mm256_srli_epi64(_mm256_mul_epu32(magnitude, six), 16);
+    return _mm256_mul_epu32(shifted, reciprocal);
+  };
+  const __m256i even = quotients(magnitudes, reciprocals);
+  const __m256i odd =
+      quotients(_mm256_srli_epi64(magnitudes, 32), _mm256_srli_epi64(reciprocals, 32));
+  const __m256i quotient = _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+  const __m256i projected =
+      _mm256_add_epi32(_mm256_sign_epi32(quotient, heights), _mm256_set1_epi32(origin));
+  return _mm256_and_si256(projected, _mm256_set1_epi32(0xFFFF));
+}
+
+// One bit a lane, lane 0 lowest, from lanes of all ones or all zeros: 32-bit lanes, or 16-bit.
+__attribute__((target("avx2"))) inline unsigned LaneBits(__m256i lanes) {
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+}
+__attribute__((target("avx2"))) inline unsigned LaneBits(__m128i lanes) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128())));
+}
+
+// The lanes of rows, taken unsigned, above the covered rows.
+__attribute__((target("avx2"))) inline __m256i RowsAbove(__m256i rows, std::uint16_t coveredTop) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(coveredTop), rows);
+}
+
+// The eight steps' offsets in 16-bit lanes, from the first step's on by `stride` a step.
+__attribute__((target("avx2"))) inline __m128i LaneOffsets(std::uint16_t firstOffset, int stride) {
+  const auto s = static_cast<std::int16_t>(stride);
+  return _mm_add_epi16(
+      _mm_set1_epi16(static_cast<std::int16_t>(firstOffset)),
+      _mm_setr_epi16(0, s, static_cast<std::int16_t>(2 * s), static_cast<std::int16_t>(3 * s),
+                     static_cast<std::int16_t>(4 * s), static_cast<std::int16_t>(5 * s),
+                     static_cast<std::int16_t>(6 * s), static_cast<std::int16_t>(7 * s)));
+}
+
+// The lanes of offsets equal to `at`.
+__attribute__((target("avx2"))) inline __m128i OffsetsAt(__m128i offsets, std::uint16_t at) {
+  return _mm_cmpeq_epi16(offsets, _mm_set1_epi16(static_cast<std::int16_t>(at)));
+}
+
+#endif
+
+}  // namespace render
