@@ -106,6 +106,15 @@ void GatherOnto(const std::uint8_t* from, Position step, int width, std::uint8_t
     }
     std::memcpy(to + j, &word, sizeof word);
   }
+  if (!kTransparent && j < width && width >= 8) {
+    // The last pixels as one more word ending at the span's end: storing a pixel twice with
+    // its own value changes nothing, and the tail's count, which changes from span to span,
+    // would guess wrong.
+    Position last = static_cast<Position>(width - 8) * step;
+    const std::uint64_t word = GatherWord<kFractionBits>(from, last, step);
+    std::memcpy(to + width - 8, &word, sizeof word);
+    return;
+  }
   for (; j < width; ++j) {
     const std::uint8_t pixel = from[position >> kFractionBits];
     to[j] = !kTransparent || pixel != 0 ? pixel : to[j];
