@@ -65,8 +65,7 @@ void FillBlock(platform::Image& image, int x, int width, int first, int count,
   const int top = std::max(first, 0);
   const int bottom = std::min(first + count - 1, platform::kImageHeight - 1);
   for (int row = top; row <= bottom; ++row) {
-    std::memset(image.data() + platform::PixelOffset(left, row), colour,
-                static_cast<std::size_t>(right - left + 1));
+    platform::FillPixels(image.data() + platform::PixelOffset(left, row), right - left + 1, colour);
   }
 }
 
@@ -314,7 +313,8 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   }
   for (int row = kMirrorTop; row <= kMirrorBottom; ++row) {
     const std::size_t at = platform::PixelOffset(kMirrorLeft, row);
-    std::memcpy(images.Screen.data() + at, image.data() + at, kMirrorRight - kMirrorLeft + 1);
+    platform::CopyPixels(images.Screen.data() + at, image.data() + at,
+                         kMirrorRight - kMirrorLeft + 1);
   }
 }
 
