@@ -57,26 +57,22 @@ inline void StandAtStep(state::GameState& state, state::RoadWalkValues& walk,
 
 #if defined(__x86_64__)
 
-// IsMarkedOffset in the lanes of eight offsets.
-__attribute__((target("avx2"))) __m128i MarkedOffsets(const state::GameState& state,
-                                                      __m128i offsets) {
+// IsMarkedOffset in the lanes of eight offsets, but for the next car slice, which a standing
+// step may move on: LaneAtOffset finds its lane.
+__attribute__((target("avx2"))) __m128i FixedMarkedOffsets(__m128i offsets) {
   const __m128i ends =
       _mm_or_si128(_mm_or_si128(OffsetsAt(offsets, 4000), OffsetsAt(offsets, 4400)),
                    _mm_or_si128(OffsetsAt(offsets, 11000), OffsetsAt(offsets, 11200)));
   const __m128i objects = OffsetsAt(_mm_and_si128(offsets, _mm_set1_epi16(0x7F)), 0);
   const __m128i line = _mm_cmpgt_epi16(_mm_set1_epi16(17), offsets);
-  return _mm_or_si128(_mm_or_si128(ends, objects),
-                      _mm_or_si128(line, OffsetsAt(offsets, state.NextSliceOffset)));
+  return _mm_or_si128(_mm_or_si128(ends, objects), line);
 }
 
-// The lanes of the eight steps from `first` that stand or end the walk: a marked offset, or
-// the row, taken unsigned, above the covered rows or in rows 0..49.
-__attribute__((target("avx2"))) inline unsigned StandingLanes(const state::GameState& state,
-                                                              const state::RoadWalkValues& walk,
-                                                              __m256i rows, __m128i offsets) {
-  const __m256i stands = _mm256_or_si256(RowsAbove(rows, walk.CoveredTop),
-                                         _mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows));
-  return LaneBits(stands) | LaneBits(MarkedOffsets(state, offsets));
+// The lanes of the eight steps from `first` that stand or end the walk whatever the cover and
+// the next slice: a fixed marked offset, or the row, taken unsigned, in rows 0..49.
+__attribute__((target("avx2"))) inline unsigned FixedStandingLanes(__m256i rows, __m128i offsets) {
+  return LaneBits(_mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows)) |
+         LaneBits(FixedMarkedOffsets(offsets));
 }
 
 // True when the eight steps after the walk's lie within depth 600 and their offsets do not
@@ -88,12 +84,13 @@ inline bool EightStepsAhead(const state::RoadWalkValues& walk) {
 }
 
 // Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
-// stand or end the walk taken one by one, their values moved on from the first step's by the
-// summed bends; the standing lanes are found again after each, as it may draw a band or find
-// the next slice. The others are bare: they would move the walk's values on and say whether
-// the step is in a tunnel, nothing more, so the eight together move the values on by their
-// sums and the last says it. Returns false when the walk ends among them, its values moved on
-// to the step that ends it, as StepRoadWalk leaves them.
+// stand or end the walk taken one by one, each with its own row, lateral position and cover,
+// which are all the callees read of the walk's values. Which stand is known once for the eight
+// (CoversBefore), but for the next slice, which a step that finds slices moves on. The others
+// are bare: they would move the walk's values on and say whether the step is in a tunnel,
+// nothing more, so the eight together move the values on by their sums and the last says it.
+// Returns false when the walk ends among them, its values moved on to the step that ends it, as
+// StepRoadWalk leaves them.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(
     state::GameState& state, state::RoadWalkValues& walk, const state::CarTable& cars,
     const resources::TrackProfile& track, const RoadSurface& surface, const ViewImages& images,
@@ -102,31 +99,42 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(
   const BendSums sums = SumBends(WordsAhead(track, first));
   const __m256i rows =
       ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
-  const __m128i offsets = LaneOffsets(first, 2);
-  unsigned standing = StandingLanes(state, walk, rows, offsets);
-  if (standing != 0) {
-    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
-    do {
+  const unsigned fixedLanes = FixedStandingLanes(rows, LaneOffsets(first, 2));
+  const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
+  if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, walk.CoveredTop))) != 0) {
+    const __m256i covers = CoversBefore(rows, walk.CoveredTop);
+    StandingStepValues lanes;
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, sums), covers);
+    unsigned standing = fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows));
+    while (standing != 0) {
       const int lane = std::countr_zero(standing);
-      state::RoadWalkValues at = walk;
-      MoveOnBySums(at, sums, lane + 1);
-      at.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
-      at.WalkOffset = static_cast<std::uint16_t>(first + 2 * lane);
-      const auto row = static_cast<std::int16_t>(rowAt[lane]);
+      standing &= standing - 1;
+      const auto depth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
+      const auto offset = static_cast<std::uint16_t>(first + 2 * lane);
+      const auto row = static_cast<std::int16_t>(lanes.Row[lane]);
       if (row >= 0 && row <= 49) {
         if (lane > 0) {
-          state.StepInTunnel =
-              InTunnelStretch(static_cast<std::uint16_t>(at.WalkOffset - 2)) ? 1 : 0;
+          state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
         }
-        walk = at;
+        MoveOnBySums(walk, sums, lane + 1);
+        walk.RoadDepth = depth;
+        walk.WalkOffset = offset;
+        walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
         return false;
       }
-      const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(track, at.WalkOffset), row};
+      state::RoadWalkValues at = walk;
+      at.RoadDepth = depth;
+      at.WalkOffset = offset;
+      at.WalkLateral = lanes.Lateral[lane];
+      at.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
+      const bool findsSlices = offset == state.NextSliceOffset;
+      const WalkStep step{depth, offset, sim::TrackWord(track, offset), row};
       StandAtStep(state, at, cars, surface, images, slicesAhead, stepCounter, step);
-      walk.CoveredTop = at.CoveredTop;
-      standing = StandingLanes(state, walk, rows, offsets) & (~1u << lane);
-    } while (standing != 0);
+      if (findsSlices) {
+        standing |= LaneAtOffset(first, 2, state.NextSliceOffset) & (~1u << lane);
+      }
+    }
+    walk.CoveredTop = CoverAfter(rows, covers);
   }
   MoveOnBySums(walk, sums, kLaneSteps);
   walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
