@@ -83,56 +83,82 @@ inline bool EightStepsAhead(const state::RoadWalkValues& walk) {
          first + 2 * (kLaneSteps - 1) <= sim::kRingMask;
 }
 
+// What the view's walk passes to its standing steps: all but the eight's own values.
+struct ViewWalkers {
+  state::GameState& State;
+  const state::CarTable& Cars;
+  const resources::TrackProfile& Track;
+  const RoadSurface& Surface;
+  const ViewImages& Images;
+  CarSlicesAhead& SlicesAhead;
+  std::uint8_t StepCounter;
+};
+
+// The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
+// `standing`, each with its own row, lateral position and cover, which are all the callees
+// read of the walk's values; a step that finds slices may stand a later lane at the next slice.
+// Returns the lane of the step that ends the walk, kLaneSteps when none does. Apart from the
+// eight's walk, which needs none of its values kept in registers across the drawing.
+[[gnu::noinline]] int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
+                                        unsigned standing, std::uint16_t firstDepth,
+                                        std::uint16_t firstOffset) {
+  state::GameState& state = walkers.State;
+  do {
+    const int lane = std::countr_zero(standing);
+    standing &= standing - 1;
+    const auto row = static_cast<std::int16_t>(lanes.Row[lane]);
+    if (row >= 0 && row <= 49) {
+      return lane;
+    }
+    state::RoadWalkValues at;
+    at.RoadDepth = static_cast<std::uint16_t>(firstDepth + lane);
+    at.WalkOffset = static_cast<std::uint16_t>(firstOffset + 2 * lane);
+    at.WalkLateral = lanes.Lateral[lane];
+    at.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
+    const bool findsSlices = at.WalkOffset == state.NextSliceOffset;
+    const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(walkers.Track, at.WalkOffset),
+                        row};
+    StandAtStep(state, at, walkers.Cars, walkers.Surface, walkers.Images, walkers.SlicesAhead,
+                walkers.StepCounter, step);
+    if (findsSlices) {
+      standing |= LaneAtOffset(firstOffset, 2, state.NextSliceOffset) & (~1u << lane);
+    }
+  } while (standing != 0);
+  return kLaneSteps;
+}
+
 // Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
-// stand or end the walk taken one by one, each with its own row, lateral position and cover,
-// which are all the callees read of the walk's values. Which stand is known once for the eight
-// (CoversBefore), but for the next slice, which a step that finds slices moves on. The others
-// are bare: they would move the walk's values on and say whether the step is in a tunnel,
-// nothing more, so the eight together move the values on by their sums and the last says it.
-// Returns false when the walk ends among them, its values moved on to the step that ends it, as
-// StepRoadWalk leaves them.
-__attribute__((target("avx2"))) inline bool TakeEightSteps(
-    state::GameState& state, state::RoadWalkValues& walk, const state::CarTable& cars,
-    const resources::TrackProfile& track, const RoadSurface& surface, const ViewImages& images,
-    CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+// stand or end the walk taken one by one. Which stand is known once for the eight
+// (CoversBefore), but for the next slice. The others are bare: they would move the walk's
+// values on and say whether the step is in a tunnel, nothing more, so the eight together move
+// the values on by their sums and the last says it. Returns false when the walk ends among
+// them, its values moved on to the step that ends it, as StepRoadWalk leaves them.
+__attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
+                                                           state::RoadWalkValues& walk) {
+  state::GameState& state = walkers.State;
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
-  const BendSums sums = SumBends(WordsAhead(track, first));
-  const __m256i rows =
-      ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
+  const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
+  const BendSums sums = SumBends(WordsAhead(walkers.Track, first));
+  const __m256i rows = ProjectedRows(walk, sums, firstDepth, kViewHorizonRow);
   const unsigned fixedLanes = FixedStandingLanes(rows, LaneOffsets(first, 2));
   const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
   if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, walk.CoveredTop))) != 0) {
     const __m256i covers = CoversBefore(rows, walk.CoveredTop);
     StandingStepValues lanes;
     StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, sums), covers);
-    unsigned standing = fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows));
-    while (standing != 0) {
-      const int lane = std::countr_zero(standing);
-      standing &= standing - 1;
-      const auto depth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
-      const auto offset = static_cast<std::uint16_t>(first + 2 * lane);
-      const auto row = static_cast<std::int16_t>(lanes.Row[lane]);
-      if (row >= 0 && row <= 49) {
-        if (lane > 0) {
-          state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
-        }
-        MoveOnBySums(walk, sums, lane + 1);
-        walk.RoadDepth = depth;
-        walk.WalkOffset = offset;
-        walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
-        return false;
+    const int end = TakeStandingSteps(
+        walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+        firstDepth, first);
+    if (end < kLaneSteps) {
+      const auto offset = static_cast<std::uint16_t>(first + 2 * end);
+      if (end > 0) {
+        state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
       }
-      state::RoadWalkValues at = walk;
-      at.RoadDepth = depth;
-      at.WalkOffset = offset;
-      at.WalkLateral = lanes.Lateral[lane];
-      at.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
-      const bool findsSlices = offset == state.NextSliceOffset;
-      const WalkStep step{depth, offset, sim::TrackWord(track, offset), row};
-      StandAtStep(state, at, cars, surface, images, slicesAhead, stepCounter, step);
-      if (findsSlices) {
-        standing |= LaneAtOffset(first, 2, state.NextSliceOffset) & (~1u << lane);
-      }
+      MoveOnBySums(walk, sums, end + 1);
+      walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
+      walk.WalkOffset = offset;
+      walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
+      return false;
     }
     walk.CoveredTop = CoverAfter(rows, covers);
   }
@@ -149,11 +175,12 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
   while (true) {
     if (EightStepsAhead(walk)) {
-      if (!TakeEightSteps(state, walk, cars, track, surface, images, slicesAhead, stepCounter)) {
+      if (!TakeEightSteps(walkers, walk)) {
         break;
       }
       continue;
