@@ -127,25 +127,47 @@ struct ViewWalkers {
   return kLaneSteps;
 }
 
-// Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
-// stand or end the walk taken one by one. Which stand is known once for the eight
+// The eight steps after the walk's, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
+    const resources::TrackProfile& track, const state::RoadWalkValues& walk) {
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  const BendSums sums = SumBends(WordsAhead(track, first));
+  return {sums, ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
+                              kViewHorizonRow)};
+}
+
+// The walk's values after the eight steps, but for the cover.
+__attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
+    const state::RoadWalkValues& walk, const BendSums& sums) {
+  state::RoadWalkValues after = walk;
+  MoveOnBySums(after, sums, kLaneSteps);
+  after.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
+  after.WalkOffset =
+      static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
+  return after;
+}
+
+// Eight of the walk's steps at once, projected, and `after` the values they lead to: only the
+// steps that stand or end the walk taken one by one. Which stand is known once for the eight
 // (CoversBefore), but for the next slice. The others are bare: they would move the walk's
 // values on and say whether the step is in a tunnel, nothing more, so the eight together move
 // the values on by their sums and the last says it. Returns false when the walk ends among
 // them, its values moved on to the step that ends it, as StepRoadWalk leaves them.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
-                                                           state::RoadWalkValues& walk) {
+                                                           state::RoadWalkValues& walk,
+                                                           const ProjectedSteps& eight,
+                                                           const state::RoadWalkValues& after) {
   state::GameState& state = walkers.State;
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
-  const BendSums sums = SumBends(WordsAhead(walkers.Track, first));
-  const __m256i rows = ProjectedRows(walk, sums, firstDepth, kViewHorizonRow);
+  const __m256i rows = eight.Rows;
   const unsigned fixedLanes = FixedStandingLanes(rows, LaneOffsets(first, 2));
   const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
-  if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, walk.CoveredTop))) != 0) {
-    const __m256i covers = CoversBefore(rows, walk.CoveredTop);
+  std::uint16_t coveredTop = walk.CoveredTop;
+  if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
+    const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
-    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, sums), covers);
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
     const int end = TakeStandingSteps(
         walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
         firstDepth, first);
@@ -154,23 +176,22 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
       if (end > 0) {
         state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
       }
-      MoveOnBySums(walk, sums, end + 1);
+      MoveOnBySums(walk, eight.Sums, end + 1);
       walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
       walk.WalkOffset = offset;
       walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
       return false;
     }
-    walk.CoveredTop = CoverAfter(rows, covers);
+    coveredTop = CoverAfter(rows, covers);
   }
-  MoveOnBySums(walk, sums, kLaneSteps);
-  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
-  walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * (kLaneSteps - 1));
+  walk = after;
+  walk.CoveredTop = coveredTop;
   state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
   return true;
 }
 
 // WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
-// offsets wrap round the ring.
+// offsets wrap round the ring; each eight projected before the eight before them are taken.
 __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
@@ -178,11 +199,20 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
   const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
+  bool projected = false;
+  ProjectedSteps eight{};
   while (true) {
     if (EightStepsAhead(walk)) {
-      if (!TakeEightSteps(walkers, walk)) {
+      if (!projected) {
+        eight = ProjectEightAhead(track, walk);
+      }
+      const state::RoadWalkValues after = MovedOnByEight(walk, eight.Sums);
+      projected = EightStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightAhead(track, after) : eight;
+      if (!TakeEightSteps(walkers, walk, eight, after)) {
         break;
       }
+      eight = next;
       continue;
     }
     if (!StepRoadWalk(walk, track, step)) {

@@ -81,6 +81,14 @@ __attribute__((target("avx2"))) inline __m128i WordsBehind(const resources::Trac
                           _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
 }
 
+// Eight steps summed and their rows projected, ahead of taking them: the walks project the next
+// eight from the values after these before taking these, so that the next eight's rows are
+// under way while these draw, and a wrong guess about whether any of them stand costs little.
+struct ProjectedSteps {
+  BendSums Sums;
+  __m256i Rows;
+};
+
 // Moves the walk's turn rate, lateral position, rise rate and height on by `steps` (1..8) of
 // the summed steps, as FollowStepWord at each would. All eight are taken from the registers,
 // so that the next eight's values need not wait for a store; fewer, from memory.
