@@ -228,34 +228,58 @@ inline void TakeMirrorStep(state::GameState& state, MirrorWalk& at, const state:
   } while (standing != 0);
 }
 
-// Eight of the mirror's steps at once: their rows projected in lanes, and only the steps that
-// stand, where a car slice lies or the row lies above those drawn, taken one by one. Which stand
-// is known once for the eight (CoversBefore), but for the next slice. The others are bare: they
-// would move the walk's values on and nothing more, so the eight together move them on by
-// their sums.
-__attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
-    state::GameState& state, MirrorWalk& at, const state::CarTable& cars, std::uint16_t viewedIndex,
-    const resources::TrackProfile& track, const RoadSurface& surface, platform::Image& image) {
+// True when the eight steps from the walk's depth and offset lie within depth 600 and their
+// offsets do not wrap round the ring.
+inline bool EightMirrorStepsAhead(const MirrorWalk& at) {
+  return at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1);
+}
+
+// The eight steps from the walk's depth and offset, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
+    const resources::TrackProfile& track, const MirrorWalk& at) {
   const BendSums sums = SumBends(WordsBehind(track, at.Offset));
-  const __m256i rows = ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow);
+  return {sums, ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow)};
+}
+
+// The walk after the eight steps, but for the cover.
+__attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWalk& at,
+                                                                 const BendSums& sums) {
+  MirrorWalk after = at;
+  MoveOnBySums(after.Values, sums, kLaneSteps);
+  after.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
+  after.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
+  after.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
+  after.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
+  return after;
+}
+
+// Eight of the mirror's steps at once, projected, and `after` the walk they lead to: only the
+// steps that stand, where a car slice lies or the row lies above those drawn, taken one by one.
+// Which stand is known once for the eight (CoversBefore), but for the next slice. The others
+// are bare: they would move the walk's values on and nothing more, so the eight together move
+// them on by their sums.
+__attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
+    state::GameState& state, MirrorWalk& at, const ProjectedSteps& eight, const MirrorWalk& after,
+    const state::CarTable& cars, std::uint16_t viewedIndex, const RoadSurface& surface,
+    platform::Image& image) {
+  const __m256i rows = eight.Rows;
   const unsigned sliceLane = LaneAtOffset(at.Offset, -2, state.NextSliceOffset);
-  if ((sliceLane | LaneBits(RowsAbove(rows, at.Values.CoveredTop))) != 0) [[unlikely]] {
-    const __m256i covers = CoversBefore(rows, at.Values.CoveredTop);
+  std::uint16_t coveredTop = at.Values.CoveredTop;
+  if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) [[unlikely]] {
+    const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
-    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, sums), covers);
-    at.Values.CoveredTop = CoverAfter(rows, covers);
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
+    coveredTop = CoverAfter(rows, covers);
     TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
                             at.Depth, at.Offset, cars, viewedIndex, surface, image);
   }
-  MoveOnBySums(at.Values, sums, kLaneSteps);
-  at.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
-  at.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
-  at.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
-  at.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
+  at = after;
+  at.Values.CoveredTop = coveredTop;
 }
 
 // The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
-// their offsets wrap round the ring.
+// their offsets wrap round the ring; each eight projected before the eight before them are
+// taken.
 __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
                                                        const state::CarTable& cars,
                                                        std::uint16_t viewedIndex,
@@ -263,9 +287,18 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
                                                        const RoadSurface& surface,
                                                        platform::Image& image) {
   MirrorWalk at = walker;
+  bool projected = false;
+  ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    if (at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1)) {
-      TakeEightMirrorSteps(state, at, cars, viewedIndex, track, surface, image);
+    if (EightMirrorStepsAhead(at)) {
+      if (!projected) {
+        eight = ProjectEightBehind(track, at);
+      }
+      const MirrorWalk after = MovedOnByEight(at, eight.Sums);
+      projected = EightMirrorStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightBehind(track, after) : eight;
+      TakeEightMirrorSteps(state, at, eight, after, cars, viewedIndex, surface, image);
+      eight = next;
     } else {
       TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
     }
