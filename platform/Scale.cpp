@@ -538,6 +538,18 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
     });
     return true;
   }
+  if (NarrowShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const NarrowShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+      if (from(sourceRow) + span.SourceReach() <= kImageBytes &&
+          PixelOffset(columns.Left, row) + NarrowShuffledSpan::kRowReach <= kImageBytes) {
+        span.LayOnto(source.data() + from(sourceRow), to(row));
+      } else {
+        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      }
+    });
+    return true;
+  }
   if (columns.Width <= NarrowSpan::kWidest) {
     const NarrowSpan span(scaler.Step(), fractionBits, columns.Width);
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
