@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Draw.h"
+
 namespace render {
 
 namespace {
@@ -30,8 +32,7 @@ void FillBlock(platform::Image& image, int x1, int x2, int y1, int y2) {
     return;
   }
   for (int y = y1; y <= y2; ++y) {
-    std::memset(image.data() + platform::PixelOffset(x1, y), kTunnelColour,
-                static_cast<std::size_t>(x2 - x1 + 1));
+    platform::FillPixels(image.data() + platform::PixelOffset(x1, y), x2 - x1 + 1, kTunnelColour);
   }
 }
 
