@@ -25,6 +25,36 @@ void TimerService(Pc& pc, void* context) {
   pc.Out(kPortPic, kEndOfInterrupt);
 }
 
+std::int64_t TimerServiceRepeated(Pc& pc, void* context, std::int64_t due) {
+  auto& fields = *static_cast<ServiceFields*>(context);
+  std::int64_t ran = 0;
+  while (ran < due) {
+    // The interrupt that wraps SubTick is this many on; those before it only count.
+    const int toWrap = 256 - fields.SubTick;
+    if (due - ran < toWrap) {
+      fields.SubTick = static_cast<std::uint8_t>(fields.SubTick + (due - ran));
+      ran = due;
+      break;
+    }
+    const bool chains = static_cast<std::uint8_t>(fields.ChainCounter + 1) % 4 == 0 &&
+                        fields.SavedTimerVector.Handler != nullptr;
+    if (chains) {
+      // Up to the one that runs the old handler, which is the handler's to deliver.
+      fields.SubTick = 255;
+      ran += toWrap - 1;
+      break;
+    }
+    fields.SubTick = 0;
+    ++fields.FrameTick;
+    ++fields.ChainCounter;
+    ran += toWrap;
+  }
+  for (std::int64_t k = 0; k < ran; ++k) {
+    pc.Out(kPortPic, kEndOfInterrupt);
+  }
+  return ran;
+}
+
 void KeyboardService(Pc& pc, void* context) {
   auto& fields = *static_cast<ServiceFields*>(context);
   const std::uint8_t byte = pc.In(kPortKeyboardData);
@@ -46,7 +76,7 @@ void InstallKeyboardService(Pc& pc, ServiceFields& fields) {
 void InstallTimerService(Pc& pc, ServiceFields& fields) {
   pc.DisableInterrupts();
   fields.SavedTimerVector = pc.GetVector(kTimerInterrupt);
-  pc.SetVector(kTimerInterrupt, {&TimerService, &fields});
+  pc.SetVector(kTimerInterrupt, {&TimerService, &fields, &TimerServiceRepeated});
   pc.Out(kPortPitControl, kChannel0Mode3);
   pc.Out(kPortPit0, kFastTimerDivisor & 0xFF);
   pc.Out(kPortPit0, kFastTimerDivisor >> 8);

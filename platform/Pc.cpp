@@ -97,9 +97,18 @@ void Pc::RunTimerInterrupts(std::int64_t pitTicksDue) {
     return;
   }
   while (pitTicksIntoPeriod_ >= divisor) {
+    const InterruptVector vector = vectors_[kTimerInterrupt];
+    if (vector.Repeated != nullptr) {
+      const std::int64_t ran =
+          vector.Repeated(*this, vector.Context, pitTicksIntoPeriod_ / divisor);
+      pitTicksIntoPeriod_ -= ran * divisor;
+      deliveredSinceVectorSet_ += static_cast<std::uint32_t>(ran);
+      if (pitTicksIntoPeriod_ < divisor) {
+        return;
+      }
+    }
     pitTicksIntoPeriod_ -= divisor;
     ++deliveredSinceVectorSet_;
-    const InterruptVector vector = vectors_[kTimerInterrupt];
     if (vector.Handler != nullptr) {
       vector.Handler(*this, vector.Context);
     }

@@ -15,10 +15,16 @@
 namespace platform {
 
 // An interrupt vector: the handler the interrupt runs, with the context it was installed with.
+// A timer handler may come with a repeated form: given how many interrupts fell due at once, it
+// runs the first of them one after another as the handler would, up to but not including any
+// that would do more than keep its own counts, and says how many it ran; the model delivers the
+// next through the handler. Several hundred fall due between two poll points of a race frame,
+// and one call for them costs far less than a call each.
 class Pc;
 struct InterruptVector {
   void (*Handler)(Pc& pc, void* context) = nullptr;
   void* Context = nullptr;
+  std::int64_t (*Repeated)(Pc& pc, void* context, std::int64_t due) = nullptr;
 };
 
 inline constexpr std::uint8_t kTimerInterrupt = 0x08;

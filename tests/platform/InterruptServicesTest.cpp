@@ -1,6 +1,9 @@
 // The timer and keyboard services as the PC model delivers their interrupts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/InterruptServices.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -40,6 +43,41 @@ TEST(TimerService, RunsThePreviousHandlerOnceIn1024) {
     }
   }
   EXPECT_EQ(chainedAt, (std::vector<int>{1024, 2048, 3072, 4096}));
+}
+
+// The model hands the interrupts that fall due together to the service's repeated form: from
+// any count the service may stand at, and over waits short and long (a few interrupts, about a
+// FrameTick, several old-handler periods), the counts and the old handler's ticks come out as
+// with the interrupts delivered one by one.
+TEST(TimerService, InterruptsDeliveredTogetherCountAsOneByOne) {
+  struct Start {
+    std::uint8_t SubTick;
+    std::uint8_t ChainCounter;
+  };
+  for (const Start start : {Start{0, 0}, Start{255, 3}, Start{200, 2}, Start{1, 255}}) {
+    for (const std::int64_t waitNs : {200'000, 23'000'000, 97'000'000, 310'000'000}) {
+      Machine together;
+      Machine oneByOne;
+      platform::InstallTimerService(together.pc, together.fields);
+      platform::InstallTimerService(oneByOne.pc, oneByOne.fields);
+      oneByOne.pc.SetVector(platform::kTimerInterrupt, {&platform::TimerService, &oneByOne.fields});
+      for (Machine* m : {&together, &oneByOne}) {
+        m->fields.SubTick = start.SubTick;
+        m->fields.ChainCounter = start.ChainCounter;
+      }
+      for (int wait = 0; wait < 6; ++wait) {
+        together.pc.Spend(waitNs);
+        oneByOne.pc.Spend(waitNs);
+        const auto counts = [](const Machine& m) {
+          return std::vector<std::uint32_t>{m.fields.SubTick, m.fields.FrameTick,
+                                            m.fields.ChainCounter, m.pc.BiosTimerTicks()};
+        };
+        ASSERT_EQ(counts(together), counts(oneByOne))
+            << "from " << int{start.SubTick} << "/" << int{start.ChainCounter} << ", wait " << wait
+            << " of " << waitNs << " ns";
+      }
+    }
+  }
 }
 
 TEST(TimerService, FrameTickRunsAt43HzOnceInstalled) {
