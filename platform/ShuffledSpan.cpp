@@ -184,38 +184,34 @@ __attribute__((target("avx2"))) void NarrowShuffledSpan::LayParts(const std::uin
                    _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi8(pixels, _mm_setzero_si128())));
 }
 
-void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
-  switch (parts_) {
+// Calls lay with the count of parts, 1 to 4, as a constant, so that each lay's loop over its
+// parts is laid out in full.
+namespace {
+template <typename Lay>
+void WithParts(int parts, Lay lay) {
+  switch (parts) {
     case 1:
-      LayParts<1>(from, to);
+      lay(std::integral_constant<int, 1>{});
       break;
     case 2:
-      LayParts<2>(from, to);
+      lay(std::integral_constant<int, 2>{});
       break;
     case 3:
-      LayParts<3>(from, to);
+      lay(std::integral_constant<int, 3>{});
       break;
     default:
-      LayParts<4>(from, to);
+      lay(std::integral_constant<int, 4>{});
       break;
   }
 }
+}  // namespace
+
+void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+  WithParts(parts_, [&](auto parts) { LayParts<decltype(parts)::value>(from, to); });
+}
 
 void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
-  switch (parts_) {
-    case 1:
-      LayPairs<1>(from, to);
-      break;
-    case 2:
-      LayPairs<2>(from, to);
-      break;
-    case 3:
-      LayPairs<3>(from, to);
-      break;
-    default:
-      LayPairs<4>(from, to);
-      break;
-  }
+  WithParts(parts_, [&](auto parts) { LayPairs<decltype(parts)::value>(from, to); });
 }
 
 #else
