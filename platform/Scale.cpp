@@ -184,14 +184,14 @@ class NarrowSpan {
 
 // Shrinking: a whole step q = Ws div Wd and a 16-bit fraction f = (Ws mod Wd) x 65536 div Wd
 // whose carry adds one more source pixel, so destination pixel j takes source pixel
-// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step.
+// j x q + (j x f) div 65536, which is (j x (q x 65536 + f)) div 65536: one 16.16 step. That
+// step q x 65536 + f is (Ws x 65536) div Wd, taken in one division (Ws x 65536 stays below
+// 2^32 for any 16-bit width).
 constexpr int kShrinkFractionBits = 16;
 
 constexpr std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
-  const auto fraction = static_cast<std::uint32_t>(
-      (static_cast<std::uint32_t>(sourceWidth % destinationWidth) << 16) /
-      static_cast<std::uint32_t>(destinationWidth));
-  return (static_cast<std::uint32_t>(sourceWidth / destinationWidth) << 16) + fraction;
+  return (static_cast<std::uint32_t>(sourceWidth) << 16) /
+         static_cast<std::uint32_t>(destinationWidth);
 }
 
 // Enlarging or equal: destination pixel j takes source pixel (j x Ws) div Wd exactly. The step
@@ -493,26 +493,22 @@ void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedCo
 
 // Calls layRow(sourceRow, row) for each destination row of a rectangle of dh rows from dy that
 // lies in the image, with the source row from sy (of sh) it shows: a whole step sh div dh and a
-// 16-bit fraction, as the spans' columns step.
+// 16-bit fraction, as the spans' columns step, kept together as one 16.16 step (sh x 65536) div
+// dh; the position i x step of row i stays below sh x 65536 < 2^32.
 template <typename LayRow>
 void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
-  const int wholeRows = sh / dh;
-  const auto fraction = static_cast<std::uint16_t>((static_cast<std::uint32_t>(sh % dh) << 16) /
-                                                   static_cast<std::uint32_t>(dh));
-  std::uint16_t accumulator = 0;
-  int sourceRow = sy;
-  for (int i = 0; i < dh; ++i) {
+  const std::uint32_t step =
+      (static_cast<std::uint32_t>(sh) << 16) / static_cast<std::uint32_t>(dh);
+  std::uint32_t position = 0;
+  for (int i = 0; i < dh; ++i, position += step) {
     const int row = dy + i;
     if (row >= kImageHeight) {
       return;
     }
+    const int sourceRow = sy + static_cast<int>(position >> 16);
     if (row >= 0 && sourceRow >= 0 && sourceRow < kImageHeight) {
       layRow(sourceRow, row);
     }
-    sourceRow += wholeRows;
-    const std::uint32_t sum = static_cast<std::uint32_t>(accumulator) + fraction;
-    accumulator = static_cast<std::uint16_t>(sum);
-    sourceRow += static_cast<int>(sum >> 16);
   }
 }
 
@@ -531,6 +527,18 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
     const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
       if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+        span.LayOnto(source.data() + from(sourceRow), to(row));
+      } else {
+        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      }
+    });
+    return true;
+  }
+  if (NarrowShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const NarrowShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+      if (from(sourceRow) + span.SourceReach() <= kImageBytes &&
+          PixelOffset(columns.Left, row) + NarrowShuffledSpan::kRowReach <= kImageBytes) {
         span.LayOnto(source.data() + from(sourceRow), to(row));
       } else {
         scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));

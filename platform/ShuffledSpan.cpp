@@ -67,6 +67,12 @@ ShuffledSpan::ShuffledSpan(std::uint64_t step, int fractionBits, int width) {
   SetPicks(step, fractionBits);
 }
 
+bool NarrowShuffledSpan::Suits(std::uint64_t step, int fractionBits, int width) {
+  return width >= 1 && width < ShuffledSpan::kChunk && ProcessorShufflesPairs() &&
+         SourceOf(step, fractionBits, width - 1) <
+             static_cast<std::size_t>(ShuffledSpan::kMostParts * ShuffledSpan::kChunk);
+}
+
 #if defined(__x86_64__)
 
 namespace {
@@ -150,21 +156,62 @@ __attribute__((target("avx2"))) void ShuffledSpan::LayPairs(const std::uint8_t* 
   _mm256_storeu_si256(AsPair(to + last.At), end);
 }
 
-void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
-  switch (parts_) {
+// The sixteen picks from the span's first pixel, those past its end taking nothing.
+NarrowShuffledSpan::NarrowShuffledSpan(std::uint64_t step, int fractionBits, int width)
+    : parts_(static_cast<int>(SourceOf(step, fractionBits, width - 1) / ShuffledSpan::kChunk) + 1) {
+  const PickLanes lanes(step, fractionBits);
+  const __m128i picks =
+      lanes.Of().LaneShift == 16 ? lanes.PicksFrom<16>(0) : lanes.PicksFrom<24>(0);
+  const __m128i beyond =
+      _mm_cmpgt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                     _mm_set1_epi8(static_cast<char>(width - 1)));
+  for (int part = 0; part < parts_; ++part) {
+    _mm_store_si128(AsChunk(picks_[static_cast<std::size_t>(part)].data()),
+                    _mm_or_si128(PicksInPart(picks, part), beyond));
+  }
+}
+
+template <int kParts>
+__attribute__((target("avx2"))) void NarrowShuffledSpan::LayParts(const std::uint8_t* from,
+                                                                  std::uint8_t* to) const {
+  __m128i pixels = _mm_setzero_si128();
+  for (std::size_t part = 0; part < kParts; ++part) {
+    pixels = _mm_or_si128(pixels, _mm_shuffle_epi8(_mm_loadu_si128(AsChunk(from + 16 * part)),
+                                                   _mm_load_si128(AsChunk(picks_[part].data()))));
+  }
+  const __m128i under = _mm_loadu_si128(AsChunk(to));
+  _mm_storeu_si128(AsChunk(to),
+                   _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi8(pixels, _mm_setzero_si128())));
+}
+
+// Calls lay with the count of parts, 1 to 4, as a constant, so that each lay's loop over its
+// parts is laid out in full.
+namespace {
+template <typename Lay>
+void WithParts(int parts, Lay lay) {
+  switch (parts) {
     case 1:
-      LayPairs<1>(from, to);
+      lay(std::integral_constant<int, 1>{});
       break;
     case 2:
-      LayPairs<2>(from, to);
+      lay(std::integral_constant<int, 2>{});
       break;
     case 3:
-      LayPairs<3>(from, to);
+      lay(std::integral_constant<int, 3>{});
       break;
     default:
-      LayPairs<4>(from, to);
+      lay(std::integral_constant<int, 4>{});
       break;
   }
+}
+}  // namespace
+
+void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+  WithParts(parts_, [&](auto parts) { LayParts<decltype(parts)::value>(from, to); });
+}
+
+void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+  WithParts(parts_, [&](auto parts) { LayPairs<decltype(parts)::value>(from, to); });
 }
 
 #else
@@ -201,6 +248,29 @@ void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
             onto[k] = source[picks[k]];
           }
         }
+      }
+    }
+  }
+}
+
+// Never chosen where there is no shuffle (Suits), but kept exact: the picks a pixel at a time.
+NarrowShuffledSpan::NarrowShuffledSpan(std::uint64_t step, int fractionBits, int width)
+    : parts_(static_cast<int>(SourceOf(step, fractionBits, width - 1) / ShuffledSpan::kChunk) + 1) {
+  for (auto& part : picks_) {
+    part.fill(kNoPick);
+  }
+  for (int k = 0; k < width; ++k) {
+    const std::size_t from = SourceOf(step, fractionBits, k);
+    picks_[from / 16][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(from % 16);
+  }
+}
+
+void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
+  for (std::size_t part = 0; part < static_cast<std::size_t>(parts_); ++part) {
+    for (std::size_t k = 0; k < 16; ++k) {
+      const std::uint8_t pick = picks_[part][k];
+      if (pick != kNoPick && from[16 * part + pick] != 0) {
+        to[k] = from[16 * part + pick];
       }
     }
   }

@@ -69,4 +69,36 @@ class ShuffledSpan {
   std::size_t reach_ = 0;
 };
 
+// A transparent span narrower than a sixteen, laid by one byte shuffle a row: its few source
+// sixteens are loaded and shuffled into one register, whose lanes past the span pick nothing
+// (colour 0), so the 16 bytes of the row it reads and writes back keep their pixels there. On
+// x86-64 with AVX2 only: without the shuffle, narrow spans are quicker a word or two a row.
+class NarrowShuffledSpan {
+ public:
+  // Bytes of the destination row from the span's start that LayOnto reads and writes.
+  static constexpr std::size_t kRowReach = 16;
+
+  // True when the processor has AVX2 and a span of `width` (1..15) destination pixels stepping
+  // by `step` (as for ShuffledSpan) reads within four sixteens of the source.
+  static bool Suits(std::uint64_t step, int fractionBits, int width);
+
+  // The picks of a span that Suits.
+  NarrowShuffledSpan(std::uint64_t step, int fractionBits, int width);
+
+  // How many bytes from the span's first source pixel LayOnto reads.
+  std::size_t SourceReach() const { return static_cast<std::size_t>(parts_) * 16; }
+
+  // The source row segment at `from` laid onto the destination row at `to`, where not colour 0.
+  void LayOnto(const std::uint8_t* from, std::uint8_t* to) const;
+
+ private:
+  template <int kParts>
+  void LayParts(const std::uint8_t* from, std::uint8_t* to) const;
+
+  // Pick k of part p takes source pixel 16 p + Picks[p][k] where that is below 16; a pick with
+  // its top bit set takes nothing. Only the first parts_ are set.
+  alignas(16) std::array<std::array<std::uint8_t, 16>, 4> picks_;
+  int parts_ = 1;
+};
+
 }  // namespace platform

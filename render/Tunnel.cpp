@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Draw.h"
+
 namespace render {
 
 namespace {
@@ -30,8 +32,7 @@ void FillBlock(platform::Image& image, int x1, int x2, int y1, int y2) {
     return;
   }
   for (int y = y1; y <= y2; ++y) {
-    std::memset(image.data() + platform::PixelOffset(x1, y), kTunnelColour,
-                static_cast<std::size_t>(x2 - x1 + 1));
+    platform::FillPixels(image.data() + platform::PixelOffset(x1, y), x2 - x1 + 1, kTunnelColour);
   }
 }
 
@@ -87,8 +88,18 @@ void DrawRoof(platform::Image& image, const TunnelEnd& mouth, const TunnelEnd& e
   }
 }
 
+using ColumnLanes = std::uint8_t __attribute__((vector_size(16)));
+constexpr int kColumnLanes = sizeof(ColumnLanes);
+
 // A wall standing on one road edge, in the columns from end p's edge column (the smaller) to end
 // q's, its top following the roof line and its foot the clip rows from p to q.
+//
+// Filled row by row sixteen columns at a store, rather than a column at a time, which would
+// write a byte on a different row of the image for every pixel: each sixteen's column tops and
+// feet are worked out first, and each of its rows then sets the pixels whose column holds the
+// row, leaving the others as they were, the same pixels the columns on their own would set.
+// The last sixteen ends at the screen's right edge where the wall reaches it, overlapping the
+// one before (a pixel set twice is set once).
 void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, int pEdge,
               int qEdge) {
   const int span = qEdge - pEdge;
@@ -97,14 +108,39 @@ void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, in
   }
   const int first = std::max(1, -pEdge);
   const int last = std::min(span, 319 - pEdge);
-  for (int j = last; j >= first; --j) {
-    const int column = pEdge + j;
-    const int top = Interpolate(p.Top, q.Top, j - 1, span - 1);
-    const int bottom = Interpolate(p.Clip, q.Clip, j - 1, span - 1);
-    if (top < 0 || top > 199 || bottom < top) {
-      continue;
+  for (int start = first; start <= last; start += kColumnLanes) {
+    const int at = std::min(start, platform::kImageWidth - kColumnLanes - pEdge);
+    // A column the wall leaves alone gets a top below its foot.
+    ColumnLanes top;
+    ColumnLanes bottom;
+    int firstRow = platform::kImageHeight;
+    int lastRow = -1;
+    for (int k = 0; k < kColumnLanes; ++k) {
+      const int j = at + k;
+      top[k] = 255;
+      bottom[k] = 0;
+      if (j < first || j > last) {
+        continue;
+      }
+      const int columnTop = Interpolate(p.Top, q.Top, j - 1, span - 1);
+      const int columnBottom = Interpolate(p.Clip, q.Clip, j - 1, span - 1);
+      if (columnTop < 0 || columnTop > 199 || columnBottom < columnTop) {
+        continue;
+      }
+      top[k] = static_cast<std::uint8_t>(columnTop);
+      bottom[k] = static_cast<std::uint8_t>(std::min(columnBottom, platform::kImageHeight - 1));
+      firstRow = std::min<int>(firstRow, top[k]);
+      lastRow = std::max<int>(lastRow, bottom[k]);
     }
-    FillBlock(image, column, column, top, bottom);
+    for (int y = firstRow; y <= lastRow; ++y) {
+      std::uint8_t* row = image.data() + platform::PixelOffset(pEdge + at, y);
+      ColumnLanes pixels;
+      std::memcpy(&pixels, row, sizeof pixels);
+      const auto row8 = static_cast<std::uint8_t>(y);
+      const auto covered = reinterpret_cast<ColumnLanes>((top <= row8) & (bottom >= row8));
+      pixels = (pixels & ~covered) | (kTunnelColour & covered);
+      std::memcpy(row, &pixels, sizeof pixels);
+    }
   }
 }
 

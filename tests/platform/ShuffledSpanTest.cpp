@@ -26,19 +26,18 @@ std::vector<std::uint8_t> HoledSource() {
   return source;
 }
 
-// Every pair of widths the shuffle takes, laid twice over a row between guard pixels that must
-// stay as they were.
-TEST(ShuffledSpan, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
-  const std::vector<std::uint8_t> source = HoledSource();
-  std::array<std::uint8_t, kImageWidth + 64> row{};
-  std::array<std::uint8_t, kImageWidth + 64> expected{};
+// A check of one pair of widths for a span of type Span: laid twice over a row between guard
+// pixels that must stay as they were.
+template <typename Span>
+auto LaysEachPixelWhereItsStepDoes(const std::vector<std::uint8_t>& source) {
   constexpr std::size_t kGuard = 32;
-  const auto check = [&](int sourceWidth, int width, std::uint64_t step, int fractionBits,
-                         auto pick) {
-    if (!ShuffledSpan::Suits(step, fractionBits, width)) {
+  return [&source, row = std::array<std::uint8_t, kImageWidth + 64>{},
+          expected = std::array<std::uint8_t, kImageWidth + 64>{}](
+             int sourceWidth, int width, std::uint64_t step, int fractionBits, auto pick) mutable {
+    if (!Span::Suits(step, fractionBits, width)) {
       return testing::AssertionFailure() << "declined " << sourceWidth << " onto " << width;
     }
-    const ShuffledSpan span(step, fractionBits, width);
+    const Span span(step, fractionBits, width);
     if (span.SourceReach() > source.size()) {
       return testing::AssertionFailure()
              << "reads past the source " << sourceWidth << " onto " << width;
@@ -56,10 +55,19 @@ TEST(ShuffledSpan, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
     }
     return testing::AssertionSuccess();
   };
+}
+
+// Every pair of widths the shuffle takes, 16 pixels wide and more; and every narrower span from
+// up to four sixteens of the source, where the processor shuffles pairs of sixteens.
+TEST(ShuffledSpan, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
+  const std::vector<std::uint8_t> source = HoledSource();
   if (!ShuffledSpan::Suits(std::uint64_t{1} << 32, 32, 16)) {
     GTEST_SKIP() << "this processor has no byte shuffle";
   }
-  ASSERT_TRUE(EveryShuffledWidthPair(check));
+  ASSERT_TRUE(EveryShuffledWidthPair(LaysEachPixelWhereItsStepDoes<ShuffledSpan>(source)));
+  if (NarrowShuffledSpan::Suits(std::uint64_t{1} << 32, 32, 1)) {
+    ASSERT_TRUE(EveryNarrowWidthPair(LaysEachPixelWhereItsStepDoes<NarrowShuffledSpan>(source)));
+  }
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ TEST(DrawRoadRow, TexturedRowShowsTheTextureAsItIsNow) {
       [](int) { return std::uint8_t{5}; },
       [](int x) { return static_cast<std::uint8_t>(x < 160 ? 6 : 7); },
       [](int x) { return static_cast<std::uint8_t>(x / 10 + 1); },
+      // Its change at a column where the runs before it have none: runs kept from before
+      // cannot stand in for it.
+      [](int x) { return static_cast<std::uint8_t>(x < 155 ? 8 : 9); },
       [](int x) { return static_cast<std::uint8_t>(x < 160 ? 7 : 6); },
       [](int x) { return static_cast<std::uint8_t>(x / 10 + 2); },
   };

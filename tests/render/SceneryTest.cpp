@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "RenderWorld.h"
@@ -203,6 +206,91 @@ TEST(DrawTunnel, SeenFromOutsideShowsPillarsRoofAndWalls) {
   EXPECT_EQ(at(160, 67), 31);  // the roof's near edge
   EXPECT_EQ(at(160, 66), 0);
   EXPECT_EQ(at(160, 110), 0);  // through the tunnel the road stays open
+}
+
+// The tunnel a pixel at a time, each wall a column at a time: pillars a quarter of the mouth's
+// width beside it from its roof row to its clip row, the roof's rows between the two ends'
+// roof rows, and each wall's columns from one end's road edge to the other's, from the roof
+// line down to the clip line, all in white and cut to the screen.
+void ReferenceTunnel(platform::Image& image, const state::SpriteEntry& entry) {
+  struct End {
+    int Left, Top, Width, Clip;
+    int Right() const { return Left + Width; }
+  };
+  const End mouth{entry.MouthX, entry.MouthTop, entry.MouthWidth, entry.MouthClip};
+  const End exit{entry.ExitX, entry.ExitTop, entry.ExitWidth, entry.ExitClip};
+  const auto fill = [&image](int x1, int x2, int y1, int y2) {
+    for (int y = std::max(y1, 0); y <= std::min(y2, 199); ++y) {
+      for (int x = std::max(x1, 0); x <= std::min(x2, 319); ++x) {
+        image[platform::PixelOffset(x, y)] = 31;
+      }
+    }
+  };
+  const auto between = [](int from, int to, std::int64_t j, std::int64_t span) {
+    return from + static_cast<int>(static_cast<std::int64_t>(to - from) * j / span);
+  };
+  const int thickness = mouth.Width / 4;
+  if (mouth.Top >= 0 && mouth.Top <= mouth.Clip && thickness > 0) {
+    if (mouth.Right() >= 0 && mouth.Right() <= 319) {
+      fill(mouth.Right(), mouth.Right() + thickness - 1, mouth.Top, mouth.Clip);
+    }
+    fill(mouth.Left + 1 - thickness, mouth.Left, mouth.Top, mouth.Clip);
+  }
+  if (exit.Top != mouth.Top) {
+    const End& a = exit.Top < mouth.Top ? exit : mouth;
+    const End& b = exit.Top < mouth.Top ? mouth : exit;
+    for (int j = 0; j <= std::min(b.Top - a.Top, b.Clip - a.Top); ++j) {
+      const int width = between(a.Width, b.Width, j, b.Top - a.Top) + 1;
+      const int start = between(a.Left, b.Left, j, b.Top - a.Top) - width / 4 + 1;
+      fill(start, start + width + 2 * (width / 4) - 3, a.Top + j, a.Top + j);
+    }
+  }
+  const auto wall = [&](const End& p, const End& q, int pEdge, int qEdge) {
+    for (int j = 1; j <= qEdge - pEdge && qEdge - pEdge > 1; ++j) {
+      const int top = between(p.Top, q.Top, j - 1, qEdge - pEdge - 1);
+      const int bottom = between(p.Clip, q.Clip, j - 1, qEdge - pEdge - 1);
+      if (top >= 0 && top <= 199 && pEdge + j >= 0 && pEdge + j <= 319) {
+        fill(pEdge + j, pEdge + j, top, bottom);
+      }
+    }
+  };
+  const End& right = exit.Right() < mouth.Right() ? exit : mouth;
+  wall(right, &right == &exit ? mouth : exit, right.Right(), std::max(exit.Right(), mouth.Right()));
+  const End& left = mouth.Left < exit.Left ? mouth : exit;
+  wall(left, &left == &mouth ? exit : mouth, left.Left, std::max(mouth.Left, exit.Left));
+}
+
+// Tunnels of every shape, their ends anywhere from well off either side of the screen to
+// below it, their walls cut at either edge: every pixel must match the oracle, those outside
+// the tunnel included.
+TEST(DrawTunnel, MatchesAPixelAtATimeFill) {
+  std::mt19937 random(31);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  auto got = std::make_unique<platform::Image>();
+  auto expected = std::make_unique<platform::Image>();
+  for (int k = 0; k < 3000; ++k) {
+    state::SpriteEntry entry;
+    entry.Kind = state::SpriteKind::TunnelSprite;
+    entry.MouthX = static_cast<std::int16_t>(pick(-500, 400));
+    entry.MouthTop = static_cast<std::int16_t>(pick(-120, 230));
+    entry.MouthWidth = static_cast<std::uint16_t>(pick(0, k % 4 == 0 ? 1200 : 300));
+    entry.MouthClip = static_cast<std::uint8_t>(pick(0, 255));
+    entry.ExitX = static_cast<std::int16_t>(pick(-500, 400));
+    entry.ExitTop = static_cast<std::int16_t>(pick(-120, 230));
+    entry.ExitWidth = static_cast<std::uint16_t>(pick(0, 300));
+    entry.ExitClip = static_cast<std::uint8_t>(pick(0, 255));
+    for (std::size_t p = 0; p < platform::kImageBytes; ++p) {
+      (*got)[p] = (*expected)[p] = static_cast<std::uint8_t>(p % 11);
+    }
+    ReferenceTunnel(*expected, entry);
+    DrawTunnel(*got, entry);
+    ASSERT_TRUE(*got == *expected)
+        << "mouth " << entry.MouthX << "," << entry.MouthTop << " " << entry.MouthWidth << " clip "
+        << int{entry.MouthClip} << ", exit " << entry.ExitX << "," << entry.ExitTop << " "
+        << entry.ExitWidth << " clip " << int{entry.ExitClip};
+  }
 }
 
 TEST(RenderView, WalkEndingBeforeTheExitDrawsNoTunnel) {
