@@ -65,8 +65,7 @@ void FillBlock(platform::Image& image, int x, int width, int first, int count,
   const int top = std::max(first, 0);
   const int bottom = std::min(first + count - 1, platform::kImageHeight - 1);
   for (int row = top; row <= bottom; ++row) {
-    std::memset(image.data() + platform::PixelOffset(left, row), colour,
-                static_cast<std::size_t>(right - left + 1));
+    platform::FillPixels(image.data() + platform::PixelOffset(left, row), right - left + 1, colour);
   }
 }
 
@@ -201,50 +200,86 @@ inline void TakeMirrorStep(state::GameState& state, MirrorWalk& at, const state:
 
 #if defined(__x86_64__)
 
-// The lanes of the eight steps from `at` that stand: a car slice at the offset, or the row,
-// taken unsigned, above those drawn.
-__attribute__((target("avx2"))) inline unsigned StandingMirrorLanes(const state::GameState& state,
-                                                                    const MirrorWalk& at,
-                                                                    __m256i rows) {
-  return LaneBits(RowsAbove(rows, at.Values.CoveredTop)) |
-         LaneBits(OffsetsAt(LaneOffsets(at.Offset, -2), state.NextSliceOffset));
+// The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
+// `standing`, each with its own row, lateral position and cover, which are all
+// StandAtMirrorStep reads of the walk's values; a step that finds slices may stand a later lane
+// at the next slice. Apart from the eight's walk, which needs none of its values kept in
+// registers across the drawing.
+[[gnu::noinline]] void TakeStandingMirrorSteps(state::GameState& state,
+                                               const StandingStepValues& lanes, unsigned standing,
+                                               std::uint16_t firstDepth, std::uint16_t firstOffset,
+                                               const state::CarTable& cars,
+                                               std::uint16_t viewedIndex,
+                                               const RoadSurface& surface, platform::Image& image) {
+  do {
+    const int lane = std::countr_zero(standing);
+    standing &= standing - 1;
+    state::RoadWalkValues walk;
+    walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + lane);
+    walk.WalkOffset = static_cast<std::uint16_t>(firstOffset - 2 * lane);
+    walk.WalkLateral = lanes.Lateral[lane];
+    walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
+    const bool findsSlices = walk.WalkOffset == state.NextSliceOffset;
+    StandAtMirrorStep(state, walk, static_cast<std::int16_t>(lanes.Row[lane]), cars, viewedIndex,
+                      surface, image);
+    if (findsSlices) {
+      standing |= LaneAtOffset(firstOffset, -2, state.NextSliceOffset) & (~1u << lane);
+    }
+  } while (standing != 0);
 }
 
-// Eight of the mirror's steps at once: their rows projected in lanes, and only the steps that
-// stand, where a car slice lies or the row lies above those drawn, taken one by one, their
-// values moved on from the first step's by the summed bends; the standing lanes are found again
-// after each, as it may draw a row or find the next slice. The others are bare: they would move
-// the walk's values on and nothing more, so the eight together move them on by their sums.
-__attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
-    state::GameState& state, MirrorWalk& at, const state::CarTable& cars, std::uint16_t viewedIndex,
-    const resources::TrackProfile& track, const RoadSurface& surface, platform::Image& image) {
+// True when the eight steps from the walk's depth and offset lie within depth 600 and their
+// offsets do not wrap round the ring.
+inline bool EightMirrorStepsAhead(const MirrorWalk& at) {
+  return at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1);
+}
+
+// The eight steps from the walk's depth and offset, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
+    const resources::TrackProfile& track, const MirrorWalk& at) {
   const BendSums sums = SumBends(WordsBehind(track, at.Offset));
-  const __m256i rows = ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow);
-  unsigned standing = StandingMirrorLanes(state, at, rows);
-  if (standing != 0) [[unlikely]] {
-    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
-    do {
-      const int lane = std::countr_zero(standing);
-      state::RoadWalkValues walk = at.Values;
-      MoveOnBySums(walk, sums, lane + 1);
-      walk.RoadDepth = static_cast<std::uint16_t>(at.Depth + lane);
-      walk.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * lane);
-      StandAtMirrorStep(state, walk, static_cast<std::int16_t>(rowAt[lane]), cars, viewedIndex,
-                        surface, image);
-      at.Values.CoveredTop = walk.CoveredTop;
-      standing = StandingMirrorLanes(state, at, rows) & (~1u << lane);
-    } while (standing != 0);
+  return {sums, ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow)};
+}
+
+// The walk after the eight steps, but for the cover.
+__attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWalk& at,
+                                                                 const BendSums& sums) {
+  MirrorWalk after = at;
+  MoveOnBySums(after.Values, sums, kLaneSteps);
+  after.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
+  after.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
+  after.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
+  after.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
+  return after;
+}
+
+// Eight of the mirror's steps at once, projected, and `after` the walk they lead to: only the
+// steps that stand, where a car slice lies or the row lies above those drawn, taken one by one.
+// Which stand is known once for the eight (CoversBefore), but for the next slice. The others
+// are bare: they would move the walk's values on and nothing more, so the eight together move
+// them on by their sums.
+__attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
+    state::GameState& state, MirrorWalk& at, const ProjectedSteps& eight, const MirrorWalk& after,
+    const state::CarTable& cars, std::uint16_t viewedIndex, const RoadSurface& surface,
+    platform::Image& image) {
+  const __m256i rows = eight.Rows;
+  const unsigned sliceLane = LaneAtOffset(at.Offset, -2, state.NextSliceOffset);
+  std::uint16_t coveredTop = at.Values.CoveredTop;
+  if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) [[unlikely]] {
+    const __m256i covers = CoversBefore(rows, coveredTop);
+    StandingStepValues lanes;
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
+    coveredTop = CoverAfter(rows, covers);
+    TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+                            at.Depth, at.Offset, cars, viewedIndex, surface, image);
   }
-  MoveOnBySums(at.Values, sums, kLaneSteps);
-  at.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
-  at.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
-  at.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
-  at.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
+  at = after;
+  at.Values.CoveredTop = coveredTop;
 }
 
 // The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
-// their offsets wrap round the ring.
+// their offsets wrap round the ring; each eight projected before the eight before them are
+// taken.
 __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
                                                        const state::CarTable& cars,
                                                        std::uint16_t viewedIndex,
@@ -252,9 +287,18 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
                                                        const RoadSurface& surface,
                                                        platform::Image& image) {
   MirrorWalk at = walker;
+  bool projected = false;
+  ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    if (at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1)) {
-      TakeEightMirrorSteps(state, at, cars, viewedIndex, track, surface, image);
+    if (EightMirrorStepsAhead(at)) {
+      if (!projected) {
+        eight = ProjectEightBehind(track, at);
+      }
+      const MirrorWalk after = MovedOnByEight(at, eight.Sums);
+      projected = EightMirrorStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightBehind(track, after) : eight;
+      TakeEightMirrorSteps(state, at, eight, after, cars, viewedIndex, surface, image);
+      eight = next;
     } else {
       TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
     }
@@ -314,7 +358,8 @@ void RenderMirror(state::GameState& state, const state::CarTable& cars,
   }
   for (int row = kMirrorTop; row <= kMirrorBottom; ++row) {
     const std::size_t at = platform::PixelOffset(kMirrorLeft, row);
-    std::memcpy(images.Screen.data() + at, image.data() + at, kMirrorRight - kMirrorLeft + 1);
+    platform::CopyPixels(images.Screen.data() + at, image.data() + at,
+                         kMirrorRight - kMirrorLeft + 1);
   }
 }
 

@@ -57,26 +57,22 @@ inline void StandAtStep(state::GameState& state, state::RoadWalkValues& walk,
 
 #if defined(__x86_64__)
 
-// IsMarkedOffset in the lanes of eight offsets.
-__attribute__((target("avx2"))) __m128i MarkedOffsets(const state::GameState& state,
-                                                      __m128i offsets) {
+// IsMarkedOffset in the lanes of eight offsets, but for the next car slice, which a standing
+// step may move on: LaneAtOffset finds its lane.
+__attribute__((target("avx2"))) __m128i FixedMarkedOffsets(__m128i offsets) {
   const __m128i ends =
       _mm_or_si128(_mm_or_si128(OffsetsAt(offsets, 4000), OffsetsAt(offsets, 4400)),
                    _mm_or_si128(OffsetsAt(offsets, 11000), OffsetsAt(offsets, 11200)));
   const __m128i objects = OffsetsAt(_mm_and_si128(offsets, _mm_set1_epi16(0x7F)), 0);
   const __m128i line = _mm_cmpgt_epi16(_mm_set1_epi16(17), offsets);
-  return _mm_or_si128(_mm_or_si128(ends, objects),
-                      _mm_or_si128(line, OffsetsAt(offsets, state.NextSliceOffset)));
+  return _mm_or_si128(_mm_or_si128(ends, objects), line);
 }
 
-// The lanes of the eight steps from `first` that stand or end the walk: a marked offset, or
-// the row, taken unsigned, above the covered rows or in rows 0..49.
-__attribute__((target("avx2"))) inline unsigned StandingLanes(const state::GameState& state,
-                                                              const state::RoadWalkValues& walk,
-                                                              __m256i rows, __m128i offsets) {
-  const __m256i stands = _mm256_or_si256(RowsAbove(rows, walk.CoveredTop),
-                                         _mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows));
-  return LaneBits(stands) | LaneBits(MarkedOffsets(state, offsets));
+// The lanes of the eight steps from `first` that stand or end the walk whatever the cover and
+// the next slice: a fixed marked offset, or the row, taken unsigned, in rows 0..49.
+__attribute__((target("avx2"))) inline unsigned FixedStandingLanes(__m256i rows, __m128i offsets) {
+  return LaneBits(_mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows)) |
+         LaneBits(FixedMarkedOffsets(offsets));
 }
 
 // True when the eight steps after the walk's lie within depth 600 and their offsets do not
@@ -87,67 +83,136 @@ inline bool EightStepsAhead(const state::RoadWalkValues& walk) {
          first + 2 * (kLaneSteps - 1) <= sim::kRingMask;
 }
 
-// Eight of the walk's steps at once: their rows projected in lanes, and only the steps that
-// stand or end the walk taken one by one, their values moved on from the first step's by the
-// summed bends; the standing lanes are found again after each, as it may draw a band or find
-// the next slice. The others are bare: they would move the walk's values on and say whether
-// the step is in a tunnel, nothing more, so the eight together move the values on by their
-// sums and the last says it. Returns false when the walk ends among them, its values moved on
-// to the step that ends it, as StepRoadWalk leaves them.
-__attribute__((target("avx2"))) inline bool TakeEightSteps(
-    state::GameState& state, state::RoadWalkValues& walk, const state::CarTable& cars,
-    const resources::TrackProfile& track, const RoadSurface& surface, const ViewImages& images,
-    CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
+// What the view's walk passes to its standing steps: all but the eight's own values.
+struct ViewWalkers {
+  state::GameState& State;
+  const state::CarTable& Cars;
+  const resources::TrackProfile& Track;
+  const RoadSurface& Surface;
+  const ViewImages& Images;
+  CarSlicesAhead& SlicesAhead;
+  std::uint8_t StepCounter;
+};
+
+// The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
+// `standing`, each with its own row, lateral position and cover, which are all the callees
+// read of the walk's values; a step that finds slices may stand a later lane at the next slice.
+// Returns the lane of the step that ends the walk, kLaneSteps when none does. Apart from the
+// eight's walk, which needs none of its values kept in registers across the drawing.
+[[gnu::noinline]] int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
+                                        unsigned standing, std::uint16_t firstDepth,
+                                        std::uint16_t firstOffset) {
+  state::GameState& state = walkers.State;
+  do {
+    const int lane = std::countr_zero(standing);
+    standing &= standing - 1;
+    const auto row = static_cast<std::int16_t>(lanes.Row[lane]);
+    if (row >= 0 && row <= 49) {
+      return lane;
+    }
+    state::RoadWalkValues at;
+    at.RoadDepth = static_cast<std::uint16_t>(firstDepth + lane);
+    at.WalkOffset = static_cast<std::uint16_t>(firstOffset + 2 * lane);
+    at.WalkLateral = lanes.Lateral[lane];
+    at.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[lane]);
+    const bool findsSlices = at.WalkOffset == state.NextSliceOffset;
+    const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(walkers.Track, at.WalkOffset),
+                        row};
+    StandAtStep(state, at, walkers.Cars, walkers.Surface, walkers.Images, walkers.SlicesAhead,
+                walkers.StepCounter, step);
+    if (findsSlices) {
+      standing |= LaneAtOffset(firstOffset, 2, state.NextSliceOffset) & (~1u << lane);
+    }
+  } while (standing != 0);
+  return kLaneSteps;
+}
+
+// The eight steps after the walk's, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
+    const resources::TrackProfile& track, const state::RoadWalkValues& walk) {
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const BendSums sums = SumBends(WordsAhead(track, first));
-  const __m256i rows =
-      ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow);
-  const __m128i offsets = LaneOffsets(first, 2);
-  unsigned standing = StandingLanes(state, walk, rows, offsets);
-  if (standing != 0) {
-    alignas(32) std::array<std::int32_t, kLaneSteps> rowAt{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rowAt.data()), rows);
-    do {
-      const int lane = std::countr_zero(standing);
-      state::RoadWalkValues at = walk;
-      MoveOnBySums(at, sums, lane + 1);
-      at.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + lane + 1);
-      at.WalkOffset = static_cast<std::uint16_t>(first + 2 * lane);
-      const auto row = static_cast<std::int16_t>(rowAt[lane]);
-      if (row >= 0 && row <= 49) {
-        if (lane > 0) {
-          state.StepInTunnel =
-              InTunnelStretch(static_cast<std::uint16_t>(at.WalkOffset - 2)) ? 1 : 0;
-        }
-        walk = at;
-        return false;
+  return {sums, ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
+                              kViewHorizonRow)};
+}
+
+// The walk's values after the eight steps, but for the cover.
+__attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
+    const state::RoadWalkValues& walk, const BendSums& sums) {
+  state::RoadWalkValues after = walk;
+  MoveOnBySums(after, sums, kLaneSteps);
+  after.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
+  after.WalkOffset =
+      static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
+  return after;
+}
+
+// Eight of the walk's steps at once, projected, and `after` the values they lead to: only the
+// steps that stand or end the walk taken one by one. Which stand is known once for the eight
+// (CoversBefore), but for the next slice. The others are bare: they would move the walk's
+// values on and say whether the step is in a tunnel, nothing more, so the eight together move
+// the values on by their sums and the last says it. Returns false when the walk ends among
+// them, its values moved on to the step that ends it, as StepRoadWalk leaves them.
+__attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
+                                                           state::RoadWalkValues& walk,
+                                                           const ProjectedSteps& eight,
+                                                           const state::RoadWalkValues& after) {
+  state::GameState& state = walkers.State;
+  const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
+  const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
+  const __m256i rows = eight.Rows;
+  const unsigned fixedLanes = FixedStandingLanes(rows, LaneOffsets(first, 2));
+  const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
+  std::uint16_t coveredTop = walk.CoveredTop;
+  if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
+    const __m256i covers = CoversBefore(rows, coveredTop);
+    StandingStepValues lanes;
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
+    const int end = TakeStandingSteps(
+        walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+        firstDepth, first);
+    if (end < kLaneSteps) {
+      const auto offset = static_cast<std::uint16_t>(first + 2 * end);
+      if (end > 0) {
+        state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
       }
-      const WalkStep step{at.RoadDepth, at.WalkOffset, sim::TrackWord(track, at.WalkOffset), row};
-      StandAtStep(state, at, cars, surface, images, slicesAhead, stepCounter, step);
-      walk.CoveredTop = at.CoveredTop;
-      standing = StandingLanes(state, walk, rows, offsets) & (~1u << lane);
-    } while (standing != 0);
+      MoveOnBySums(walk, eight.Sums, end + 1);
+      walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
+      walk.WalkOffset = offset;
+      walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
+      return false;
+    }
+    coveredTop = CoverAfter(rows, covers);
   }
-  MoveOnBySums(walk, sums, kLaneSteps);
-  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
-  walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * (kLaneSteps - 1));
+  walk = after;
+  walk.CoveredTop = coveredTop;
   state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
   return true;
 }
 
 // WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
-// offsets wrap round the ring.
+// offsets wrap round the ring; each eight projected before the eight before them are taken.
 __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
   const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
+  bool projected = false;
+  ProjectedSteps eight{};
   while (true) {
     if (EightStepsAhead(walk)) {
-      if (!TakeEightSteps(state, walk, cars, track, surface, images, slicesAhead, stepCounter)) {
+      if (!projected) {
+        eight = ProjectEightAhead(track, walk);
+      }
+      const state::RoadWalkValues after = MovedOnByEight(walk, eight.Sums);
+      projected = EightStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightAhead(track, after) : eight;
+      if (!TakeEightSteps(walkers, walk, eight, after)) {
         break;
       }
+      eight = next;
       continue;
     }
     if (!StepRoadWalk(walk, track, step)) {

@@ -81,6 +81,14 @@ __attribute__((target("avx2"))) inline __m128i WordsBehind(const resources::Trac
                           _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
 }
 
+// Eight steps summed and their rows projected, ahead of taking them: the walks project the next
+// eight from the values after these before taking these, so that the next eight's rows are
+// under way while these draw, and a wrong guess about whether any of them stand costs little.
+struct ProjectedSteps {
+  BendSums Sums;
+  __m256i Rows;
+};
+
 // Moves the walk's turn rate, lateral position, rise rate and height on by `steps` (1..8) of
 // the summed steps, as FollowStepWord at each would. All eight are taken from the registers,
 // so that the next eight's values need not wait for a store; fewer, from memory.
@@ -120,21 +128,35 @@ __attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& 
   walk.WalkRise = platform::WrapAdd32(walk.WalkRise, scaled(rise));
 }
 
+// A walk value after each of the eight steps, lane k after step k + 1: `value` plus k + 1 times
+// `rate` plus 4096 x 16-bit lane k of `twice` (a half of BendSums::Twice), wrapping modulo 2^32
+// as the steps do. The lateral positions follow from the turn rate and sums so, the heights
+// from the rise rate.
+__attribute__((target("avx2"))) inline __m256i ValuesAfterEachStep(std::int32_t value,
+                                                                   std::int32_t rate,
+                                                                   __m128i twice) {
+  const __m256i sums = _mm256_slli_epi32(_mm256_cvtepi16_epi32(twice), 12);
+  const __m256i rates =
+      _mm256_mullo_epi32(_mm256_set1_epi32(rate), _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
+  return _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(value), rates), sums);
+}
+
+// The lateral positions after each of the eight steps.
+__attribute__((target("avx2"))) inline __m256i LateralsAfterEachStep(
+    const state::RoadWalkValues& walk, const BendSums& sums) {
+  return ValuesAfterEachStep(walk.WalkLateral, walk.WalkTurn, _mm256_castsi256_si128(sums.Twice));
+}
+
 // The road's screen rows at the eight steps, ProjectAt of the height after each at the depths
-// firstDepth.. (2..600 all), taken unsigned in 32-bit lanes. The height after step k + 1 is
-// that before the first step plus k + 1 times the rise rate plus 4096 x TwiceRise[k]. The
-// projection is ProjectAt's in lanes: the magnitude times 6 in 64 bits, shifted down by 16,
-// times the depth's reciprocal in 64 bits, shifted down by 32, given the distance's sign; the
-// even and the odd lanes multiplied apart, as the 64-bit products need two lanes each.
+// firstDepth.. (2..600 all), taken unsigned in 32-bit lanes. The is ProjectAt's in lanes: the
+// magnitude times 6 in 64 bits, shifted down by 16, times the depth's reciprocal in 64 bits,
+// shifted down by 32, given the distance's sign; the even and the odd lanes multiplied apart, as
+// the 64-bit products need two lanes each.
 __attribute__((target("avx2"))) inline __m256i ProjectedRows(const state::RoadWalkValues& walk,
                                                              const BendSums& sums,
                                                              std::uint16_t firstDepth, int origin) {
-  const __m256i twiceRise =
-      _mm256_slli_epi32(_mm256_cvtepi16_epi32(_mm256_extracti128_si256(sums.Twice, 1)), 12);
-  const __m256i rates = _mm256_mullo_epi32(_mm256_set1_epi32(walk.WalkRise),
-                                           _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
   const __m256i heights =
-      _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(walk.WalkHeight), rates), twiceRise);
+      ValuesAfterEachStep(walk.WalkHeight, walk.WalkRise, _mm256_extracti128_si256(sums.Twice, 1));
   const __m256i magnitudes = _mm256_abs_epi32(heights);
   const __m256i reciprocals =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneReciprocals.data() + firstDepth));
@@ -151,6 +173,47 @@ __attribute__((target("avx2"))) inline __m256i ProjectedRows(const state::RoadWa
   const __m256i projected =
       _mm256_add_epi32(_mm256_sign_epi32(quotient, heights), _mm256_set1_epi32(origin));
   return _mm256_and_si256(projected, _mm256_set1_epi32(0xFFFF));
+}
+
+// The covered rows before each of eight steps: lane k the least of `coveredTop` and the rows,
+// taken unsigned, of the k steps before it. Both walks cover just so: a step whose row lies
+// above the cover stands and covers up to that row (a band, a mirror row or the start line
+// drawn), and no other step moves the cover. So the steps among eight that draw, and the cover
+// each reads, are known before the first is taken, and none waits for the one before to have
+// drawn. The rows shifted up a lane, the cover in lane 0, then the least of each lane and those
+// below it: within each half of the register by two shifts, then the low half's top lane into
+// the high half.
+__attribute__((target("avx2"))) inline __m256i CoversBefore(__m256i rows,
+                                                            std::uint16_t coveredTop) {
+  const __m256i cover = _mm256_set1_epi32(coveredTop);
+  __m256i least = _mm256_blend_epi32(
+      _mm256_permutevar8x32_epi32(rows, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6)), cover, 0x01);
+  least = _mm256_min_epi32(least, _mm256_alignr_epi8(least, cover, 12));
+  least = _mm256_min_epi32(least, _mm256_alignr_epi8(least, cover, 8));
+  return _mm256_min_epi32(
+      least, _mm256_permutevar8x32_epi32(least, _mm256_setr_epi32(0, 0, 0, 0, 3, 3, 3, 3)));
+}
+
+// The cover after all eight steps.
+__attribute__((target("avx2"))) inline std::uint16_t CoverAfter(__m256i rows, __m256i covers) {
+  return static_cast<std::uint16_t>(_mm256_extract_epi32(_mm256_min_epi32(rows, covers), 7));
+}
+
+// What the steps among eight that stand read of their own lane, stored once for all of them
+// rather than picked out of the registers at each: the step's row (unsigned, in the low 16 bits),
+// its lateral position and the cover before it.
+struct StandingStepValues {
+  alignas(32) std::array<std::int32_t, kLaneSteps> Row;
+  alignas(32) std::array<std::int32_t, kLaneSteps> Lateral;
+  alignas(32) std::array<std::int32_t, kLaneSteps> Cover;
+};
+
+__attribute__((target("avx2"))) inline void StoreStandingStepValues(StandingStepValues& values,
+                                                                    __m256i rows, __m256i laterals,
+                                                                    __m256i covers) {
+  _mm256_store_si256(reinterpret_cast<__m256i*>(values.Row.data()), rows);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(values.Lateral.data()), laterals);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(values.Cover.data()), covers);
 }
 
 // One bit a lane, lane 0 lowest, from lanes of all ones or all zeros: 32-bit lanes, or 16-bit.
@@ -174,6 +237,15 @@ __attribute__((target("avx2"))) inline __m128i LaneOffsets(std::uint16_t firstOf
       _mm_setr_epi16(0, s, static_cast<std::int16_t>(2 * s), static_cast<std::int16_t>(3 * s),
                      static_cast<std::int16_t>(4 * s), static_cast<std::int16_t>(5 * s),
                      static_cast<std::int16_t>(6 * s), static_cast<std::int16_t>(7 * s)));
+}
+
+// The bit of the lane whose offset is `at`, among eight from firstOffset by `stride` (2 or -2)
+// a step in 16 bits, as LaneBits(OffsetsAt(LaneOffsets(firstOffset, stride), at)) but without
+// the vectors; 0 when no lane's is.
+inline unsigned LaneAtOffset(std::uint16_t firstOffset, int stride, std::uint16_t at) {
+  const auto distance =
+      static_cast<std::uint16_t>(stride > 0 ? at - firstOffset : firstOffset - at);
+  return distance <= 2 * (kLaneSteps - 1) && distance % 2 == 0 ? 1u << (distance / 2) : 0u;
 }
 
 // The lanes of offsets equal to `at`.

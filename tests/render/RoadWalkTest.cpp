@@ -253,22 +253,25 @@ void PlainMirrorWalk(RenderWorld& world) {
 }
 
 // Roads that bend and climb, through a tunnel, across the line (both walks, even offsets and
-// odd) and in a pack of cars. Where the processor has the lanes, the walks take eight steps at a
-// time: these roads have standing steps at every lane of the eight, and walks that end among
-// them.
+// odd), in a pack of cars, and over sharp crests, where road hidden behind a crest comes back
+// into sight a few steps on. Where the processor has the lanes, the walks take eight steps at a
+// time: these roads have standing steps at every lane of the eight, steps hidden among them by
+// steps of the eight before, and walks that end among them.
 struct WalkCase {
   const char* Name;
   std::uint16_t TrackPos;
-  int LowestRise;  // the rise steps are drawn from LowestRise..LowestRise + 6
+  int LowestRise;      // the rise steps are drawn from LowestRise..LowestRise + 6
+  int CrestEvery = 0;  // or, when set, are 127 and -127 in turn every CrestEvery / 2 steps
 };
 
-constexpr std::array<WalkCase, 7> kWalkCases = {{{"bends and hills", 2048, -3},
+constexpr std::array<WalkCase, 8> kWalkCases = {{{"bends and hills", 2048, -3},
                                                  {"ending in a tunnel", 3100, -3},
                                                  {"through a tunnel", 3900, -3},
                                                  {"across the line", 16000, -3},
                                                  {"climbing out of sight", 9000, -6},
                                                  {"odd offsets across the line", 16001, -3},
-                                                 {"mirror across the line", 600, -3}}};
+                                                 {"mirror across the line", 600, -3},
+                                                 {"sharp crests", 6000, 0, 6}}};
 
 std::unique_ptr<RenderWorld> MakeCaseWorld(const WalkCase& c) {
   auto world = MakeWorld();
@@ -276,7 +279,11 @@ std::unique_ptr<RenderWorld> MakeCaseWorld(const WalkCase& c) {
   for (int offset = 0; offset < 16384; offset += 2) {
     random = random * 1103515245u + 12345u;
     const int turn = static_cast<int>((random >> 16) % 9) - 4;
-    const int rise = static_cast<int>((random >> 8) % 7) + c.LowestRise;
+    const int step = offset / 2;
+    int rise = static_cast<int>((random >> 8) % 7) + c.LowestRise;
+    if (c.CrestEvery != 0) {
+      rise = step % c.CrestEvery == 0 ? 127 : step % c.CrestEvery == c.CrestEvery / 2 ? -127 : 0;
+    }
     world->SetStepWord(static_cast<std::uint16_t>(offset),
                        static_cast<std::uint16_t>((rise & 0xFF) << 8 | (turn & 0xFF)));
   }
