@@ -515,38 +515,35 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
-  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
-    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+  // Every row by `span` where `fits` says its source and destination hold what it reads and
+  // writes, else gathered.
+  const auto layRows = [&](const auto& span, auto fits) {
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+      if (fits(from(sourceRow), PixelOffset(columns.Left, row))) {
         span.LayOnto(source.data() + from(sourceRow), to(row));
       } else {
         scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
       }
+    });
+  };
+  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+    layRows(span, [&](std::size_t sourceStart, std::size_t) {
+      return sourceStart + span.SourceReach() <= kImageBytes;
     });
     return true;
   }
   if (NarrowShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
     const NarrowShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (from(sourceRow) + span.SourceReach() <= kImageBytes &&
-          PixelOffset(columns.Left, row) + NarrowShuffledSpan::kRowReach <= kImageBytes) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
-      }
+    layRows(span, [&](std::size_t sourceStart, std::size_t rowStart) {
+      return sourceStart + span.SourceReach() <= kImageBytes &&
+             rowStart + NarrowShuffledSpan::kRowReach <= kImageBytes;
     });
     return true;
   }
   if (columns.Width <= NarrowSpan::kWidest) {
     const NarrowSpan span(scaler.Step(), fractionBits, columns.Width);
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (span.FitsAt(PixelOffset(columns.Left, row))) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
-      }
-    });
+    layRows(span, [&](std::size_t, std::size_t rowStart) { return span.FitsAt(rowStart); });
     return true;
   }
   if (sh < dh) {
