@@ -2,9 +2,24 @@
 // writing the casts again: every wrap is done in unsigned arithmetic, so no overflow is undefined.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
+
+// ceil(2^32 / n) for n of 1..kReciprocalsUpTo, so that a product and a shift stand in for a
+// division by a small width or depth: up to 600, the road walks' farthest depth, which covers
+// the image's 320 columns too.
+inline constexpr std::size_t kReciprocalsUpTo = 600;
+inline constexpr auto kReciprocals = [] {
+  std::array<std::uint64_t, kReciprocalsUpTo + 1> reciprocals{};
+  for (std::size_t n = 1; n < reciprocals.size(); ++n) {
+    const std::uint64_t divisor = n;
+    reciprocals[n] = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
+  }
+  return reciprocals;
+}();
 
 // The integer part of a 16.16 value: its high word as a signed 16-bit number (rounds toward
 // minus infinity).

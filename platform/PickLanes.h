@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace platform {
 
@@ -46,6 +47,7 @@ class PickLanes {
     const auto b = static_cast<std::int32_t>(RoundedUp(step, lanes_.Drop));
     firstFour_ = _mm_setr_epi32(0, b, 2 * b, 3 * b);
     four_ = _mm_set1_epi32(4 * b);
+    laneShift_ = _mm_cvtsi32_si128(lanes_.LaneShift);
   }
 
   const Lanes& Of() const { return lanes_; }
@@ -58,7 +60,6 @@ class PickLanes {
 
   // The sixteen picks from destination pixel `start`, counted from its first source pixel:
   // 0..63 for a step that reaches over at most four sixteens of the source.
-  template <int kLaneShift>
   __m128i PicksFrom(int start) const {
     const std::uint64_t position = static_cast<std::uint64_t>(start) * step_;
     const __m128i sums0 = _mm_add_epi32(
@@ -68,8 +69,8 @@ class PickLanes {
     const __m128i sums2 = _mm_add_epi32(sums1, four_);
     const __m128i sums3 = _mm_add_epi32(sums2, four_);
     return _mm_packus_epi16(
-        _mm_packs_epi32(_mm_srli_epi32(sums0, kLaneShift), _mm_srli_epi32(sums1, kLaneShift)),
-        _mm_packs_epi32(_mm_srli_epi32(sums2, kLaneShift), _mm_srli_epi32(sums3, kLaneShift)));
+        _mm_packs_epi32(_mm_srl_epi32(sums0, laneShift_), _mm_srl_epi32(sums1, laneShift_)),
+        _mm_packs_epi32(_mm_srl_epi32(sums2, laneShift_), _mm_srl_epi32(sums3, laneShift_)));
   }
 
  private:
@@ -78,6 +79,7 @@ class PickLanes {
   std::uint64_t fractionMask_;
   __m128i firstFour_;  // 0, b, 2 b, 3 b
   __m128i four_;       // 4 b in every lane
+  __m128i laneShift_;  // LaneShift, as a shift count
 };
 
 // The picks of `picks` that fall in part p, the source's sixteen from 16 p: each minus 16 p where
@@ -85,6 +87,26 @@ class PickLanes {
 inline __m128i PicksInPart(__m128i picks, int part) {
   const __m128i inPart = _mm_sub_epi8(picks, _mm_set1_epi8(static_cast<char>(16 * part)));
   return _mm_or_si128(inPart, _mm_cmpgt_epi8(inPart, _mm_set1_epi8(15)));
+}
+
+// Calls lay with the count of parts, 1 to 4, as a constant, so that each lay's loop over its
+// parts is laid out in full.
+template <typename Lay>
+void WithParts(int parts, Lay lay) {
+  switch (parts) {
+    case 1:
+      lay(std::integral_constant<int, 1>{});
+      break;
+    case 2:
+      lay(std::integral_constant<int, 2>{});
+      break;
+    case 3:
+      lay(std::integral_constant<int, 3>{});
+      break;
+    default:
+      lay(std::integral_constant<int, 4>{});
+      break;
+  }
 }
 
 }  // namespace platform

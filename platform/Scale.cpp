@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/FixedPoint.h"
 #include "platform/ShuffledRow.h"
 #include "platform/ShuffledSpan.h"
 #include "platform/TransparentRow.h"
@@ -214,19 +215,10 @@ std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
 // (i x Wd + Ws - 1) div Ws, taken as a product with R = ceil(2^32 / Ws) shifted down by 32: exact
 // while the dividend stays below 2^17 (R x Ws exceeds 2^32 by less than Ws < 2^9), and the
 // product grows by Wd x R a pixel, so no division and no carried test is left in the loop. R
-// comes from a table of every source width, 1..320.
-constexpr auto kRunReciprocals = [] {
-  std::array<std::uint64_t, kImageWidth + 1> reciprocals{};
-  for (std::size_t width = 1; width < reciprocals.size(); ++width) {
-    const std::uint64_t divisor = width;
-    reciprocals[width] = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
-  }
-  return reciprocals;
-}();
-
+// comes from the table of reciprocals (kReciprocals).
 void EnlargeByRuns(const std::uint8_t* from, int sourceWidth, int destinationWidth,
                    std::uint8_t* line) {
-  const std::uint64_t reciprocal = kRunReciprocals[static_cast<std::size_t>(sourceWidth)];
+  const std::uint64_t reciprocal = kReciprocals[static_cast<std::size_t>(sourceWidth)];
   const std::uint64_t advance = static_cast<std::uint64_t>(destinationWidth) * reciprocal;
   std::uint64_t start = static_cast<std::uint64_t>(sourceWidth - 1) * reciprocal;
   for (int i = 0; i < sourceWidth; ++i) {
@@ -523,38 +515,35 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
-  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
-    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+  // Every row by `span` where `fits` says its source and destination hold what it reads and
+  // writes, else gathered.
+  const auto layRows = [&](const auto& span, auto fits) {
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (from(sourceRow) + span.SourceReach() <= kImageBytes) {
+      if (fits(from(sourceRow), PixelOffset(columns.Left, row))) {
         span.LayOnto(source.data() + from(sourceRow), to(row));
       } else {
         scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
       }
+    });
+  };
+  if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
+    const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
+    layRows(span, [&](std::size_t sourceStart, std::size_t) {
+      return sourceStart + span.SourceReach() <= kImageBytes;
     });
     return true;
   }
   if (NarrowShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
     const NarrowShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (from(sourceRow) + span.SourceReach() <= kImageBytes &&
-          PixelOffset(columns.Left, row) + NarrowShuffledSpan::kRowReach <= kImageBytes) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
-      }
+    layRows(span, [&](std::size_t sourceStart, std::size_t rowStart) {
+      return sourceStart + span.SourceReach() <= kImageBytes &&
+             rowStart + NarrowShuffledSpan::kRowReach <= kImageBytes;
     });
     return true;
   }
   if (columns.Width <= NarrowSpan::kWidest) {
     const NarrowSpan span(scaler.Step(), fractionBits, columns.Width);
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (span.FitsAt(PixelOffset(columns.Left, row))) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
-      }
-    });
+    layRows(span, [&](std::size_t, std::size_t rowStart) { return span.FitsAt(rowStart); });
     return true;
   }
   if (sh < dh) {

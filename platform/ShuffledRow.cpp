@@ -2,9 +2,9 @@
 // (PickLanes).
 #include "platform/ShuffledRow.h"
 
-#include "platform/ByteShuffle.h"
 #include "platform/Image.h"
 #include "platform/PickLanes.h"
+#include "platform/ProcessorFeatures.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -29,13 +29,13 @@ const __m128i* AsChunk(const std::uint8_t* at) {
 // The sixteens of a span, the last one ending at the span's end (laying a pixel twice changes
 // nothing), each gathered from kParts neighbouring sixteens of the source: a pick in part p is
 // the part's pixel where the pick minus 16 p is 0..15, and takes nothing (top bit set) where not.
-template <int kParts, int kLaneShift>
+template <int kParts>
 __attribute__((target("ssse3"))) void LayChunks(const std::uint8_t* from, const PickLanes& lanes,
                                                 int width, std::uint8_t* to) {
   for (int at = 0; at < width; at += kChunk) {
     const int start = at + kChunk <= width ? at : width - kChunk;
     const std::uint8_t* source = from + lanes.FirstOf(start);
-    const __m128i picks = lanes.PicksFrom<kLaneShift>(start);
+    const __m128i picks = lanes.PicksFrom(start);
     __m128i pixels = _mm_shuffle_epi8(_mm_loadu_si128(AsChunk(source)),
                                       kParts == 1 ? picks : PicksInPart(picks, 0));
     for (int part = 1; part < kParts; ++part) {
@@ -47,32 +47,13 @@ __attribute__((target("ssse3"))) void LayChunks(const std::uint8_t* from, const 
   }
 }
 
-template <int kLaneShift>
-void LayInParts(int parts, const std::uint8_t* from, const PickLanes& lanes, int width,
-                std::uint8_t* to) {
-  switch (parts) {
-    case 1:
-      LayChunks<1, kLaneShift>(from, lanes, width, to);
-      break;
-    case 2:
-      LayChunks<2, kLaneShift>(from, lanes, width, to);
-      break;
-    case 3:
-      LayChunks<3, kLaneShift>(from, lanes, width, to);
-      break;
-    default:
-      LayChunks<4, kLaneShift>(from, lanes, width, to);
-      break;
-  }
-}
-
 }  // namespace
 
 bool LayShuffledRow(const std::uint8_t* from, std::size_t readable, std::uint64_t step,
                     int fractionBits, int width, std::uint8_t* to) {
   const bool enlarging = fractionBits == 32 && step <= (std::uint64_t{1} << 32);
   if (width < kChunk || width > kImageWidth || !(fractionBits == 16 || enlarging) ||
-      !ProcessorShufflesBytes()) {
+      !ProcessorHasSsse3()) {
     return false;
   }
   const Lanes lanes = LanesFor(fractionBits);
@@ -87,11 +68,8 @@ bool LayShuffledRow(const std::uint8_t* from, std::size_t readable, std::uint64_
     return false;
   }
   const PickLanes pickLanes(step, fractionBits);
-  if (lanes.LaneShift == 16) {
-    LayInParts<16>(parts, from, pickLanes, width, to);
-  } else {
-    LayInParts<24>(parts, from, pickLanes, width, to);
-  }
+  WithParts(parts,
+            [&](auto kParts) { LayChunks<decltype(kParts)::value>(from, pickLanes, width, to); });
   return true;
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "platform/ByteShuffle.h"
 #include "platform/PickLanes.h"
+#include "platform/ProcessorFeatures.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -21,7 +21,7 @@ constexpr std::uint8_t kNoPick = 0x80;
 // Where there is no shuffle the picks are taken a pixel at a time instead.
 bool ProcessorShuffles() {
 #if defined(__x86_64__)
-  return ProcessorShufflesPairs();
+  return ProcessorHasAvx2();
 #else
   return true;
 #endif
@@ -68,7 +68,7 @@ ShuffledSpan::ShuffledSpan(std::uint64_t step, int fractionBits, int width) {
 }
 
 bool NarrowShuffledSpan::Suits(std::uint64_t step, int fractionBits, int width) {
-  return width >= 1 && width < ShuffledSpan::kChunk && ProcessorShufflesPairs() &&
+  return width >= 1 && width < ShuffledSpan::kChunk && ProcessorHasAvx2() &&
          SourceOf(step, fractionBits, width - 1) <
              static_cast<std::size_t>(ShuffledSpan::kMostParts * ShuffledSpan::kChunk);
 }
@@ -101,24 +101,15 @@ __attribute__((target("avx2"))) __m256i Over(__m256i pixels, __m256i under) {
 // steps a span is made with (PickLanes), then split into its parts.
 void ShuffledSpan::SetPicks(std::uint64_t step, int fractionBits) {
   const PickLanes lanes(step, fractionBits);
-  const auto setAll = [this, &lanes](auto laneShift) {
-    for (int c = 0; c < count_; ++c) {
-      Pair& pair = pairs_[static_cast<std::size_t>(c)];
-      for (std::size_t lane = 0; lane < 2; ++lane) {
-        const __m128i picks = lanes.PicksFrom<decltype(laneShift)::value>(
-            static_cast<int>(pair.At + lane * laneGap_));
-        for (int part = 0; part < parts_; ++part) {
-          _mm_store_si128(
-              AsChunk(pair.Picks[static_cast<std::size_t>(part)].data() + kChunk * lane),
-              PicksInPart(picks, part));
-        }
+  for (int c = 0; c < count_; ++c) {
+    Pair& pair = pairs_[static_cast<std::size_t>(c)];
+    for (std::size_t lane = 0; lane < 2; ++lane) {
+      const __m128i picks = lanes.PicksFrom(static_cast<int>(pair.At + lane * laneGap_));
+      for (int part = 0; part < parts_; ++part) {
+        _mm_store_si128(AsChunk(pair.Picks[static_cast<std::size_t>(part)].data() + kChunk * lane),
+                        PicksInPart(picks, part));
       }
     }
-  };
-  if (lanes.Of().LaneShift == 16) {
-    setAll(std::integral_constant<int, 16>{});
-  } else {
-    setAll(std::integral_constant<int, 24>{});
   }
 }
 
@@ -160,8 +151,7 @@ __attribute__((target("avx2"))) void ShuffledSpan::LayPairs(const std::uint8_t* 
 NarrowShuffledSpan::NarrowShuffledSpan(std::uint64_t step, int fractionBits, int width)
     : parts_(static_cast<int>(SourceOf(step, fractionBits, width - 1) / ShuffledSpan::kChunk) + 1) {
   const PickLanes lanes(step, fractionBits);
-  const __m128i picks =
-      lanes.Of().LaneShift == 16 ? lanes.PicksFrom<16>(0) : lanes.PicksFrom<24>(0);
+  const __m128i picks = lanes.PicksFrom(0);
   const __m128i beyond =
       _mm_cmpgt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                      _mm_set1_epi8(static_cast<char>(width - 1)));
@@ -183,28 +173,6 @@ __attribute__((target("avx2"))) void NarrowShuffledSpan::LayParts(const std::uin
   _mm_storeu_si128(AsChunk(to),
                    _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi8(pixels, _mm_setzero_si128())));
 }
-
-// Calls lay with the count of parts, 1 to 4, as a constant, so that each lay's loop over its
-// parts is laid out in full.
-namespace {
-template <typename Lay>
-void WithParts(int parts, Lay lay) {
-  switch (parts) {
-    case 1:
-      lay(std::integral_constant<int, 1>{});
-      break;
-    case 2:
-      lay(std::integral_constant<int, 2>{});
-      break;
-    case 3:
-      lay(std::integral_constant<int, 3>{});
-      break;
-    default:
-      lay(std::integral_constant<int, 4>{});
-      break;
-  }
-}
-}  // namespace
 
 void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
   WithParts(parts_, [&](auto parts) { LayParts<decltype(parts)::value>(from, to); });

@@ -2,9 +2,9 @@
 // depth in track steps becomes a screen offset of 6 x distance / depth pixels.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+
+#include "platform/FixedPoint.h"
 
 namespace render {
 
@@ -16,14 +16,8 @@ inline constexpr std::int32_t kEyeHeight = 99 * 65536;  // 16.16 height units ab
 inline constexpr std::uint16_t kFarthestDepth = 600;
 
 // ceil(2^32 / depth) for the depths of the walks, 1..600.
-inline constexpr auto kDepthReciprocals = [] {
-  std::array<std::uint64_t, kFarthestDepth + 1> reciprocals{};
-  for (std::size_t depth = 1; depth < reciprocals.size(); ++depth) {
-    const std::uint64_t divisor = depth;
-    reciprocals[depth] = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
-  }
-  return reciprocals;
-}();
+inline constexpr const auto& kDepthReciprocals = platform::kReciprocals;
+static_assert(platform::kReciprocalsUpTo >= kFarthestDepth);
 
 // (distance x 6) / (depth x 65536), the full-width product divided with truncation toward zero,
 // plus the horizon row or axis column; the result is a 16-bit screen coordinate.

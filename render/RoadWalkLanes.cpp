@@ -1,6 +1,8 @@
 // Looking for the walks' vector lanes once.
 #include "render/RoadWalkLanes.h"
 
+#include "platform/ProcessorFeatures.h"
+
 namespace render {
 
 namespace {
@@ -8,12 +10,7 @@ bool lanesWanted = true;
 }  // namespace
 
 bool WalkLanesInUse() {
-#if defined(__x86_64__)
-  static const bool has = __builtin_cpu_supports("avx2") != 0;
-  return has && lanesWanted;
-#else
-  return false;
-#endif
+  return lanesWanted && platform::ProcessorHasAvx2();
 }
 
 void UseWalkLanes(bool use) {
