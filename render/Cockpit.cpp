@@ -15,6 +15,12 @@ constexpr std::int32_t kAirborneHeight = 8 * 65536;  // 16.16: above this the ca
 constexpr int kLowestBob = -21;                      // keeps the pictures' rows within row 199
 constexpr int kLapCounterPitch = 640;
 
+// The rows PresentRaceView copies: whole down to the dashboard's, then where it lets the road
+// show through.
+constexpr int kFirstViewRow = 50;
+constexpr int kFirstWindowRow = 150;
+constexpr int kLastPresentedRow = 198;
+
 void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
                      const state::CarRecord& viewed) {
   const auto put = [&](int x, int y, int value) {
@@ -112,10 +118,10 @@ void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const 
 
 void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen) {
-  constexpr std::size_t kFirst = platform::PixelOffset(0, 50);
+  constexpr std::size_t kFirst = platform::PixelOffset(0, kFirstViewRow);
   std::memcpy(screen.data() + kFirst, backBuffer.data() + kFirst,
-              platform::PixelOffset(0, 150) - kFirst);
-  for (int row = 150; row <= 198; ++row) {
+              platform::PixelOffset(0, kFirstWindowRow) - kFirst);
+  for (int row = kFirstWindowRow; row <= kLastPresentedRow; ++row) {
     const state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
     const std::size_t start = platform::PixelOffset(0, row);
     const int leftRun = std::min<int>(window.Left, platform::kImageWidth);
@@ -127,6 +133,18 @@ void PresentRaceView(const state::RenderFields& fields, const platform::Image& b
                            platform::kImageWidth - rightFirst);
     }
   }
+}
+
+int LastShownViewRow(const state::RenderFields& fields) {
+  int row = kLastPresentedRow;
+  while (row >= kFirstWindowRow) {
+    const state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
+    if (window.Left != 0 || window.Right < platform::kImageWidth - 1) {
+      break;
+    }
+    --row;
+  }
+  return row;
 }
 
 }  // namespace render

@@ -34,4 +34,8 @@ void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const 
 void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen);
 
+// The lowest row of the race view that PresentRaceView shows: row 199 never reaches the screen,
+// nor do the rows above it that the dashboard hides from edge to edge.
+int LastShownViewRow(const state::RenderFields& fields);
+
 }  // namespace render

@@ -19,6 +19,13 @@ std::uint16_t ViewedIndex(const state::GameState& state) {
   return state.CameraCar < state::kCarCount ? state.CameraCar : 0;
 }
 
+// The view's road surface, drawing no rows that the screen never shows.
+RoadSurface ViewSurface(const state::GameState& state, const ViewImages& images) {
+  return {.TexturePage = images.TexturePage,
+          .Textured = state.RoadTextureOption != 0,
+          .LastDrawnRow = LastShownViewRow(state)};
+}
+
 // True at the offsets where a step records something whatever its row: a tunnel end, a roadside
 // object's place, the next car slice and the start line.
 constexpr bool IsMarkedOffset(const state::GameState& state, std::uint16_t offset) {
@@ -195,7 +202,7 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
 __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
-  const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  const RoadSurface surface = ViewSurface(state, images);
   const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
@@ -241,7 +248,7 @@ void WalkTheRoad(state::GameState& state, const state::CarTable& cars,
     return;
   }
 #endif
-  const RoadSurface surface{images.TexturePage, state.RoadTextureOption != 0};
+  const RoadSurface surface = ViewSurface(state, images);
   state::RoadWalkValues walk = state.RoadWalk;
   WalkStep step;
   while (StepRoadWalk(walk, track, step)) {

@@ -99,17 +99,21 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::Roa
   }
   const int exactLeft = RoadLeftEdge(walk);
   const int exactRight = exactLeft + RoadWidth(step.Depth);
-  const int rows = walk.CoveredTop - step.Row;
-  int left = exactLeft;
-  int right = exactRight;
-  const StepSurface stepSurface = SurfaceAt(surface, step.Offset);
-  DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
-                kViewRightVergeBase);
-  for (int k = rows - 1, row = step.Row + 1; k >= 1; --k, ++row) {
-    left = DivideTowardZero(walk.PrevLeft + k * left, k + 1);
-    right = DivideTowardZero(walk.PrevRight + k * right, k + 1);
-    DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
+  if (step.Row <= surface.LastDrawnRow) {
+    // Each row's edges follow from the row above's, so the rows not drawn, all at the bottom,
+    // are simply where the joining stops.
+    const int lastRow = std::min<int>(walk.CoveredTop - 1, surface.LastDrawnRow);
+    int left = exactLeft;
+    int right = exactRight;
+    const StepSurface stepSurface = SurfaceAt(surface, step.Offset);
+    DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
                   kViewRightVergeBase);
+    for (int k = walk.CoveredTop - step.Row - 1, row = step.Row + 1; row <= lastRow; --k, ++row) {
+      left = DivideTowardZero(walk.PrevLeft + k * left, k + 1);
+      right = DivideTowardZero(walk.PrevRight + k * right, k + 1);
+      DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
+                    kViewRightVergeBase);
+    }
   }
   CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
 }

@@ -28,6 +28,8 @@ inline constexpr int kMirrorWidth = 160;
 struct RoadSurface {
   const platform::Image& TexturePage;
   bool Textured = false;  // the road texture option
+  // The lowest row a road band draws; the race view's rows below it never reach the screen.
+  int LastDrawnRow = platform::kImageHeight - 1;
   mutable std::bitset<kRoadTextureRows> RunsChecked{};
   RoadTextureRuns& Kept = ThreadRoadTextureRuns();  // found once a walk, not once a row
 };
@@ -39,7 +41,8 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
                  std::uint16_t depth, std::uint16_t offset, int viewWidth,
                  std::uint8_t rightVergeBase);
 
-// The rows a step newly covers, its edges joined row by row to those of the previous band.
+// The rows a step newly covers, its edges joined row by row to those of the previous band; it
+// covers them all, but draws only those down to the surface's LastDrawnRow.
 void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step);
 

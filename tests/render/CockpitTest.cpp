@@ -1,6 +1,7 @@
 // The dashboard window, the cockpit's bob and shake, the instruments and the lap counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,54 @@ TEST(PresentRaceView, CopiesTheViewWhereTheDashboardIsTransparent) {
   EXPECT_EQ(at(149, 170), 5);
   EXPECT_EQ(at(150, 170), 1);
   EXPECT_EQ(at(0, 199), 1);
+}
+
+// The lowest row LastShownViewRow names is the lowest PresentRaceView puts on the screen, for
+// dashboards hiding whole rows at the bottom, in the middle only, or letting one pixel through.
+TEST(LastShownViewRow, IsTheLowestRowPresentRaceViewShows) {
+  struct DashboardCase {
+    const char* Name;
+    int SolidFrom;      // rows from here down are solid from edge to edge
+    int GapColumn;      // -1, or a column left transparent on row `GapRow`
+    int GapRow;
+    int ExpectedLast;
+  };
+  const std::vector<DashboardCase> cases = {
+      {"no dashboard", 200, -1, 0, 198},
+      {"solid from row 185", 185, -1, 0, 184},
+      {"solid from row 150", 150, -1, 0, 149},
+      {"solid from row 146", 146, -1, 0, 149},
+      {"solid from row 185 but the left column of row 190", 185, 0, 190, 190},
+      {"solid from row 185 but the right column of row 188", 185, 319, 188, 188},
+      {"solid from row 185 but the middle of row 190", 185, 160, 190, 184},
+  };
+  for (const DashboardCase& c : cases) {
+    auto world = MakeWorld();
+    platform::Image& dashboard = world->BackBuffer;
+    for (int y = 146; y < 200; ++y) {
+      dashboard[platform::PixelOffset(150, y)] = 9;  // a solid middle on every row
+      if (y >= c.SolidFrom) {
+        std::fill_n(dashboard.begin() + platform::PixelOffset(0, y), 320, 9);
+      }
+    }
+    if (c.GapColumn >= 0) {
+      dashboard[platform::PixelOffset(c.GapColumn, c.GapRow)] = 0;
+    }
+    MeasureDashboardWindow(world->State, dashboard);
+    world->BackBuffer.fill(5);
+    world->Screen.fill(0);
+    PresentRaceView(world->State, world->BackBuffer, world->Screen);
+    int lowestShown = 0;
+    for (int y = 0; y < 200; ++y) {
+      if (std::any_of(world->Screen.begin() + platform::PixelOffset(0, y),
+                      world->Screen.begin() + platform::PixelOffset(0, y + 1),
+                      [](std::uint8_t pixel) { return pixel != 0; })) {
+        lowestShown = y;
+      }
+    }
+    EXPECT_EQ(lowestShown, c.ExpectedLast) << c.Name;
+    EXPECT_EQ(LastShownViewRow(world->State), c.ExpectedLast) << c.Name;
+  }
 }
 
 }  // namespace

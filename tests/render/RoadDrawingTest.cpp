@@ -42,6 +42,41 @@ TEST(DrawRoadBand, NearestBandOfAFlatRoadFillsItsRowsWithRoad) {
   EXPECT_EQ(At(world->BackBuffer, 160, 183), 0);
 }
 
+// A band cut short at the surface's last drawn row draws the rows above it as the whole band
+// does and leaves the rows below alone, yet covers them all.
+TEST(DrawRoadBand, DrawsNoRowBelowTheLastDrawnRow) {
+  for (const int lastDrawn : {199, 190, 184, 183, 150}) {
+    auto whole = MakeWorld();
+    auto cut = MakeWorld();
+    NumberTexture(whole->TexturePage);
+    NumberTexture(cut->TexturePage);
+    const RoadSurface wholeSurface{whole->TexturePage, true};
+    const RoadSurface cutSurface{.TexturePage = cut->TexturePage,
+                                 .Textured = true,
+                                 .LastDrawnRow = lastDrawn};
+    BeginRoadWalk(whole->State.RoadWalk, whole->Cars[0]);
+    BeginRoadWalk(cut->State.RoadWalk, cut->Cars[0]);
+    WalkStep step;
+    while (whole->State.RoadWalk.CoveredTop >= 150) {
+      ASSERT_TRUE(StepRoadWalk(whole->State.RoadWalk, whole->Track, step));
+      DrawRoadBand(whole->BackBuffer, wholeSurface, whole->State.RoadWalk, step);
+      ASSERT_TRUE(StepRoadWalk(cut->State.RoadWalk, cut->Track, step));
+      DrawRoadBand(cut->BackBuffer, cutSurface, cut->State.RoadWalk, step);
+    }
+    const state::RoadWalkValues& a = whole->State.RoadWalk;
+    const state::RoadWalkValues& b = cut->State.RoadWalk;
+    EXPECT_EQ(a.CoveredTop, b.CoveredTop) << lastDrawn;
+    EXPECT_EQ(a.PrevLeft, b.PrevLeft) << lastDrawn;
+    EXPECT_EQ(a.PrevRight, b.PrevRight) << lastDrawn;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        ASSERT_EQ(At(cut->BackBuffer, x, y), y <= lastDrawn ? At(whole->BackBuffer, x, y) : 0)
+            << x << "," << y << " drawn to " << lastDrawn;
+      }
+    }
+  }
+}
+
 TEST(DrawRoadBand, FurtherRowsJoinTheEdgesTruncatingTowardZero) {
   auto world = MakeWorld();
   NumberTexture(world->TexturePage);
