@@ -21,6 +21,17 @@ inline constexpr auto kReciprocals = [] {
   return reciprocals;
 }();
 
+// The largest dividend, plus one, that DivideByReciprocal divides exactly.
+inline constexpr std::uint32_t kReciprocalDividendsBelow = std::uint32_t{1} << 22;
+
+// n div d for n below 2^22 and d of 1..kReciprocalsUpTo, as a product with R = ceil(2^32 / d)
+// shifted down by 32: R exceeds 2^32 / d by less than 1, so the product overshoots n / d by less
+// than n / 2^32, below 1 / 1024 for such n, and every fraction of n / d short of the next whole
+// quotient is at least 1 / d, which is more.
+constexpr std::uint32_t DivideByReciprocal(std::uint32_t n, std::uint32_t d) {
+  return static_cast<std::uint32_t>((std::uint64_t{n} * kReciprocals[d]) >> 32);
+}
+
 // The integer part of a 16.16 value: its high word as a signed 16-bit number (rounds toward
 // minus infinity).
 constexpr std::int16_t Hi16(std::int32_t value) {

@@ -430,6 +430,8 @@ constexpr int kPixelsARunCosts = 4;
 // measured on road rows, a sixteen costs about as much as filling one run for each sixteen of
 // the source it reads from, plus one for working out its picks. The game's road texture shows
 // about fourteen runs a row and comes out about even; a busier texture goes by the shuffle.
+// The parts read, 15 x Ws div Wd div 16, divide by the reciprocal of Wd: 15 x Ws is below 4800
+// and a clipped Wd is 1..320, well within DivideByReciprocal's exact range.
 bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
   if (runs.Count < 1) {
     return true;
@@ -438,7 +440,11 @@ bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
       runs.RunOf[static_cast<std::size_t>(columns.First + columns.SourceWidth - 1)] -
       runs.RunOf[static_cast<std::size_t>(columns.First)] + 1;
   const int sixteens = (columns.Width + 15) / 16;
-  const int partsRead = 15 * columns.SourceWidth / columns.Width / 16 + 1;
+  const int partsRead =
+      static_cast<int>(DivideByReciprocal(static_cast<std::uint32_t>(15 * columns.SourceWidth),
+                                          static_cast<std::uint32_t>(columns.Width)) /
+                       16) +
+      1;
   return shownRuns > sixteens * (partsRead + 1);
 }
 

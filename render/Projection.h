@@ -50,16 +50,21 @@ constexpr std::int16_t ProjectAt(std::int32_t distance, std::uint16_t depth, int
 // magnitudes below 2^22, and larger ones are divided.
 constexpr int DivideTowardZero(int n, int d) {
   const auto magnitude = static_cast<std::uint64_t>(n < 0 ? -static_cast<std::int64_t>(n) : n);
-  if (d < 1 || d > kFarthestDepth || magnitude >= (std::uint64_t{1} << 22)) {
+  if (d < 1 || d > kFarthestDepth || magnitude >= platform::kReciprocalDividendsBelow) {
     return n / d;
   }
-  const auto quotient = static_cast<int>((magnitude * kDepthReciprocals[d]) >> 32);
+  const auto quotient = static_cast<int>(platform::DivideByReciprocal(
+      static_cast<std::uint32_t>(magnitude), static_cast<std::uint32_t>(d)));
   return n < 0 ? -quotient : quotient;
 }
 
-// The road's width in columns at a depth: 6000 / depth, rounded down.
+// The road's width in columns at a depth: 6000 / depth, rounded down; at the depths of the walks
+// by the depth's reciprocal, which every band needs, instead of a division.
 constexpr std::uint16_t RoadWidth(std::uint16_t depth) {
-  return static_cast<std::uint16_t>(6000u / depth);
+  if (depth < 1 || depth > kFarthestDepth) {
+    return static_cast<std::uint16_t>(6000u / depth);
+  }
+  return static_cast<std::uint16_t>(platform::DivideByReciprocal(6000u, depth));
 }
 
 }  // namespace render

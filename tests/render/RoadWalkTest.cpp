@@ -422,5 +422,11 @@ TEST(RoadWalk, JoinDivisionMatchesThePlainDivision) {
   }
 }
 
+TEST(RoadWalk, RoadWidthMatchesThePlainDivisionAtEveryDepth) {
+  for (int depth = 1; depth <= kFarthestDepth + 10; ++depth) {
+    ASSERT_EQ(RoadWidth(static_cast<std::uint16_t>(depth)), 6000 / depth) << depth;
+  }
+}
+
 }  // namespace
 }  // namespace render
