@@ -33,8 +33,10 @@ struct ClippedColumns {
 // side. A span the caller got backwards, or a source outside its image, draws nothing.
 // The cut source pixels are excess x Ws div Wd in 32 bits: Ws is at most the image's 320
 // columns (2^9) and the destination columns of a 16-bit span or a rectangle of 16-bit width from
-// a 16-bit column stay below 2^17, so the products stay below 2^26.
-ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
+// a 16-bit column stay below 2^17, so the products stay below 2^26. Laid out in its callers,
+// since a call costs about as much as the clip of a span that needs no cutting, the road's
+// usual row.
+[[gnu::always_inline]] inline ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
   if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
     return {};
   }
@@ -426,19 +428,34 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
+// The run of `runs` holding column `column` of its row.
+const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
+  return runs.Starts.data() + runs.RunOf[static_cast<std::size_t>(column)];
+}
+
+// The first and last runs of a row (of at least one run) that a clipped span shows. A span
+// reaching either end of the row, as the road's rows nearly all do, starts with its first run
+// or ends with its last, which the row's count gives without a look in RunOf: its entries for
+// a row lie apart from the starts, in lines of the cache a row read once a frame has to fetch.
+struct ShownRuns {
+  const std::uint16_t* First = nullptr;
+  const std::uint16_t* Last = nullptr;
+};
+
+ShownRuns RunsShown(const RowRuns& runs, const ClippedColumns& columns) {
+  const int last = columns.First + columns.SourceWidth - 1;
+  return {columns.First == 0 ? runs.Starts.data() : RunHolding(runs, columns.First),
+          last == kImageWidth - 1 ? runs.Starts.data() + runs.Count - 1 : RunHolding(runs, last)};
+}
+
 // Whether a span is laid for less by the byte shuffle (LayShuffledRow) than by filling its runs:
 // measured on road rows, a sixteen costs about as much as filling one run for each sixteen of
 // the source it reads from, plus one for working out its picks. The game's road texture shows
 // about fourteen runs a row and comes out about even; a busier texture goes by the shuffle.
 // The parts read, 15 x Ws div Wd div 16, divide by the reciprocal of Wd: 15 x Ws is below 4800
 // and a clipped Wd is 1..320, well within DivideByReciprocal's exact range.
-bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
-  if (runs.Count < 1) {
-    return true;
-  }
-  const int shownRuns =
-      runs.RunOf[static_cast<std::size_t>(columns.First + columns.SourceWidth - 1)] -
-      runs.RunOf[static_cast<std::size_t>(columns.First)] + 1;
+bool ShufflesBetter(const ShownRuns& shown, const ClippedColumns& columns) {
+  const auto shownRuns = static_cast<int>(shown.Last - shown.First + 1);
   const int sixteens = (columns.Width + 15) / 16;
   const int partsRead =
       static_cast<int>(DivideByReciprocal(static_cast<std::uint32_t>(15 * columns.SourceWidth),
@@ -448,11 +465,6 @@ bool ShufflesBetter(const RowRuns& runs, const ClippedColumns& columns) {
   return shownRuns > sixteens * (partsRead + 1);
 }
 
-// The run of `runs` holding column `column` of its row.
-const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
-  return runs.Starts.data() + runs.RunOf[static_cast<std::size_t>(column)];
-}
-
 // The clipped span scaled a run of the source row at a time into `line`, columns from 0; the
 // fills may spill up to kRunSpill pixels past the span. Every run but the last ends inside the
 // span, so only the last is cut to the span's end; and no run starts past the span's end: the
@@ -460,11 +472,11 @@ const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
 // enlarging, since (Ws - 1) x Wd / Ws < Wd, and at most Wd when shrinking, since the step
 // floor(Ws x 65536 / Wd) exceeds Ws x 65536 / Wd - 1, so Wd x step > (Ws - 1) x 65536 for any
 // Wd up to 65536.
-void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
-                       std::uint8_t* line) {
+void ScaleRunsIntoLine(const std::uint8_t* row, const ShownRuns& shown,
+                       const ClippedColumns& columns, std::uint8_t* line) {
   const ColumnStarts starts(columns);
-  const std::uint16_t* run = RunHolding(runs, columns.First);
-  const std::uint16_t* lastRun = RunHolding(runs, columns.First + columns.SourceWidth - 1);
+  const std::uint16_t* run = shown.First;
+  const std::uint16_t* lastRun = shown.Last;
   // Held apart from `columns`: the fills store bytes, which could alias it for the compiler.
   const int width = columns.Width;
   int j = 0;
@@ -481,11 +493,11 @@ void ScaleRunsIntoLine(const std::uint8_t* row, const RowRuns& runs, const Clipp
 // destination, where a spill must not change a pixel still to be read). The pixels the fills
 // spill onto past the span are kept aside first and put back after: on the row they are the
 // image's, on a line its slack.
-void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedColumns& columns,
+void ScaleRunsOnto(const std::uint8_t* row, const ShownRuns& shown, const ClippedColumns& columns,
                    std::uint8_t* to) {
   std::array<std::uint8_t, kRunSpill> beyond{};
   std::memcpy(beyond.data(), to + columns.Width, beyond.size());
-  ScaleRunsIntoLine(row, runs, columns, to);
+  ScaleRunsIntoLine(row, shown, columns, to);
   std::memcpy(to + columns.Width, beyond.data(), beyond.size());
 }
 
@@ -627,7 +639,8 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
-  if (another && ShufflesBetter(runs, columns)) {
+  const ShownRuns shown = runs.Count < 1 ? ShownRuns{} : RunsShown(runs, columns);
+  if (another && (runs.Count < 1 || ShufflesBetter(shown, columns))) {
     const bool shrinks = columns.SourceWidth > columns.Width;
     const std::uint8_t* from = sourceRow + columns.First;
     if (LayShuffledRow(
@@ -652,7 +665,7 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   // One call for both, so the run loop is laid out in place rather than called.
   const bool ontoRow =
       another && spanStart + static_cast<std::size_t>(columns.Width + kRunSpill) <= kImageBytes;
-  ScaleRunsOnto(sourceRow, runs, columns, ontoRow ? to : line.data());
+  ScaleRunsOnto(sourceRow, shown, columns, ontoRow ? to : line.data());
   if (!ontoRow) {
     LayLine<false>(line.data(), to, columns.Width);
   }
