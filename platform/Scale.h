@@ -11,11 +11,12 @@ namespace platform {
 
 // A row of an image as runs of one colour: run k covers columns Starts[k] to Starts[k + 1] - 1,
 // and Starts[Count] is the row's width. RunOf[c] is the run holding column c, so a clipped span
-// finds its first and last runs without a search.
+// finds its first and last runs without a search. The count comes first, so that with the
+// first starts it fills one line of the cache: a span of a whole row of a few runs reads no other.
 struct RowRuns {
+  int Count = 0;
   std::array<std::uint16_t, kImageWidth + 1> Starts{};
   std::array<std::uint16_t, kImageWidth> RunOf{};
-  int Count = 0;
 };
 
 // The runs of the 320 pixels from `row`.

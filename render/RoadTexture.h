@@ -27,10 +27,12 @@ class RoadTextureRuns {
   }
 
  private:
-  struct Row {
-    platform::RowRuns Runs;
+  // The page ahead of the runs, which start with their count and first starts, and the row on
+  // a line of the cache of its own: a row drawn whole reads one line of it.
+  struct alignas(64) Row {
     const platform::Image* Page = nullptr;  // the page last checked against
     bool Found = false;
+    platform::RowRuns Runs;
   };
   std::array<Row, kRoadTextureRows> rows_{};
   // The pixels each row's runs were found in, apart from the runs so that the checks, which
