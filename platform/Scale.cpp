@@ -26,34 +26,39 @@ struct ClippedColumns {
   int Width = 0;
 };
 
+// The source pixels cut off with `excess` of a span's `destinationWidth` columns, of
+// `sourceWidth` source pixels: excess x Ws div Wd in 32 bits. Ws is at most the image's 320
+// columns (2^9) and the destination columns of a 16-bit span or a rectangle of 16-bit width from
+// a 16-bit column stay below 2^17, so the products stay below 2^26. The excess is less than Wd
+// (a span lying wholly off the image is not cut), so for Wd up to kReciprocalsUpTo (600), the
+// road's rows from depth 10 on, the product stays below 600 x 320 < 2^18 and divides by Wd's
+// reciprocal (DivideByReciprocal) instead.
+int CutSourcePixels(int excess, int sourceWidth, int destinationWidth) {
+  const std::uint32_t product =
+      static_cast<std::uint32_t>(excess) * static_cast<std::uint32_t>(sourceWidth);
+  const auto divisor = static_cast<std::uint32_t>(destinationWidth);
+  return static_cast<int>(divisor <= kReciprocalsUpTo ? DivideByReciprocal(product, divisor)
+                                                      : product / divisor);
+}
+
 // Clips source columns s1..s2 onto destination columns x1..x2 to the destination's columns;
 // no columns (Width 0) when nothing is left to draw, returned in registers rather than through
 // memory the caller reads straight back. Coordinates come in as plain integers so that a
 // rectangle's right column may lie beyond the 16-bit range without wrapping round to the wrong
-// side. A span the caller got backwards, or a source outside its image, draws nothing.
-// The cut source pixels are excess x Ws div Wd in 32 bits: Ws is at most the image's 320
-// columns (2^9) and the destination columns of a 16-bit span or a rectangle of 16-bit width from
-// a 16-bit column stay below 2^17, so the products stay below 2^26. Laid out in its callers,
-// since a call costs about as much as the clip of a span that needs no cutting, the road's
-// usual row.
+// side. A span the caller got backwards, or a source outside its image, draws nothing. Laid out
+// in its callers, since a call costs about as much as the clip of a span that needs no cutting,
+// the road's usual row.
 [[gnu::always_inline]] inline ClippedColumns ClipColumns(int s1, int s2, int x1, int x2) {
-  if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0) {
+  if (s1 > s2 || x1 > x2 || s1 < 0 || s2 >= kImageWidth || x2 < 0 || x1 > kImageWidth - 1) {
     return {};
   }
-  const auto cut = [](int excess, int sourceWidth, int destinationWidth) {
-    return static_cast<int>(static_cast<std::uint32_t>(excess) *
-                            static_cast<std::uint32_t>(sourceWidth) /
-                            static_cast<std::uint32_t>(destinationWidth));
-  };
   if (x2 > kImageWidth - 1) {
-    s2 -= cut(x2 - (kImageWidth - 1), s2 - s1 + 1, x2 - x1 + 1);
+    s2 -= CutSourcePixels(x2 - (kImageWidth - 1), s2 - s1 + 1, x2 - x1 + 1);
     x2 = kImageWidth - 1;
   }
   if (x1 < 0) {
-    s1 += cut(-x1, s2 - s1 + 1, x2 - x1 + 1);
+    s1 += CutSourcePixels(-x1, s2 - s1 + 1, x2 - x1 + 1);
     x1 = 0;
-  } else if (x1 > kImageWidth - 1) {
-    return {};
   }
   return {s1, s2 - s1 + 1, x1, x2 - x1 + 1};
 }
