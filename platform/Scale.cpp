@@ -433,11 +433,6 @@ void ScaleSpanImpl(const Image& source, int sy, int s1, int s2, Image& destinati
 // that many times the row's runs are stepped a pixel at a time.
 constexpr int kPixelsARunCosts = 4;
 
-// The run of `runs` holding column `column` of its row.
-const std::uint16_t* RunHolding(const RowRuns& runs, int column) {
-  return runs.Starts.data() + runs.RunOf[static_cast<std::size_t>(column)];
-}
-
 // The first and last runs of a row (of at least one run) that a clipped span shows. A span
 // reaching either end of the row, as the road's rows nearly all do, starts with its first run
 // or ends with its last, which the row's count gives without a look in RunOf: its entries for
@@ -449,8 +444,9 @@ struct ShownRuns {
 
 ShownRuns RunsShown(const RowRuns& runs, const ClippedColumns& columns) {
   const int last = columns.First + columns.SourceWidth - 1;
-  return {columns.First == 0 ? runs.Starts.data() : RunHolding(runs, columns.First),
-          last == kImageWidth - 1 ? runs.Starts.data() + runs.Count - 1 : RunHolding(runs, last)};
+  const std::uint16_t* starts = runs.Starts.data();
+  return {starts + (columns.First == 0 ? 0 : RunHolding(runs, columns.First)),
+          starts + (last == kImageWidth - 1 ? runs.Count - 1 : RunHolding(runs, last))};
 }
 
 // Whether a span is laid for less by the byte shuffle (LayShuffledRow) than by filling its runs:
@@ -616,6 +612,21 @@ void ScaleSpan(const Image& source, std::int16_t sy, std::int16_t s1, std::int16
   ScaleSpanImpl<false>(source, sy, s1, s2, destination, y, x1, x2);
 }
 
+int RunHolding(const RowRuns& runs, int column) {
+  if (runs.Count > kRunsSearched) {
+    return runs.RunOf[static_cast<std::size_t>(column)];
+  }
+  // The starts at or before the column, counted over all kRunsSearched places whatever the count
+  // so that the compiler compares them a vector at a time; the places past the last run hold the
+  // row's width, which lies past every column.
+  const auto at = static_cast<std::uint16_t>(column);
+  std::uint16_t startsUpTo = 0;
+  for (std::size_t k = 0; k < kRunsSearched; ++k) {
+    startsUpTo = static_cast<std::uint16_t>(startsUpTo + (runs.Starts[k] <= at ? 1 : 0));
+  }
+  return startsUpTo - 1;
+}
+
 void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
   int count = 0;
   runs.Starts[0] = 0;
@@ -627,7 +638,8 @@ void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
     runs.RunOf[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(count);
   }
   runs.Count = count + 1;
-  runs.Starts[runs.Count] = kImageWidth;
+  std::fill(runs.Starts.begin() + runs.Count,
+            runs.Starts.begin() + std::max(runs.Count, kRunsSearched - 1) + 1, kImageWidth);
 }
 
 void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,

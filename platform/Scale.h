@@ -9,15 +9,25 @@
 
 namespace platform {
 
+// How many of a row's run starts RunHolding searches.
+inline constexpr int kRunsSearched = 24;
+
 // A row of an image as runs of one colour: run k covers columns Starts[k] to Starts[k + 1] - 1,
-// and Starts[Count] is the row's width. RunOf[c] is the run holding column c, so a clipped span
-// finds its first and last runs without a search. The count comes first, so that with the
-// first starts it fills one line of the cache: a span of a whole row of a few runs reads no other.
+// and Starts[Count] is the row's width, as are the places after it up to kRunsSearched. RunOf[c] is
+// the run holding column c, so a clipped span finds its first and last runs without a search. The
+// count comes first, so that with the first starts it fills one line of the cache: a span of a
+// whole row of a few runs reads no other.
 struct RowRuns {
   int Count = 0;
   std::array<std::uint16_t, kImageWidth + 1> Starts{};
   std::array<std::uint16_t, kImageWidth> RunOf{};
 };
+
+// The run of `runs` (at least one) holding column `column` of its row. A row of up to
+// kRunsSearched runs has its count and starts in the line of the cache they begin in, and is
+// searched there rather than looked up in RunOf, whose entries for the row lie in lines of their
+// own that a row read once a frame has to fetch.
+int RunHolding(const RowRuns& runs, int column);
 
 // The runs of the 320 pixels from `row`.
 void FindRowRuns(const std::uint8_t* row, RowRuns& runs);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -336,6 +338,31 @@ std::unique_ptr<Image> RunsSource(std::mt19937& random) {
     }
   }
   return source;
+}
+
+// A row's run holding a column, searched for among the first starts of a row of few runs and
+// looked up otherwise: the same run as RunOf names for every column, for rows of a run up to a
+// few more than are searched, each found over the runs of a busier row before it.
+TEST(RowRuns, TheRunHoldingEachColumnIsTheOneRunOfNames) {
+  std::array<std::uint8_t, kImageWidth> row{};
+  RowRuns runs;
+  for (const int count : {1, 2, 3, kRunsSearched - 1, kRunsSearched, kRunsSearched + 1, 40}) {
+    for (int x = 0; x < kImageWidth; ++x) {
+      row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x);
+    }
+    FindRowRuns(row.data(), runs);
+    // Runs of uneven lengths, the last reaching the row's end.
+    for (int x = 0; x < kImageWidth; ++x) {
+      row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(
+          std::min(count - 1, x * x * count / (kImageWidth * kImageWidth)));
+    }
+    FindRowRuns(row.data(), runs);
+    ASSERT_EQ(runs.Count, count);
+    for (int x = 0; x < kImageWidth; ++x) {
+      ASSERT_EQ(RunHolding(runs, x), runs.RunOf[static_cast<std::size_t>(x)])
+          << "column " << x << " of a row of " << count << " runs";
+    }
+  }
 }
 
 // Rows of runs a pixel to a whole row long, each row's runs found by FindRowRuns, scaled onto
