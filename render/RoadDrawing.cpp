@@ -52,9 +52,33 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
   return {surface, textureRow, &kept.Of(surface.TexturePage, textureRow)};
 }
 
+// The flat road's row: grey, a white middle line every other stretch, and kerbs.
+void DrawFlatRoadRow(platform::Image& image, std::int16_t y, int left, int right,
+                     std::uint16_t offset) {
+  platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
+  const int quarter = (right - left) / 32;
+  if ((offset & 0x40) != 0) {
+    const int middle = FloorHalf(left + right);
+    platform::FillSpan(image, y, Narrow(middle - quarter), Narrow(middle + quarter), kWhite);
+  }
+  const auto kerb = static_cast<std::uint8_t>(kWhite + (offset & 8) * 4);
+  platform::FillSpan(image, y, Narrow(left), Narrow(left + quarter), kerb);
+  platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
+}
+
+// The road's row, then its verges either side, which it never overlaps. In that order because
+// the textured road's run fills keep aside the pixels just past the road and put them back: read
+// straight after the right verge's stores, those pixels would wait for the stores to land.
 void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, int left, int right,
                    std::uint16_t depth, std::uint16_t offset, int viewWidth,
                    std::uint8_t rightVergeBase) {
+  const std::int16_t y = Narrow(row);
+  if (surface.Runs != nullptr) {
+    platform::ScaleSpanByRuns(surface.Surface.TexturePage, *surface.Runs, surface.TextureRow, 0,
+                              319, image, y, Narrow(left), Narrow(right));
+  } else {
+    DrawFlatRoadRow(image, y, left, right, offset);
+  }
   const int shade = depth / 20;
   if (left > 0) {
     FillRun(image, row, 0, std::min(left, viewWidth),
@@ -66,21 +90,6 @@ void DrawRoadRowOn(platform::Image& image, const StepSurface& surface, int row, 
     FillRun(image, row, viewWidth - count, count,
             static_cast<std::uint8_t>(rightVergeBase + shade));
   }
-  const std::int16_t y = Narrow(row);
-  if (surface.Runs != nullptr) {
-    platform::ScaleSpanByRuns(surface.Surface.TexturePage, *surface.Runs, surface.TextureRow, 0,
-                              319, image, y, Narrow(left), Narrow(right));
-    return;
-  }
-  platform::FillSpan(image, y, Narrow(left), Narrow(right), kRoadGrey);
-  const int quarter = (right - left) / 32;
-  if ((offset & 0x40) != 0) {
-    const int middle = FloorHalf(left + right);
-    platform::FillSpan(image, y, Narrow(middle - quarter), Narrow(middle + quarter), kWhite);
-  }
-  const auto kerb = static_cast<std::uint8_t>(kWhite + (offset & 8) * 4);
-  platform::FillSpan(image, y, Narrow(left), Narrow(left + quarter), kerb);
-  platform::FillSpan(image, y, Narrow(right - quarter), Narrow(right), kerb);
 }
 
 }  // namespace
