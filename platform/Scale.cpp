@@ -150,6 +150,10 @@ class NarrowSpan {
     }
   }
 
+  void LayRows(const SpanRows& rows) const {
+    ForEachSpanRow(rows, [this](const std::uint8_t* from, std::uint8_t* to) { LayOnto(from, to); });
+  }
+
   // Whether a row laid at `start` of the image has the 8 bytes a word reads and writes.
   bool FitsAt(std::size_t start) const { return start + 8 <= kImageBytes; }
 
@@ -487,10 +491,13 @@ void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedCo
 // lies in the image, with the source row from sy (of sh) it shows: a whole step sh div dh and a
 // 16-bit fraction, as the spans' columns step, kept together as one 16.16 step (sh x 65536) div
 // dh; the position i x step of row i stays below sh x 65536 < 2^32.
+std::uint32_t RectRowStep(int sh, int dh) {
+  return (static_cast<std::uint32_t>(sh) << 16) / static_cast<std::uint32_t>(dh);
+}
+
 template <typename LayRow>
 void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
-  const std::uint32_t step =
-      (static_cast<std::uint32_t>(sh) << 16) / static_cast<std::uint32_t>(dh);
+  const std::uint32_t step = RectRowStep(sh, dh);
   std::uint32_t position = 0;
   for (int i = 0; i < dh; ++i, position += step) {
     const int row = dy + i;
@@ -516,15 +523,25 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
   // Every row by `span` where `fits` says its source and destination hold what it reads and
-  // writes, else gathered.
+  // writes, else gathered. Those that fit are one run of rows (the rows further down read and
+  // write further along both images), laid by the span in one call.
   const auto layRows = [&](const auto& span, auto fits) {
+    // Only rows at the very end of an image miss the span, so their gathering is kept out of
+    // the row loop.
+    const auto gather = [&](int sourceRow, int row) __attribute__((noinline)) {
+      scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+    };
+    SpanRows rows{.Step = RectRowStep(sh, dh)};
     ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (fits(from(sourceRow), PixelOffset(columns.Left, row))) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+      if (!fits(from(sourceRow), PixelOffset(columns.Left, row))) {
+        gather(sourceRow, row);
+      } else if (rows.Count++ == 0) {
+        rows.From = source.data() + from(sourceRow);
+        rows.To = to(row);
+        rows.Position = (static_cast<std::uint32_t>(row - dy) * rows.Step) & 0xFFFF;
       }
     });
+    span.LayRows(rows);
   };
   if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
     const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
