@@ -522,26 +522,42 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
+  // Only rows at the very end of an image miss the span's reach, so their gathering is kept out
+  // of line.
+  const auto gather = [&](int sourceRow, int row) __attribute__((noinline)) {
+    scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+  };
   // Every row by `span` where `fits` says its source and destination hold what it reads and
-  // writes, else gathered. Those that fit are one run of rows (the rows further down read and
-  // write further along both images), laid by the span in one call.
+  // writes, else gathered: the rows that lie in both images, those that fit laid by the span in
+  // one call. Rows further down read and write further along both images, so the rows that do
+  // not fit come last, and those past the source's last row after them.
   const auto layRows = [&](const auto& span, auto fits) {
-    // Only rows at the very end of an image miss the span, so their gathering is kept out of
-    // the row loop.
-    const auto gather = [&](int sourceRow, int row) __attribute__((noinline)) {
-      scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+    const std::uint32_t step = RectRowStep(sh, dh);
+    const auto sourceRow = [&](int i) {
+      return sy + static_cast<int>((static_cast<std::uint32_t>(i) * step) >> 16);
     };
-    SpanRows rows{.Step = RectRowStep(sh, dh)};
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (!fits(from(sourceRow), PixelOffset(columns.Left, row))) {
-        gather(sourceRow, row);
-      } else if (rows.Count++ == 0) {
-        rows.From = source.data() + from(sourceRow);
-        rows.To = to(row);
-        rows.Position = (static_cast<std::uint32_t>(row - dy) * rows.Step) & 0xFFFF;
+    int first = std::max(0, -dy);
+    int end = std::min(dh, kImageHeight - dy);
+    while (first < end && sourceRow(first) < 0) {  // rows above the source image
+      ++first;
+    }
+    for (; first < end; --end) {
+      const int last = sourceRow(end - 1);
+      if (last < kImageHeight && fits(from(last), PixelOffset(columns.Left, dy + end - 1))) {
+        break;
       }
-    });
-    span.LayRows(rows);
+      if (last < kImageHeight) {
+        gather(last, dy + end - 1);
+      }
+    }
+    if (first < end) {
+      const std::uint32_t position = static_cast<std::uint32_t>(first) * step;
+      span.LayRows({.From = source.data() + from(sourceRow(first)),
+                    .To = to(dy + first),
+                    .Position = position & 0xFFFF,
+                    .Step = step,
+                    .Count = end - first});
+    }
   };
   if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
     const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);
