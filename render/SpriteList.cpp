@@ -32,14 +32,6 @@ SheetPlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
 
 }  // namespace
 
-void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry) {
-  if (fields.SpriteCount >= state::kSpriteListSize) {
-    return;
-  }
-  fields.SpriteList[fields.SpriteCount] = entry;
-  ++fields.SpriteCount;
-}
-
 CarSlicesAhead::CarSlicesAhead(const state::CarTable& cars, std::uint16_t viewedCar,
                                std::uint16_t from)
     : from_(from), asked_(from) {
