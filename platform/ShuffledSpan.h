@@ -12,9 +12,8 @@ namespace platform {
 
 // The rows of a rectangle one span lays: destination rows one under another from `To`, row k
 // showing the source row segment at `From` moved down as many image rows as the whole part of
-// Position + k x Step, the rectangle's 16.16 row step (so an enlarged picture's repeated source
-// rows come one after another). Laid in one call, the span's picks stay in registers from row to
-// row.
+// Position + k x Step, the rectangle's 16.16 row step. Laid in one call, with no call, choice of
+// path or check of the images' ends a row.
 struct SpanRows {
   const std::uint8_t* From = nullptr;
   std::uint8_t* To = nullptr;
