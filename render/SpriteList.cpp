@@ -1,7 +1,6 @@
 // Recording the opponent cars' slices and drawing the sprite list far to near.
 #include "render/SpriteList.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <limits>
 
