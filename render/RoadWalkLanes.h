@@ -216,12 +216,9 @@ __attribute__((target("avx2"))) inline void StoreStandingStepValues(StandingStep
   _mm256_store_si256(reinterpret_cast<__m256i*>(values.Cover.data()), covers);
 }
 
-// One bit a lane, lane 0 lowest, from lanes of all ones or all zeros: 32-bit lanes, or 16-bit.
+// One bit a lane, lane 0 lowest, from 32-bit lanes of all ones or all zeros.
 __attribute__((target("avx2"))) inline unsigned LaneBits(__m256i lanes) {
   return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
-}
-__attribute__((target("avx2"))) inline unsigned LaneBits(__m128i lanes) {
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128())));
 }
 
 // The lanes of rows, taken unsigned, above the covered rows.
@@ -229,28 +226,12 @@ __attribute__((target("avx2"))) inline __m256i RowsAbove(__m256i rows, std::uint
   return _mm256_cmpgt_epi32(_mm256_set1_epi32(coveredTop), rows);
 }
 
-// The eight steps' offsets in 16-bit lanes, from the first step's on by `stride` a step.
-__attribute__((target("avx2"))) inline __m128i LaneOffsets(std::uint16_t firstOffset, int stride) {
-  const auto s = static_cast<std::int16_t>(stride);
-  return _mm_add_epi16(
-      _mm_set1_epi16(static_cast<std::int16_t>(firstOffset)),
-      _mm_setr_epi16(0, s, static_cast<std::int16_t>(2 * s), static_cast<std::int16_t>(3 * s),
-                     static_cast<std::int16_t>(4 * s), static_cast<std::int16_t>(5 * s),
-                     static_cast<std::int16_t>(6 * s), static_cast<std::int16_t>(7 * s)));
-}
-
 // The bit of the lane whose offset is `at`, among eight from firstOffset by `stride` (2 or -2)
-// a step in 16 bits, as LaneBits(OffsetsAt(LaneOffsets(firstOffset, stride), at)) but without
-// the vectors; 0 when no lane's is.
+// a step in 16 bits; 0 when no lane's is.
 inline unsigned LaneAtOffset(std::uint16_t firstOffset, int stride, std::uint16_t at) {
   const auto distance =
       static_cast<std::uint16_t>(stride > 0 ? at - firstOffset : firstOffset - at);
   return distance <= 2 * (kLaneSteps - 1) && distance % 2 == 0 ? 1u << (distance / 2) : 0u;
-}
-
-// The lanes of offsets equal to `at`.
-__attribute__((target("avx2"))) inline __m128i OffsetsAt(__m128i offsets, std::uint16_t at) {
-  return _mm_cmpeq_epi16(offsets, _mm_set1_epi16(static_cast<std::int16_t>(at)));
 }
 
 #endif
