@@ -172,8 +172,9 @@ __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
 // steps that stand or end the walk taken one by one. Which stand is known once for the eight
 // (CoversBefore), but for the next slice. The others are bare: they would move the walk's
 // values on and say whether the step is in a tunnel, nothing more, so the eight together move
-// the values on by their sums and the last says it. Returns false when the walk ends among
-// them, its values moved on to the step that ends it, as StepRoadWalk leaves them.
+// the values on by their sums, and whether the last step was in a tunnel is said once, when
+// the walk ends (SayWhetherLastStepInTunnel). Returns false when the walk ends among them, its
+// values moved on to the step that ends it, as StepRoadWalk leaves them.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
                                                            state::RoadWalkValues& walk,
                                                            const ProjectedSteps& eight,
@@ -198,9 +199,6 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
         firstDepth, first);
     if (end < kLaneSteps) {
       const auto offset = static_cast<std::uint16_t>(first + 2 * end);
-      if (end > 0) {
-        state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
-      }
       MoveOnBySums(walk, eight.Sums, end + 1);
       walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
       walk.WalkOffset = offset;
@@ -211,8 +209,20 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
   }
   walk = after;
   walk.CoveredTop = coveredTop;
-  state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
   return true;
+}
+
+// StepInTunnel as the walk's steps leave it, said at the end of a walk that has `walk`'s values
+// and stood at `startDepth` before its first step. Every step but the one that ends the walk
+// says whether it is in a tunnel, and only a standing step's own callees read it, after the
+// step has said it; so the walk in lanes leaves its bare steps silent and says it once here,
+// for the step before the one that ended the walk, if the walk took one.
+inline void SayWhetherLastStepInTunnel(state::GameState& state, const state::RoadWalkValues& walk,
+                                       std::uint16_t startDepth) {
+  if (walk.RoadDepth > startDepth + 1) {
+    const auto lastOffset = static_cast<std::uint16_t>((walk.WalkOffset - 2) & sim::kRingMask);
+    state.StepInTunnel = InTunnelStretch(lastOffset) ? 1 : 0;
+  }
 }
 
 // WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
@@ -223,6 +233,7 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
   const RoadSurface surface = ViewSurface(state, images);
   const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
+  const std::uint16_t startDepth = walk.RoadDepth;
   WalkStep step;
   bool projected = false;
   ProjectedSteps eight{};
@@ -244,11 +255,11 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
       break;
     }
     if (IsBareStep(state, walk, step)) [[likely]] {
-      state.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
       continue;
     }
     StandAtStep(state, walk, cars, surface, images, slicesAhead, stepCounter, step);
   }
+  SayWhetherLastStepInTunnel(state, walk, startDepth);
   HandOverWalk(state.RoadWalk, walk);
 }
 
