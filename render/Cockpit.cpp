@@ -118,21 +118,29 @@ void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const 
 
 void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen) {
-  constexpr std::size_t kFirst = platform::PixelOffset(0, kFirstViewRow);
-  std::memcpy(screen.data() + kFirst, backBuffer.data() + kFirst,
-              platform::PixelOffset(0, kFirstWindowRow) - kFirst);
+  // What shows runs on in memory from each row's right edge to the next row's left edge, so
+  // each stretch between one dashboard row's solid middle and the next is one copy, the first
+  // reaching back to row 50.
+  std::size_t shownFrom = platform::PixelOffset(0, kFirstViewRow);
+  const auto copyUpTo = [&](std::size_t end) {
+    const auto count = static_cast<int>(end - shownFrom);
+    if (count > platform::kImageWidth) {
+      std::memcpy(screen.data() + shownFrom, backBuffer.data() + shownFrom,
+                  static_cast<std::size_t>(count));
+    } else {
+      platform::CopyPixels(screen.data() + shownFrom, backBuffer.data() + shownFrom, count);
+    }
+  };
   for (int row = kFirstWindowRow; row <= kLastPresentedRow; ++row) {
     const state::DashboardRow& window = fields.DashboardWindow[row - state::kDashboardTopRow];
-    const std::size_t start = platform::PixelOffset(0, row);
     const int leftRun = std::min<int>(window.Left, platform::kImageWidth);
-    platform::CopyPixels(screen.data() + start, backBuffer.data() + start, leftRun);
     const int rightFirst = std::max<int>(window.Right + 1, leftRun);
-    if (rightFirst < platform::kImageWidth) {
-      platform::CopyPixels(screen.data() + start + rightFirst,
-                           backBuffer.data() + start + rightFirst,
-                           platform::kImageWidth - rightFirst);
+    if (rightFirst > leftRun) {
+      copyUpTo(platform::PixelOffset(leftRun, row));
+      shownFrom = platform::PixelOffset(rightFirst, row);
     }
   }
+  copyUpTo(platform::PixelOffset(0, kLastPresentedRow + 1));
 }
 
 int LastShownViewRow(const state::RenderFields& fields) {
