@@ -194,6 +194,8 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
     StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
+    // Taken before the standing steps, so that the rows and covers need not be kept across them.
+    const std::uint16_t coverAfter = CoverAfter(rows, covers);
     const int end = TakeStandingSteps(
         walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
         firstDepth, first);
@@ -205,7 +207,7 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
       walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
       return false;
     }
-    coveredTop = CoverAfter(rows, covers);
+    coveredTop = coverAfter;
   }
   walk = after;
   walk.CoveredTop = coveredTop;
