@@ -245,7 +245,7 @@ __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
 __attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWalk& at,
                                                                  const BendSums& sums) {
   MirrorWalk after = at;
-  MoveOnBySums(after.Values, sums, kLaneSteps);
+  MoveOnByEightSums(after.Values, sums);
   after.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
   after.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
   after.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);

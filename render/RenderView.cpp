@@ -161,7 +161,7 @@ __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
 __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
     const state::RoadWalkValues& walk, const BendSums& sums) {
   state::RoadWalkValues after = walk;
-  MoveOnBySums(after, sums, kLaneSteps);
+  MoveOnByEightSums(after, sums);
   after.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
   after.WalkOffset =
       static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
