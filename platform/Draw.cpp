@@ -42,23 +42,27 @@ void CopyRectImpl(const Image& source, int x1, int y1, int x2, int y2, Image& de
   if (left > right) {
     return;
   }
+  // So is a row: source row y lands on row y + (dy - y1).
+  const int top = std::max({y1, y1 - dy, 0});
+  const int bottom = std::min({y2, y1 - dy + kImageHeight - 1, kImageHeight - 1});
+  if (top > bottom) {
+    return;
+  }
   const bool sameImage = &source == &destination;
-  for (int y = y1; y <= y2; ++y) {
-    const int ty = dy + (y - y1);
-    if (y < 0 || y >= kImageHeight || ty < 0 || ty >= kImageHeight) {
-      continue;
-    }
-    const int tx = dx + (left - x1);
+  const int tx = dx + (left - x1);
+  const int count = right - left + 1;
+  if (kTransparent && !sameImage) {
+    // Between two images no pixel written is one still to be read.
+    LayTransparentRows(source.data() + PixelOffset(left, top),
+                       destination.data() + PixelOffset(tx, dy + (top - y1)), count,
+                       bottom - top + 1);
+    return;
+  }
+  for (int y = top; y <= bottom; ++y) {
     const std::uint8_t* from = source.data() + PixelOffset(left, y);
-    std::uint8_t* to = destination.data() + PixelOffset(tx, ty);
-    const int count = right - left + 1;
+    std::uint8_t* to = destination.data() + PixelOffset(tx, dy + (y - y1));
     if (!kTransparent && !sameImage) {
       std::memcpy(to, from, static_cast<std::size_t>(count));
-      continue;
-    }
-    if (!sameImage) {
-      // Between two images no pixel written is one still to be read.
-      LayTransparentRow(from, to, count);
       continue;
     }
     // Pixel by pixel from the left, so an overlapping copy within one image runs in the order

@@ -150,6 +150,10 @@ class NarrowSpan {
     }
   }
 
+  void LayRows(const SpanRows& rows) const {
+    ForEachSpanRow(rows, [this](const std::uint8_t* from, std::uint8_t* to) { LayOnto(from, to); });
+  }
+
   // Whether a row laid at `start` of the image has the 8 bytes a word reads and writes.
   bool FitsAt(std::size_t start) const { return start + 8 <= kImageBytes; }
 
@@ -487,10 +491,13 @@ void ScaleRunsOnto(const std::uint8_t* row, const RowRuns& runs, const ClippedCo
 // lies in the image, with the source row from sy (of sh) it shows: a whole step sh div dh and a
 // 16-bit fraction, as the spans' columns step, kept together as one 16.16 step (sh x 65536) div
 // dh; the position i x step of row i stays below sh x 65536 < 2^32.
+std::uint32_t RectRowStep(int sh, int dh) {
+  return (static_cast<std::uint32_t>(sh) << 16) / static_cast<std::uint32_t>(dh);
+}
+
 template <typename LayRow>
 void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
-  const std::uint32_t step =
-      (static_cast<std::uint32_t>(sh) << 16) / static_cast<std::uint32_t>(dh);
+  const std::uint32_t step = RectRowStep(sh, dh);
   std::uint32_t position = 0;
   for (int i = 0; i < dh; ++i, position += step) {
     const int row = dy + i;
@@ -515,16 +522,42 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
+  // Only rows at the very end of an image miss the span's reach, so their gathering is kept out
+  // of line.
+  const auto gather = [&](int sourceRow, int row) __attribute__((noinline)) {
+    scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+  };
   // Every row by `span` where `fits` says its source and destination hold what it reads and
-  // writes, else gathered.
+  // writes, else gathered: the rows that lie in both images, those that fit laid by the span in
+  // one call. Rows further down read and write further along both images, so the rows that do
+  // not fit come last, and those past the source's last row after them.
   const auto layRows = [&](const auto& span, auto fits) {
-    ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
-      if (fits(from(sourceRow), PixelOffset(columns.Left, row))) {
-        span.LayOnto(source.data() + from(sourceRow), to(row));
-      } else {
-        scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
+    const std::uint32_t step = RectRowStep(sh, dh);
+    const auto sourceRow = [&](int i) {
+      return sy + static_cast<int>((static_cast<std::uint32_t>(i) * step) >> 16);
+    };
+    int first = std::max(0, -dy);
+    int end = std::min(dh, kImageHeight - dy);
+    while (first < end && sourceRow(first) < 0) {  // rows above the source image
+      ++first;
+    }
+    for (; first < end; --end) {
+      const int last = sourceRow(end - 1);
+      if (last < kImageHeight && fits(from(last), PixelOffset(columns.Left, dy + end - 1))) {
+        break;
       }
-    });
+      if (last < kImageHeight) {
+        gather(last, dy + end - 1);
+      }
+    }
+    if (first < end) {
+      const std::uint32_t position = static_cast<std::uint32_t>(first) * step;
+      span.LayRows({.From = source.data() + from(sourceRow(first)),
+                    .To = to(dy + first),
+                    .Position = position & 0xFFFF,
+                    .Step = step,
+                    .Count = end - first});
+    }
   };
   if (ShuffledSpan::Suits(scaler.Step(), fractionBits, columns.Width)) {
     const ShuffledSpan span(scaler.Step(), fractionBits, columns.Width);

@@ -117,8 +117,8 @@ void ShuffledSpan::SetPicks(std::uint64_t step, int fractionBits) {
 // picks. The last pair is chosen against the row as it was, before the others are stored: read
 // back after, the row would wait for the overlapping stores to land.
 template <int kParts>
-__attribute__((target("avx2"))) void ShuffledSpan::LayPairs(const std::uint8_t* from,
-                                                            std::uint8_t* to) const {
+__attribute__((target("avx2"), always_inline)) inline void ShuffledSpan::LayPairs(
+    const std::uint8_t* from, std::uint8_t* to) const {
   const auto gathered = [from](const Pair& pair) __attribute__((target("avx2"))) {
     __m256i pixels = _mm256_setzero_si256();
     for (std::size_t part = 0; part < kParts; ++part) {
@@ -162,8 +162,8 @@ NarrowShuffledSpan::NarrowShuffledSpan(std::uint64_t step, int fractionBits, int
 }
 
 template <int kParts>
-__attribute__((target("avx2"))) void NarrowShuffledSpan::LayParts(const std::uint8_t* from,
-                                                                  std::uint8_t* to) const {
+__attribute__((target("avx2"), always_inline)) inline void NarrowShuffledSpan::LayParts(
+    const std::uint8_t* from, std::uint8_t* to) const {
   __m128i pixels = _mm_setzero_si128();
   for (std::size_t part = 0; part < kParts; ++part) {
     pixels = _mm_or_si128(pixels, _mm_shuffle_epi8(_mm_loadu_si128(AsChunk(from + 16 * part)),
@@ -174,12 +174,34 @@ __attribute__((target("avx2"))) void NarrowShuffledSpan::LayParts(const std::uin
                    _mm_blendv_epi8(pixels, under, _mm_cmpeq_epi8(pixels, _mm_setzero_si128())));
 }
 
+template <int kParts>
+__attribute__((target("avx2"))) void ShuffledSpan::LayPairRows(const SpanRows& rows) const {
+  ForEachSpanRow(
+      rows, [this](const std::uint8_t* from, std::uint8_t* to)
+                __attribute__((target("avx2"))) { LayPairs<kParts>(from, to); });
+}
+
+template <int kParts>
+__attribute__((target("avx2"))) void NarrowShuffledSpan::LayPartRows(const SpanRows& rows) const {
+  ForEachSpanRow(
+      rows, [this](const std::uint8_t* from, std::uint8_t* to)
+                __attribute__((target("avx2"))) { LayParts<kParts>(from, to); });
+}
+
+void NarrowShuffledSpan::LayRows(const SpanRows& rows) const {
+  WithParts(parts_, [&](auto parts) { LayPartRows<decltype(parts)::value>(rows); });
+}
+
+void ShuffledSpan::LayRows(const SpanRows& rows) const {
+  WithParts(parts_, [&](auto parts) { LayPairRows<decltype(parts)::value>(rows); });
+}
+
 void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
-  WithParts(parts_, [&](auto parts) { LayParts<decltype(parts)::value>(from, to); });
+  LayRows({.From = from, .To = to, .Count = 1});
 }
 
 void ShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) const {
-  WithParts(parts_, [&](auto parts) { LayPairs<decltype(parts)::value>(from, to); });
+  LayRows({.From = from, .To = to, .Count = 1});
 }
 
 #else
@@ -244,6 +266,15 @@ void NarrowShuffledSpan::LayOnto(const std::uint8_t* from, std::uint8_t* to) con
   }
 }
 
+#endif
+
+#if !defined(__x86_64__)
+void ShuffledSpan::LayRows(const SpanRows& rows) const {
+  ForEachSpanRow(rows, [this](const std::uint8_t* from, std::uint8_t* to) { LayOnto(from, to); });
+}
+void NarrowShuffledSpan::LayRows(const SpanRows& rows) const {
+  ForEachSpanRow(rows, [this](const std::uint8_t* from, std::uint8_t* to) { LayOnto(from, to); });
+}
 #endif
 
 }  // namespace platform

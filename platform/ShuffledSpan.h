@@ -10,6 +10,28 @@
 
 namespace platform {
 
+// The rows of a rectangle one span lays: destination rows one under another from `To`, row k
+// showing the source row segment at `From` moved down as many image rows as the whole part of
+// Position + k x Step, the rectangle's 16.16 row step. Laid in one call, with no call, choice of
+// path or check of the images' ends a row.
+struct SpanRows {
+  const std::uint8_t* From = nullptr;
+  std::uint8_t* To = nullptr;
+  std::uint32_t Position = 0;
+  std::uint32_t Step = 0;
+  int Count = 0;
+};
+
+// Calls lay(from, to) with the source segment and destination row of each row of `rows`.
+template <typename Lay>
+__attribute__((always_inline)) inline void ForEachSpanRow(const SpanRows& rows, Lay lay) {
+  std::uint32_t position = rows.Position;
+  std::uint8_t* to = rows.To;
+  for (int k = 0; k < rows.Count; ++k, position += rows.Step, to += kImageWidth) {
+    lay(rows.From + kImageWidth * static_cast<std::size_t>(position >> 16), to);
+  }
+}
+
 // Sixteen destination pixels of a scaled span take their pixels from a few neighbouring
 // sixteens of the source row (one when the span is enlarged or copied at its own width, up to
 // four when shrunk by up to four), so a load and a byte shuffle of each gather them and one
@@ -40,6 +62,10 @@ class ShuffledSpan {
   // The source row segment at `from` laid onto the destination row at `to`, where not colour 0.
   void LayOnto(const std::uint8_t* from, std::uint8_t* to) const;
 
+  // LayOnto for every row of `rows`, each of whose source segments lies SourceReach inside its
+  // image.
+  void LayRows(const SpanRows& rows) const;
+
  private:
   // Destination pixels At + lane x laneGap_ + k (k 0..15) of the two lanes of a pair take, for
   // each part p, the source pixels First[lane] + 16 p + Picks[p][16 lane + k] where that pick
@@ -61,6 +87,10 @@ class ShuffledSpan {
   // LayOnto for sixteens of kParts parts.
   template <int kParts>
   void LayPairs(const std::uint8_t* from, std::uint8_t* to) const;
+
+  // LayRows for sixteens of kParts parts.
+  template <int kParts>
+  void LayPairRows(const SpanRows& rows) const;
 
   std::array<Pair, kImageWidth / (2 * kChunk)> pairs_;
   int count_ = 0;
@@ -91,9 +121,16 @@ class NarrowShuffledSpan {
   // The source row segment at `from` laid onto the destination row at `to`, where not colour 0.
   void LayOnto(const std::uint8_t* from, std::uint8_t* to) const;
 
+  // LayOnto for every row of `rows`, each of which holds SourceReach bytes of source and
+  // kRowReach of destination inside their images.
+  void LayRows(const SpanRows& rows) const;
+
  private:
   template <int kParts>
   void LayParts(const std::uint8_t* from, std::uint8_t* to) const;
+
+  template <int kParts>
+  void LayPartRows(const SpanRows& rows) const;
 
   // Pick k of part p takes source pixel 16 p + Picks[p][k] where that is below 16; a pick with
   // its top bit set takes nothing. Only the first parts_ are set.

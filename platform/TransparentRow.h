@@ -6,6 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/Image.h"
+
 namespace platform {
 
 namespace transparent_row {
@@ -67,5 +69,11 @@ inline void LayTransparentRow(const std::uint8_t* line, std::uint8_t* to, int wi
     }
   }
 }
+
+// `rows` rows of `width` pixels from `from` laid onto `to` where they are not colour 0, each row
+// an image's row below the last in both; the two must not overlap. Where the processor has AVX2,
+// rows of 32 pixels or more are laid 32 at a time, the last 32 from the row's end (a cockpit
+// picture's 38 pixels are two lays, not three of sixteen); else row by row as LayTransparentRow.
+void LayTransparentRows(const std::uint8_t* from, std::uint8_t* to, int width, int rows);
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 // Recording the opponent cars' slices and drawing the sprite list far to near.
 #include "render/SpriteList.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "platform/FixedPoint.h"
 #include "platform/Scale.h"
@@ -32,17 +32,17 @@ SheetPlace CarPicture(CarSlice slice, std::uint8_t stepCounter) {
 
 }  // namespace
 
-void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry) {
-  if (fields.SpriteCount >= state::kSpriteListSize) {
-    return;
-  }
-  fields.SpriteList[fields.SpriteCount] = entry;
-  ++fields.SpriteCount;
-}
-
 CarSlicesAhead::CarSlicesAhead(const state::CarTable& cars, std::uint16_t viewedCar,
                                std::uint16_t from)
     : from_(from), asked_(from) {
+  // Each slice's place in the sorted order is the count of slices that sort before it, taken
+  // over keys of ahead then car in one integer: a count of compares with no branch on their
+  // outcome, where a sort of so few would guess about half its compares wrong. A car's four
+  // slices lie at four different offsets, so no two keys are equal; the keys past the last
+  // slice are the largest, so no slice counts them.
+  std::array<std::int32_t, 4 * state::kCarCount> keys{};
+  keys.fill(std::numeric_limits<std::int32_t>::max());
+  std::array<Slice, 4 * state::kCarCount> unsorted{};
   for (std::size_t j = 0; j < cars.size(); ++j) {
     if (j == viewedCar) {
       continue;
@@ -51,14 +51,17 @@ CarSlicesAhead::CarSlicesAhead(const state::CarTable& cars, std::uint16_t viewed
       const auto which = static_cast<CarSlice>(slice);
       const auto ahead = static_cast<std::uint16_t>(
           (CarSliceOffset(cars[j].TrackPos, which) - from) & sim::kRingMask);
-      slices_[count_++] = {ahead, static_cast<std::uint8_t>(j), which};
+      keys[count_] = static_cast<std::int32_t>(ahead) << 8 | static_cast<std::int32_t>(j);
+      unsorted[count_++] = {ahead, static_cast<std::uint8_t>(j), which};
     }
   }
-  // A car's four slices lie at four different offsets, so no two slices compare equal.
-  std::sort(slices_.begin(), slices_.begin() + static_cast<std::ptrdiff_t>(count_),
-            [](const Slice& a, const Slice& b) {
-              return a.Ahead != b.Ahead ? a.Ahead < b.Ahead : a.Car < b.Car;
-            });
+  for (std::size_t i = 0; i < count_; ++i) {
+    std::int32_t place = 0;
+    for (const std::int32_t key : keys) {
+      place += key < keys[i] ? 1 : 0;
+    }
+    slices_[static_cast<std::size_t>(place)] = unsorted[i];
+  }
 }
 
 std::span<const CarSlicesAhead::Slice> CarSlicesAhead::At(std::uint16_t offset) {

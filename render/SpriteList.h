@@ -23,8 +23,16 @@ struct SheetPlace {
   std::uint8_t Y = 0;
 };
 
-// Appends an entry; a full list drops it.
-void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry);
+// Appends an entry; a full list drops it. Inline, so that an entry just filled in is stored
+// straight into the list: copied through memory, its fields' narrow stores would hold up the
+// wide loads of the copy.
+inline void AppendSprite(state::RenderFields& fields, const state::SpriteEntry& entry) {
+  if (fields.SpriteCount >= state::kSpriteListSize) {
+    return;
+  }
+  fields.SpriteList[fields.SpriteCount] = entry;
+  ++fields.SpriteCount;
+}
 
 // Which of a car's four slices lies at an offset, from its rear to its front.
 enum class CarSlice : std::uint8_t { Rear, RearMiddle, Middle, Front };

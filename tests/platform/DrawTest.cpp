@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -217,6 +218,45 @@ TEST(CopyRectTransparent, SkipsColourZero) {
   (*source)[PixelOffset(2, 3)] = 8;
   CopyRectTransparent(*source, 0, 0, 9, 9, *target, 50, 50);
   EXPECT_EQ(PixelsOf(*target, 8), std::set<Pixel>({{52, 53}}));
+}
+
+// Rectangles from one pixel to wider than the screen, in the open and cut at every edge of
+// either image, copied transparently between two images: every pixel must be the plain copy's,
+// a pixel at a time where both its source and destination lie inside the images.
+TEST(CopyRectTransparent, MatchesThePlainPixelByPixelCopy) {
+  auto source = std::make_unique<Image>();
+  for (std::size_t i = 0; i < kImageBytes; ++i) {
+    (*source)[i] = i % 5 == 2 ? 0 : static_cast<std::uint8_t>(1 + i % 251);
+  }
+  auto got = std::make_unique<Image>();
+  auto expected = std::make_unique<Image>();
+  std::mt19937 random(38);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int k = 0; k < 2000; ++k) {
+    const int width = k % 2 == 0 ? pick(1, 70) : pick(1, 400);
+    const int height = pick(1, 60);
+    const int x1 = pick(-80, 330);
+    const int y1 = pick(-70, 210);
+    const int dx = pick(-80, 330);
+    const int dy = pick(-70, 210);
+    got->fill(9);
+    expected->fill(9);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (InsideImage(x1 + x, y1 + y) && InsideImage(dx + x, dy + y) &&
+            (*source)[PixelOffset(x1 + x, y1 + y)] != 0) {
+          (*expected)[PixelOffset(dx + x, dy + y)] = (*source)[PixelOffset(x1 + x, y1 + y)];
+        }
+      }
+    }
+    const auto to16 = [](int v) { return static_cast<std::int16_t>(v); };
+    CopyRectTransparent(*source, to16(x1), to16(y1), to16(x1 + width - 1), to16(y1 + height - 1),
+                        *got, to16(dx), to16(dy));
+    ASSERT_TRUE(*got == *expected) << width << "x" << height << " from " << x1 << "," << y1
+                                   << " onto " << dx << "," << dy;
+  }
 }
 
 TEST(CopyRect, PartsOutsideEitherImageAreDropped) {

@@ -246,10 +246,10 @@ void ReferenceRect(const Image& source, int sx, int sy, int sw, int sh, Image& d
   }
 }
 
-// Rectangles of every shape the race throws at the copies: road rows and pictures enlarged up to forty times
-// and shrunk below one pixel, cut at either screen edge, above the top or below the bottom,
-// source rows past the sheet's last; every pixel of the image must match the oracle, those
-// beside the rectangle included.
+// Rectangles of every shape the race throws at the copies: road rows and pictures enlarged up to
+// forty times and shrunk below one pixel, cut at either screen edge, above the top or below the
+// bottom, source rows above the sheet's first or past its last; every pixel of the image must
+// match the oracle, those beside the rectangle included.
 TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   auto source = NumberedSource();
   for (std::size_t i = 0; i < kImageBytes; i += 7) {
@@ -265,7 +265,7 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
     const int sw = k % 4 == 1 ? pick(1, kImageWidth) : pick(1, 64);
     const int sh = pick(1, 49);
     const int sx = pick(0, kImageWidth - sw);
-    const int sy = pick(0, 199);
+    const int sy = k % 5 == 3 ? pick(-60, -1) : pick(0, 199);
     const int dw = k % 3 == 0 ? pick(1, 8) : pick(1, 900);
     const int dh = k % 3 == 0 ? pick(1, 8) : pick(1, 400);
     const int dx = pick(-dw - 20, 340);
