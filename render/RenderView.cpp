@@ -80,8 +80,8 @@ inline constexpr auto kFixedMarkedSteps = [] {
   for (int offset = 0; offset <= sim::kRingMask; ++offset) {
     if (IsFixedMarkedOffset(static_cast<std::uint16_t>(offset))) {
       const int step = offset / 2;
-      bits[offset % 2][step / 8] = static_cast<std::uint8_t>(bits[offset % 2][step / 8] |
-                                                             1u << (step % 8));
+      bits[offset % 2][step / 8] =
+          static_cast<std::uint8_t>(bits[offset % 2][step / 8] | 1u << (step % 8));
     }
   }
   return bits;
@@ -122,8 +122,7 @@ struct ViewWalkers {
 // compiler to inline: the walk's values are kept across the drawing either way, and a call of
 // its own measured slower.
 int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
-                                        unsigned standing, std::uint16_t firstDepth,
-                                        std::uint16_t firstOffset) {
+                      unsigned standing, std::uint16_t firstDepth, std::uint16_t firstOffset) {
   state::GameState& state = walkers.State;
   do {
     const int lane = std::countr_zero(standing);

@@ -113,11 +113,11 @@ inline void MoveOnByStepSums(state::RoadWalkValues& walk, int steps, std::int32_
 // need not wait for a store.
 __attribute__((target("avx2"))) inline void MoveOnByEightSums(state::RoadWalkValues& walk,
                                                               const BendSums& sums) {
-  MoveOnByStepSums(
-      walk, kLaneSteps, static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1)),
-      static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1)),
-      static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1)),
-      static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1)));
+  MoveOnByStepSums(walk, kLaneSteps,
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1)));
 }
 
 // The first `steps` (1..8) of the summed steps, their sums taken from memory, for a walk that
