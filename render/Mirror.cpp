@@ -290,7 +290,8 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
   bool projected = false;
   ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    if (EightMirrorStepsAhead(at)) {
+    // Eight projected ahead lie within the walk: no need to ask again.
+    if (projected || EightMirrorStepsAhead(at)) {
       if (!projected) {
         eight = ProjectEightBehind(track, at);
       }
