@@ -245,7 +245,7 @@ __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
 __attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWalk& at,
                                                                  const BendSums& sums) {
   MirrorWalk after = at;
-  MoveOnBySums(after.Values, sums, kLaneSteps);
+  MoveOnByEightSums(after.Values, sums);
   after.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
   after.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
   after.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
@@ -290,7 +290,8 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
   bool projected = false;
   ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    if (EightMirrorStepsAhead(at)) {
+    // Eight projected ahead lie within the walk: no need to ask again.
+    if (projected || EightMirrorStepsAhead(at)) {
       if (!projected) {
         eight = ProjectEightBehind(track, at);
       }

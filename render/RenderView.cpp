@@ -1,6 +1,7 @@
 // The race view's frame, step by step in the order the game has always drawn it.
 #include "render/RenderView.h"
 
+#include <array>
 #include <bit>
 
 #include "platform/Palette.h"
@@ -26,11 +27,16 @@ RoadSurface ViewSurface(const state::GameState& state, const ViewImages& images)
           .LastDrawnRow = LastShownViewRow(state)};
 }
 
-// True at the offsets where a step records something whatever its row: a tunnel end, a roadside
-// object's place, the next car slice and the start line.
+// True at the offsets where a step records something whatever its row and wherever the cars
+// are: a tunnel end, a roadside object's place and the start line.
+constexpr bool IsFixedMarkedOffset(std::uint16_t offset) {
+  return IsTunnelEnd(offset) || (offset & 0x7F) == 0 || offset <= 16;
+}
+
+// True at the offsets where a step records something whatever its row: the fixed ones and the
+// next car slice.
 constexpr bool IsMarkedOffset(const state::GameState& state, std::uint16_t offset) {
-  return IsTunnelEnd(offset) || (offset & 0x7F) == 0 || offset == state.NextSliceOffset ||
-         offset <= 16;
+  return IsFixedMarkedOffset(offset) || offset == state.NextSliceOffset;
 }
 
 // True when a step records nothing and draws nothing: no marked offset and no band above the
@@ -64,22 +70,30 @@ inline void StandAtStep(state::GameState& state, state::RoadWalkValues& walk,
 
 #if defined(__x86_64__)
 
-// IsMarkedOffset in the lanes of eight offsets, but for the next car slice, which a standing
-// step may move on: LaneAtOffset finds its lane.
-__attribute__((target("avx2"))) __m128i FixedMarkedOffsets(__m128i offsets) {
-  const __m128i ends =
-      _mm_or_si128(_mm_or_si128(OffsetsAt(offsets, 4000), OffsetsAt(offsets, 4400)),
-                   _mm_or_si128(OffsetsAt(offsets, 11000), OffsetsAt(offsets, 11200)));
-  const __m128i objects = OffsetsAt(_mm_and_si128(offsets, _mm_set1_epi16(0x7F)), 0);
-  const __m128i line = _mm_cmpgt_epi16(_mm_set1_epi16(17), offsets);
-  return _mm_or_si128(_mm_or_si128(ends, objects), line);
-}
+// IsFixedMarkedOffset of every offset of the ring as one bit a step, the even offsets' and the
+// odd offsets' apart (a walk's offsets all share the parity of its first): bit k of byte b of
+// the parity's bits is the offset 2 x (8b + k) + parity's. Eight steps' bits are then two
+// bytes read and shifted, where comparing eight offsets in lanes with each marked one costs
+// some thirty instructions every eight steps.
+inline constexpr auto kFixedMarkedSteps = [] {
+  std::array<std::array<std::uint8_t, (sim::kRingMask + 1) / 16 + 1>, 2> bits{};
+  for (int offset = 0; offset <= sim::kRingMask; ++offset) {
+    if (IsFixedMarkedOffset(static_cast<std::uint16_t>(offset))) {
+      const int step = offset / 2;
+      bits[offset % 2][step / 8] =
+          static_cast<std::uint8_t>(bits[offset % 2][step / 8] | 1u << (step % 8));
+    }
+  }
+  return bits;
+}();
 
-// The lanes of the eight steps from `first` that stand or end the walk whatever the cover and
-// the next slice: a fixed marked offset, or the row, taken unsigned, in rows 0..49.
-__attribute__((target("avx2"))) inline unsigned FixedStandingLanes(__m256i rows, __m128i offsets) {
-  return LaneBits(_mm256_cmpgt_epi32(_mm256_set1_epi32(50), rows)) |
-         LaneBits(FixedMarkedOffsets(offsets));
+// The lanes of the eight steps from `first` (offsets first, first + 2, .., not wrapping round
+// the ring) at a fixed marked offset.
+inline unsigned FixedMarkedLanes(std::uint16_t first) {
+  const auto& bits = kFixedMarkedSteps[first % 2];
+  const unsigned step = first / 2u;
+  const unsigned pair = bits[step / 8] | static_cast<unsigned>(bits[step / 8 + 1]) << 8;
+  return (pair >> (step % 8)) & 0xFFu;
 }
 
 // True when the eight steps after the walk's lie within depth 600 and their offsets do not
@@ -104,11 +118,11 @@ struct ViewWalkers {
 // The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
 // `standing`, each with its own row, lateral position and cover, which are all the callees
 // read of the walk's values; a step that finds slices may stand a later lane at the next slice.
-// Returns the lane of the step that ends the walk, kLaneSteps when none does. Apart from the
-// eight's walk, which needs none of its values kept in registers across the drawing.
-[[gnu::noinline]] int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
-                                        unsigned standing, std::uint16_t firstDepth,
-                                        std::uint16_t firstOffset) {
+// Returns the lane of the step that ends the walk, kLaneSteps when none does. Left for the
+// compiler to inline: the walk's values are kept across the drawing either way, and a call of
+// its own measured slower.
+int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
+                      unsigned standing, std::uint16_t firstDepth, std::uint16_t firstOffset) {
   state::GameState& state = walkers.State;
   do {
     const int lane = std::countr_zero(standing);
@@ -147,7 +161,7 @@ __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
 __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
     const state::RoadWalkValues& walk, const BendSums& sums) {
   state::RoadWalkValues after = walk;
-  MoveOnBySums(after, sums, kLaneSteps);
+  MoveOnByEightSums(after, sums);
   after.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
   after.WalkOffset =
       static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
@@ -158,8 +172,9 @@ __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
 // steps that stand or end the walk taken one by one. Which stand is known once for the eight
 // (CoversBefore), but for the next slice. The others are bare: they would move the walk's
 // values on and say whether the step is in a tunnel, nothing more, so the eight together move
-// the values on by their sums and the last says it. Returns false when the walk ends among
-// them, its values moved on to the step that ends it, as StepRoadWalk leaves them.
+// the values on by their sums, and whether the last step was in a tunnel is said once, when
+// the walk ends (SayWhetherLastStepInTunnel). Returns false when the walk ends among them, its
+// values moved on to the step that ends it, as StepRoadWalk leaves them.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
                                                            state::RoadWalkValues& walk,
                                                            const ProjectedSteps& eight,
@@ -168,33 +183,48 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
   const __m256i rows = eight.Rows;
-  const unsigned fixedLanes = FixedStandingLanes(rows, LaneOffsets(first, 2));
+  // A step whose row lies in rows 0..49 ends the walk; it needs no test of its own, as its row
+  // always lies above the cover: the cover starts at row 200 and only a band or the start line
+  // moves it, to their own row, row 50 or one below it on the screen, or the walk would have
+  // ended there.
+  const unsigned fixedLanes = FixedMarkedLanes(first);
   const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
   std::uint16_t coveredTop = walk.CoveredTop;
   if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
     StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
+    // Taken before the standing steps, so that the rows and covers need not be kept across them.
+    const std::uint16_t coverAfter = CoverAfter(rows, covers);
     const int end = TakeStandingSteps(
         walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
         firstDepth, first);
     if (end < kLaneSteps) {
       const auto offset = static_cast<std::uint16_t>(first + 2 * end);
-      if (end > 0) {
-        state.StepInTunnel = InTunnelStretch(static_cast<std::uint16_t>(offset - 2)) ? 1 : 0;
-      }
       MoveOnBySums(walk, eight.Sums, end + 1);
       walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
       walk.WalkOffset = offset;
       walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
       return false;
     }
-    coveredTop = CoverAfter(rows, covers);
+    coveredTop = coverAfter;
   }
   walk = after;
   walk.CoveredTop = coveredTop;
-  state.StepInTunnel = InTunnelStretch(walk.WalkOffset) ? 1 : 0;
   return true;
+}
+
+// StepInTunnel as the walk's steps leave it, said at the end of a walk that has `walk`'s values
+// and stood at `startDepth` before its first step. Every step but the one that ends the walk
+// says whether it is in a tunnel, and only a standing step's own callees read it, after the
+// step has said it; so the walk in lanes leaves its bare steps silent and says it once here,
+// for the step before the one that ended the walk, if the walk took one.
+inline void SayWhetherLastStepInTunnel(state::GameState& state, const state::RoadWalkValues& walk,
+                                       std::uint16_t startDepth) {
+  if (walk.RoadDepth > startDepth + 1) {
+    const auto lastOffset = static_cast<std::uint16_t>((walk.WalkOffset - 2) & sim::kRingMask);
+    state.StepInTunnel = InTunnelStretch(lastOffset) ? 1 : 0;
+  }
 }
 
 // WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
@@ -205,6 +235,7 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
   const RoadSurface surface = ViewSurface(state, images);
   const ViewWalkers walkers{state, cars, track, surface, images, slicesAhead, stepCounter};
   state::RoadWalkValues walk = state.RoadWalk;
+  const std::uint16_t startDepth = walk.RoadDepth;
   WalkStep step;
   bool projected = false;
   ProjectedSteps eight{};
@@ -226,11 +257,11 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
       break;
     }
     if (IsBareStep(state, walk, step)) [[likely]] {
-      state.StepInTunnel = InTunnelStretch(step.Offset) ? 1 : 0;
       continue;
     }
     StandAtStep(state, walk, cars, surface, images, slicesAhead, stepCounter, step);
   }
+  SayWhetherLastStepInTunnel(state, walk, startDepth);
   HandOverWalk(state.RoadWalk, walk);
 }
 

@@ -89,30 +89,11 @@ struct ProjectedSteps {
   __m256i Rows;
 };
 
-// Moves the walk's turn rate, lateral position, rise rate and height on by `steps` (1..8) of
-// the summed steps, as FollowStepWord at each would. All eight are taken from the registers,
-// so that the next eight's values need not wait for a store; fewer, from memory.
-__attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& walk,
-                                                         const BendSums& sums, int steps) {
-  std::int32_t turn = 0;
-  std::int32_t twiceTurn = 0;
-  std::int32_t rise = 0;
-  std::int32_t twiceRise = 0;
-  if (steps == kLaneSteps) {
-    turn = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1));
-    rise = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1));
-    twiceTurn = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1));
-    twiceRise = static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1));
-  } else {
-    alignas(32) std::array<std::int16_t, 2 * kLaneSteps> once{};
-    alignas(32) std::array<std::int16_t, 2 * kLaneSteps> twice{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(once.data()), sums.Once);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(twice.data()), sums.Twice);
-    turn = once[steps - 1];
-    rise = once[kLaneSteps + steps - 1];
-    twiceTurn = twice[steps - 1];
-    twiceRise = twice[kLaneSteps + steps - 1];
-  }
+// Moves the walk's turn rate, lateral position, rise rate and height on by `steps` of the
+// summed steps, the sums of `steps` steps and of their sums given, as FollowStepWord at each
+// would.
+inline void MoveOnByStepSums(state::RoadWalkValues& walk, int steps, std::int32_t turn,
+                             std::int32_t twiceTurn, std::int32_t rise, std::int32_t twiceRise) {
   const auto scaled = [](std::int32_t sum) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) * 4096u);
   };
@@ -126,6 +107,30 @@ __attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& 
   walk.WalkHeight = platform::WrapAdd32(platform::WrapAdd32(walk.WalkHeight, times(walk.WalkRise)),
                                         scaled(twiceRise));
   walk.WalkRise = platform::WrapAdd32(walk.WalkRise, scaled(rise));
+}
+
+// All eight summed steps, their sums taken from the registers, so that the next eight's values
+// need not wait for a store.
+__attribute__((target("avx2"))) inline void MoveOnByEightSums(state::RoadWalkValues& walk,
+                                                              const BendSums& sums) {
+  MoveOnByStepSums(walk, kLaneSteps,
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1)),
+                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1)));
+}
+
+// The first `steps` (1..8) of the summed steps, their sums taken from memory, for a walk that
+// ends among the eight. Apart from MoveOnByEightSums, which the walks take every eight steps:
+// sharing its sums, the compiler kept them on the stack for this at every eight.
+__attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& walk,
+                                                         const BendSums& sums, int steps) {
+  alignas(32) std::array<std::int16_t, 2 * kLaneSteps> once{};
+  alignas(32) std::array<std::int16_t, 2 * kLaneSteps> twice{};
+  _mm256_store_si256(reinterpret_cast<__m256i*>(once.data()), sums.Once);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(twice.data()), sums.Twice);
+  MoveOnByStepSums(walk, steps, once[steps - 1], twice[steps - 1], once[kLaneSteps + steps - 1],
+                   twice[kLaneSteps + steps - 1]);
 }
 
 // A walk value after each of the eight steps, lane k after step k + 1: `value` plus k + 1 times
@@ -216,12 +221,9 @@ __attribute__((target("avx2"))) inline void StoreStandingStepValues(StandingStep
   _mm256_store_si256(reinterpret_cast<__m256i*>(values.Cover.data()), covers);
 }
 
-// One bit a lane, lane 0 lowest, from lanes of all ones or all zeros: 32-bit lanes, or 16-bit.
+// One bit a lane, lane 0 lowest, from 32-bit lanes of all ones or all zeros.
 __attribute__((target("avx2"))) inline unsigned LaneBits(__m256i lanes) {
   return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
-}
-__attribute__((target("avx2"))) inline unsigned LaneBits(__m128i lanes) {
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128())));
 }
 
 // The lanes of rows, taken unsigned, above the covered rows.
@@ -229,28 +231,12 @@ __attribute__((target("avx2"))) inline __m256i RowsAbove(__m256i rows, std::uint
   return _mm256_cmpgt_epi32(_mm256_set1_epi32(coveredTop), rows);
 }
 
-// The eight steps' offsets in 16-bit lanes, from the first step's on by `stride` a step.
-__attribute__((target("avx2"))) inline __m128i LaneOffsets(std::uint16_t firstOffset, int stride) {
-  const auto s = static_cast<std::int16_t>(stride);
-  return _mm_add_epi16(
-      _mm_set1_epi16(static_cast<std::int16_t>(firstOffset)),
-      _mm_setr_epi16(0, s, static_cast<std::int16_t>(2 * s), static_cast<std::int16_t>(3 * s),
-                     static_cast<std::int16_t>(4 * s), static_cast<std::int16_t>(5 * s),
-                     static_cast<std::int16_t>(6 * s), static_cast<std::int16_t>(7 * s)));
-}
-
 // The bit of the lane whose offset is `at`, among eight from firstOffset by `stride` (2 or -2)
-// a step in 16 bits, as LaneBits(OffsetsAt(LaneOffsets(firstOffset, stride), at)) but without
-// the vectors; 0 when no lane's is.
+// a step in 16 bits; 0 when no lane's is.
 inline unsigned LaneAtOffset(std::uint16_t firstOffset, int stride, std::uint16_t at) {
   const auto distance =
       static_cast<std::uint16_t>(stride > 0 ? at - firstOffset : firstOffset - at);
   return distance <= 2 * (kLaneSteps - 1) && distance % 2 == 0 ? 1u << (distance / 2) : 0u;
-}
-
-// The lanes of offsets equal to `at`.
-__attribute__((target("avx2"))) inline __m128i OffsetsAt(__m128i offsets, std::uint16_t at) {
-  return _mm_cmpeq_epi16(offsets, _mm_set1_epi16(static_cast<std::int16_t>(at)));
 }
 
 #endif

@@ -362,23 +362,48 @@ TEST(RoadWalk, LanesAndPlainStepsDrawTheSameFrames) {
   }
 }
 
-// A walk that ends one step out of a tunnel: the eye far below the road and rising, the rows
-// above the screen at the tunnel's exit (4400, which records) and the step after (4402, bare),
-// then row 19 at 4404, which ends the walk. The step out of the tunnel was the last to say.
-TEST(RoadWalk, WalkEndingJustOutOfATunnelLeavesTheStepOutside) {
-  auto world = MakeWorld();
-  world->Cars[0].TrackPos = 4396;
-  world->Cars[0].Height = -899 * 65536;
-  world->Cars[0].SinkRate = -130 * 65536;
-  world->ParkOtherCars(0);
-  auto plain = std::make_unique<RenderWorld>(*world);
-  ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 0);
-  PlainViewWalk(*plain, 0);
-  EXPECT_EQ(plain->State.RoadWalk.RoadDepth, 11);
-  EXPECT_EQ(plain->State.RoadWalk.WalkOffset, 4404);
-  EXPECT_EQ(plain->State.StepInTunnel, 0);
-  ExpectSameWalkValues(world->State.RoadWalk, plain->State.RoadWalk);
-  EXPECT_EQ(world->State.StepInTunnel, plain->State.StepInTunnel);
+// Walks that end near a tunnel's ends on a flat road, the eye below the road and rising: the
+// rows above the screen until the eye has risen enough for a row in 0..49, which ends the walk.
+// The step before the one that ends the walk says whether it is in a tunnel, standing or bare
+// (the first step always stands, at the next car slice, the viewed car's own offset); a walk
+// that ends on its first step says nothing and leaves what the last frame's walk said.
+TEST(RoadWalk, WalkEndingNearATunnelEndLeavesTheLastStepsWord) {
+  struct EndCase {
+    const char* Name;
+    std::uint16_t TrackPos;  // the first step's offset
+    int Eye;                 // the eye's height in whole units, rising by Rise a step
+    int Rise;
+    int EndDepth;
+    std::uint16_t EndOffset;
+    std::uint8_t StepInTunnel;
+  };
+  const std::array<EndCase, 4> cases = {{
+      // Out of the tunnel at 4400 (which records) and 4402 (bare), then row 19 at 4404.
+      {"one step out of the tunnel", 4396, -800, 130, 11, 4404, 0},
+      // Bare at 4399 inside the tunnel, then row 20 at 4401, outside.
+      {"one bare step inside", 4397, -210, 30, 9, 4401, 1},
+      // Bare at 3999 outside and 4001 inside, then row 16 at 4003.
+      {"one bare step into the tunnel", 3997, -260, 30, 10, 4003, 1},
+      // Row 32 at the first step, 4404.
+      {"on its first step", 4404, -110, 30, 7, 4404, 1},
+  }};
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto world = MakeWorld();
+    world->Cars[0].TrackPos = c.TrackPos;
+    world->Cars[0].Height = (c.Eye - 99) * 65536;
+    world->Cars[0].SinkRate = -c.Rise * 65536;
+    world->State.StepInTunnel = 1;
+    world->ParkOtherCars(0);
+    auto plain = std::make_unique<RenderWorld>(*world);
+    ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 0);
+    PlainViewWalk(*plain, 0);
+    EXPECT_EQ(plain->State.RoadWalk.RoadDepth, c.EndDepth);
+    EXPECT_EQ(plain->State.RoadWalk.WalkOffset, c.EndOffset);
+    EXPECT_EQ(plain->State.StepInTunnel, c.StepInTunnel);
+    ExpectSameWalkValues(world->State.RoadWalk, plain->State.RoadWalk);
+    EXPECT_EQ(world->State.StepInTunnel, plain->State.StepInTunnel);
+  }
 }
 
 // The walks' projection without a division lands on the divided quotient at every depth, for
