@@ -10,11 +10,13 @@ using state::Stage;
 using windowtest::kOptionsReady;
 using windowtest::WindowRig;
 
-// Space skips the introduction and the title; Esc leaves the race, Space the result.
+// Space skips the introduction and the title; Esc leaves the race, Space the result. Esc goes
+// once the start lights are over (they take 2.3 s), however slowly the circuit loaded: pressed
+// and let go during them, the race would never see it.
 void PlanRaceAndBack(WindowRig& rig) {
   rig.Key(Stage::Intro, 1, 500, SDL_SCANCODE_SPACE);
   rig.Key(Stage::Title, 1, 300, SDL_SCANCODE_SPACE);
-  rig.Key(Stage::Race, 1, 3000, SDL_SCANCODE_ESCAPE);
+  rig.Key(Stage::Race, 1, 5000, SDL_SCANCODE_ESCAPE);
   rig.Key(Stage::Result, 1, 1000, SDL_SCANCODE_SPACE);
 }
 
