@@ -38,11 +38,7 @@ TEST(WindowMenu, AKeyboardOnlyPlayerRacesComesBackChoosesAnotherCircuitAndQuits)
   rig.Key(Stage::Options, 2, 9500, SDL_SCANCODE_RETURN);
   EXPECT_EQ(rig.Run(), 0);
   ASSERT_EQ(rig.StageNames(), kOneRaceAndBack);
-  // SDL's timers count whole milliseconds, so the click planned 9500 ms in may land a
-  // millisecond short of that on the rig's own clock; the click before it came at 5500.
-  constexpr int kTimerGrainMs = 1;
-  EXPECT_GE(rig.Stages()[6].Ms - rig.Stages()[5].Ms, 9500 - kTimerGrainMs)
-      << "the quit came before its click";
+  EXPECT_GE(rig.Stages()[6].Ms - rig.Stages()[5].Ms, 9500) << "the quit came before its click";
   EXPECT_EQ(rig.State().CircuitNumber, 3);
   EXPECT_EQ(rig.State().QuitRequested, 1);
 }

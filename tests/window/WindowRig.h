@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -113,7 +112,7 @@ class WindowRig final : public platform::Backend {
       ADD_FAILURE() << error_;
       return std::nullopt;
     }
-    start_ = std::chrono::steady_clock::now();
+    startTicks_ = SDL_GetTicks64();
     Close(state::Stage::Intro, 1, limitMs);
     game_ = std::make_unique<state::Game>(*this, RINGROAD_BUILT_DATA);
     Watch();
@@ -123,7 +122,7 @@ class WindowRig final : public platform::Backend {
   // --- What was seen.
   struct StageEntry {
     state::Stage Stage;
-    std::int64_t Ms;  // real time since the run began
+    std::int64_t Ms;  // since the run began, on SDL's clock (ElapsedMs)
   };
   const std::vector<StageEntry>& Stages() const { return stages_; }
   std::vector<std::string> StageNames() const {
@@ -133,7 +132,7 @@ class WindowRig final : public platform::Backend {
     }
     return names;
   }
-  // When InfoPageShown changed, real ms since the run began.
+  // When InfoPageShown changed, ms since the run began on SDL's clock.
   const std::vector<std::int64_t>& PageChanges() const { return pageChanges_; }
   // The game's state as the run left it.
   const state::GameState& State() const { return game_->State; }
@@ -186,10 +185,11 @@ class WindowRig final : public platform::Backend {
     return 0;
   }
 
+  // On the clock the plan's timers run on, SDL's whole milliseconds: a step planned d ms after
+  // a stage was seen is seen at least d ms after it. (Another clock could see it a fraction of
+  // a millisecond short, a whole one once both are cut to milliseconds.)
   std::int64_t ElapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 start_)
-        .count();
+    return static_cast<std::int64_t>(SDL_GetTicks64() - startTicks_);
   }
 
   // On the game's thread: a stage entered starts the steps planned from it.
@@ -222,7 +222,7 @@ class WindowRig final : public platform::Backend {
   int padIndex_ = -1;
   std::deque<Step> plan_;  // steps keep their place: the timers hold them
   std::vector<SDL_TimerID> timers_;
-  std::chrono::steady_clock::time_point start_;
+  Uint64 startTicks_ = 0;
   std::vector<StageEntry> stages_;
   std::uint8_t pageShown_ = 0;
   std::vector<std::int64_t> pageChanges_;
