@@ -19,13 +19,13 @@ void InputAdapter::SetMenuActive(bool active) {
   menuMouse_.SetActive(active && !menuMouseOff_);
   // The stick drives the pointer only for the time the screen runs.
   lastPoll_ = backend_.Now();
-  DeliverButtons();
 }
 
 // --- Backend ----------------------------------------------------------------------------------
 
 void InputAdapter::WaitUntil(std::int64_t deadline, MachineInputs&) {
   backend_.WaitUntil(deadline, *this);
+  Settle();
 }
 
 void InputAdapter::Poll(MachineInputs&) {
@@ -36,6 +36,7 @@ void InputAdapter::Poll(MachineInputs&) {
     MovePointer(menuMouse_.StickMoved(now - lastPoll_));
   }
   lastPoll_ = now;
+  Settle();
 }
 
 void InputAdapter::Refresh(const MachineInputs&) {
@@ -96,6 +97,13 @@ void InputAdapter::MovePointer(PointerStep step) {
   }
   const MouseReading mouse = pc_.MouseState();
   Deliver(MouseMoveInput{mouse.X + step.Dx, mouse.Y + step.Dy});
+}
+
+void InputAdapter::Settle() {
+  DeliverButtons();
+  if (tap_ != nullptr) {
+    tap_->Settled(backend_.Now(), *this);
+  }
 }
 
 void InputAdapter::DeliverButtons() {

@@ -35,7 +35,10 @@ class InputAdapter final : public Backend, public MachineInputs {
   InputAdapter& operator=(const InputAdapter&) = delete;
 
   // --- For the main routine: on while the options screen runs, where keys and pad work the
-  // mouse (MenuMouse).
+  // mouse (MenuMouse). What that changes of the machine's mouse buttons (Enter's click let go as
+  // the screen ends) reaches the machine at its next wait or poll, as every input does, never
+  // in between: a recording places each input in the wait or poll that handed it on, and a
+  // replay hands it on there again.
   void SetMenuActive(bool active);
   // For replays of recordings, whose inputs are the machine's own as the menu mouse made them:
   // the menu mouse stays off, and every input passes to the machine as it comes.
@@ -73,6 +76,9 @@ class InputAdapter final : public Backend, public MachineInputs {
   void MovePointer(PointerStep step);
   // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
   void DeliverButtons();
+  // The end of every wait and poll: what the adapter itself changed is handed on, and the tap
+  // told that the machine goes on.
+  void Settle();
 
   Backend& backend_;
   Pc& pc_;

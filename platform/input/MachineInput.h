@@ -44,6 +44,10 @@ class InputTap {
   virtual void Delivered(std::int64_t ns, const MachineInput& input) = 0;
   // The autopilot test aid switched at `ns`: not the machine's input, but it drives car 0.
   virtual void AutopilotChanged(std::int64_t ns, bool on) = 0;
+  // A wait or poll of the machine ends at `ns` with every input of it handed on: `machine`
+  // holds what the game goes on with, as a replay's machine holds it once that moment's inputs
+  // are in.
+  virtual void Settled(std::int64_t ns, const MachineInputs& machine) = 0;
 };
 
 }  // namespace platform::input

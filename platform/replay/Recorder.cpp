@@ -29,8 +29,8 @@ std::string ByteText(int byte) {
 
 }  // namespace
 
-Recorder::Recorder(Backend& backend, const std::string& path,
-                   const std::string& optionsLine, const std::string& dataLine)
+Recorder::Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
+                   const std::string& dataLine)
     : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
@@ -46,16 +46,6 @@ Recorder::Recorder(Backend& backend, const std::string& path,
 
 Recorder::~Recorder() {
   Flush();
-}
-
-void Recorder::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
-  PassThroughBackend::WaitUntil(deadline, machine);
-  CheckIfDue(machine);
-}
-
-void Recorder::Poll(MachineInputs& machine) {
-  PassThroughBackend::Poll(machine);
-  CheckIfDue(machine);
 }
 
 void Recorder::Finish(const std::vector<std::string>& textRows, int exitCode) {
@@ -96,8 +86,7 @@ void Recorder::Line(std::int64_t ns, const std::string& action) {
   pending_ += "at " + headless::ScriptTime(ns) + " " + action + "\n";
 }
 
-void Recorder::CheckIfDue(const MachineInputs& machine) {
-  const std::int64_t now = Now();
+void Recorder::Settled(std::int64_t now, const MachineInputs& machine) {
   if (now < nextCheck_) {
     return;
   }
@@ -111,9 +100,9 @@ void Recorder::Flush() {
   if (pending_.empty() || !file_) {
     return;
   }
-  const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) ==
-                           pending_.size() &&
-                       std::fflush(file_.get()) == 0;
+  const bool written =
+      std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) == pending_.size() &&
+      std::fflush(file_.get()) == 0;
   pending_.clear();
   if (!written && !failed_) {
     failed_ = true;

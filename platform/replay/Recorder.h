@@ -2,7 +2,7 @@
 // each at the emulated moment it arrives, and every emulated second a check of the game's state
 // and picture, written as a headless script that plays the game again. The recorder stands
 // between the input adapter and the back end (whose clock must be exact) and taps the adapter's
-// inputs.
+// inputs and the ends of its waits and polls.
 #pragma once
 
 #include <cstdint>
@@ -27,16 +27,15 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;
 
-  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override;
-  void Poll(MachineInputs& machine) override;
   void Finish(const std::vector<std::string>& textRows, int exitCode) override;
 
   void Delivered(std::int64_t ns, const input::MachineInput& input) override;
   void AutopilotChanged(std::int64_t ns, bool on) override;
+  // A check is taken here, once every input of the wait or poll is in: where a replay takes it.
+  void Settled(std::int64_t ns, const MachineInputs& machine) override;
 
  private:
   void Line(std::int64_t ns, const std::string& action);
-  void CheckIfDue(const MachineInputs& machine);
   // Writes the lines kept so far in one go: the file always ends with a whole line.
   void Flush();
 

@@ -120,7 +120,11 @@ struct Recorder final : platform::input::InputTap {
     Inputs.push_back(input);
   }
   void AutopilotChanged(std::int64_t ns, bool on) override { Autopilot.emplace_back(ns, on); }
+  void Settled(std::int64_t ns, const platform::MachineInputs&) override {
+    SettledAt.push_back(ns);
+  }
   std::vector<std::int64_t> Times;
+  std::vector<std::int64_t> SettledAt;
   std::vector<std::pair<std::int64_t, bool>> Autopilot;
   std::vector<MachineInput> Inputs;
 };
@@ -151,6 +155,27 @@ TEST(InputAdapter, EveryInputTheMachineTakesPassesTheTapWithItsTime) {
   // The autopilot is no input of the machine's, but it drives: the tap sees it too.
   const std::vector<std::pair<std::int64_t, bool>> autopilot = {{10'000'000, true}};
   EXPECT_EQ(recorder.Autopilot, autopilot);
+}
+
+// The options screen ends at the poll that saw Enter's click, before time moves on: the click's
+// release reaches the machine, and the tap, in the next poll and at its time, so that a replay
+// of what the tap saw hands the click on to the poll that saw it and the release to the next.
+TEST(InputAdapter, TheMenusEndLetsEntersClickGoAtTheNextPollNeverInBetween) {
+  Machine m;
+  Recorder recorder;
+  m.input.SetTap(&recorder);
+  m.input.SetMenuActive(true);
+  m.input.KeyChanged({0x1C, false}, KeyAction::Press);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  const std::int64_t clickSeen = m.backend.Now();
+  m.input.SetMenuActive(false);
+  ASSERT_EQ(recorder.Inputs.size(), 2u);  // the key and the click, nothing more yet
+  EXPECT_EQ(recorder.SettledAt.back(), clickSeen);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+  ASSERT_EQ(recorder.Inputs.size(), 3u);
+  EXPECT_EQ(std::get<platform::input::MouseButtonsInput>(recorder.Inputs[2]).Buttons, 0);
+  EXPECT_GT(recorder.Times[2], clickSeen);
+  EXPECT_EQ(recorder.SettledAt.back(), recorder.Times[2]);
 }
 
 TEST(InputAdapter, AnswersTheTestAidsAndPassesPicturesThrough) {

@@ -19,12 +19,12 @@
 
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "platform/Pc.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/input/InputAdapter.h"
-#include "platform/Pc.h"
 #include "platform/replay/PassThroughBackend.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -159,8 +159,6 @@ class RecordReplay : public testing::Test {
     // Before any test's own folder: a name of this process's own.
     recordingPath_ =
         gametest::TempPath("ringroad-race-" + std::to_string(::getpid()) + ".recording").string();
-    const std::unique_ptr<Backend> window = DummyWindow(true);
-    ASSERT_NE(window, nullptr);
     const std::vector<PushedPlayer::Push> pushes = {
         {500, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
         {600, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
@@ -185,10 +183,20 @@ class RecordReplay : public testing::Test {
            SDL_PushEvent(&quit);
          }},
     };
+    recording_ = RecordInWindow(pushes, recordingPath_);
+  }
+
+  // Plays the game in the window as `pushes` say, recording it into `path`; the recording.
+  static std::string RecordInWindow(const std::vector<PushedPlayer::Push>& pushes,
+                                    const std::string& path) {
+    const std::unique_ptr<Backend> window = DummyWindow(true);
+    if (window == nullptr) {
+      return {};
+    }
     PushedPlayer player(*window, pushes);
     {
       platform::replay::Recorder recorder(
-          player, recordingPath_, "options 1 1 keyboard 0",
+          player, path, "options 1 1 keyboard 0",
           platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
       state::Game game(recorder, RINGROAD_BUILT_DATA);
       const app::StateDump dump(game);
@@ -196,7 +204,7 @@ class RecordReplay : public testing::Test {
       game.Input.SetTap(&recorder);
       app::RunMainRoutine(game);
     }
-    recording_ = ReadText(recordingPath_);
+    return ReadText(path);
   }
 
   static void TearDownTestSuite() { std::filesystem::remove(recordingPath_); }
@@ -277,8 +285,7 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
   const std::vector<Alteration> alterations = {
       {"the click's pointer a digit lower, off the start box", click - 1,
        [](Line& line) { line.Action = "mouse 280 190 none"; }},
-      {"the start box clicked 100 ms later", click,
-       [](Line& line) { line.Ns += 100 * kNsPerMs; }},
+      {"the start box clicked 100 ms later", click, [](Line& line) { line.Ns += 100 * kNsPerMs; }},
       {"the title scroll's space one code off", find("scan 39", 6000),
        [](Line& line) { line.Action = "scan 38"; }},
   };
@@ -292,24 +299,23 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
     const gametest::GameRun run = gametest::RunGame(
         Text(lines), gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
     EXPECT_EQ(run.ExitCode, 4) << run.Output;
-    EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + expectedAt +
-                                   " ms: ",
-                               0),
+    EXPECT_EQ(run.Output.rfind(
+                  "ringroad: the replay parts from its recording at " + expectedAt + " ms: ", 0),
               0u)
         << run.Output;
     EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
   }
 }
 
-TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
+// Plays `script` back in the window, as fast as it goes: what the first mismatched check said,
+// or nothing when every check matched.
+std::string PlayBackInWindow(const std::string& script) {
   const std::unique_ptr<Backend> window = DummyWindow(false);
-  ASSERT_NE(window, nullptr);
-  const std::string dumpPath = gametest::TempPath("replayed-in-window.json").string();
-  const std::vector<Line> lines = Lines(recording_);
-  ASSERT_FALSE(lines.empty());
-  std::istringstream in(WithFinalDump(lines, dumpPath));
-  platform::replay::WindowReplay replay(*window,
-                                        platform::headless::ParseScript(in, recordingPath_));
+  if (window == nullptr) {
+    return "no window";
+  }
+  std::istringstream in(script);
+  platform::replay::WindowReplay replay(*window, platform::headless::ParseScript(in, "recording"));
   state::Game game(replay, RINGROAD_BUILT_DATA);
   const app::StateDump dump(game);
   game.Input.SetProbe(&dump);
@@ -317,10 +323,59 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   try {
     app::RunMainRoutine(game);
   } catch (const platform::headless::CheckFailed& failure) {
-    ADD_FAILURE() << failure.what();
+    return failure.what();
   }
+  return {};
+}
+
+TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
+  const std::string dumpPath = gametest::TempPath("replayed-in-window.json").string();
+  const std::vector<Line> lines = Lines(recording_);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(PlayBackInWindow(WithFinalDump(lines, dumpPath)), "");
   EXPECT_EQ(ReadText(dumpPath), finalDump_);
   std::filesystem::remove(dumpPath);
+}
+
+// The keyboard-only route: Enter clicks start, where the pointer starts; Space skips the title,
+// Esc leaves the race and Space the result; back on the options screen 27 steps left and 2 up
+// put the pointer at (104, 92), on quit, and Enter quits. The options screen ends at the poll
+// that saw Enter's click, before time moves on: the click's release, which the screen's end
+// makes, belongs to the next poll.
+TEST_F(RecordReplay, AGameStartedAndQuitWithEnterReplaysHeadlessAndInTheWindow) {
+  const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
+    return PushedPlayer::Push{
+        ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
+  };
+  std::vector<PushedPlayer::Push> pushes = {
+      key(500, SDL_SCANCODE_SPACE, true),    key(600, SDL_SCANCODE_SPACE, false),
+      key(5000, SDL_SCANCODE_RETURN, true),  key(5280, SDL_SCANCODE_RETURN, false),
+      key(7000, SDL_SCANCODE_SPACE, true),   key(7100, SDL_SCANCODE_SPACE, false),
+      key(15000, SDL_SCANCODE_ESCAPE, true), key(15100, SDL_SCANCODE_ESCAPE, false),
+      key(20000, SDL_SCANCODE_SPACE, true),  key(20100, SDL_SCANCODE_SPACE, false),
+  };
+  std::int64_t ms = 22000;
+  for (const auto& [scancode, count] : {std::pair{SDL_SCANCODE_LEFT, 27}, {SDL_SCANCODE_UP, 2}}) {
+    for (int k = 0; k < count; ++k, ms += 40) {
+      pushes.push_back(key(ms, scancode, true));
+      pushes.push_back(key(ms + 20, scancode, false));
+    }
+  }
+  pushes.push_back(key(ms + 500, SDL_SCANCODE_RETURN, true));
+  pushes.push_back(key(ms + 750, SDL_SCANCODE_RETURN, false));
+  const std::string path = gametest::TempPath("enter.recording").string();
+  const std::string recording = RecordInWindow(pushes, path);
+  const std::vector<Line> lines = Lines(recording);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().Action, "close") << "the quit box ends the game, not the window";
+  EXPECT_GT(NextCheck(lines, 0), 0);
+  EXPECT_GT(lines.back().Ns, ms * kNsPerMs) << recording;
+
+  const gametest::GameRun headless =
+      gametest::RunGame(recording, gametest::DataArgument() + " --max-ms 60000");
+  EXPECT_EQ(headless.ExitCode, 0) << headless.Output;
+  EXPECT_NE(headless.Output.find("Thank you for racing"), std::string::npos) << headless.Output;
+  EXPECT_EQ(PlayBackInWindow(recording), "");
 }
 
 // `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
@@ -329,10 +384,10 @@ gametest::GameRun ReplayInWindow(const std::string& recording,
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::filesystem::path path = folder / "window.recording";
   std::ofstream(path) << recording;
-  return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
-                              folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
-                              RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
-                              dataArgument);
+  return gametest::RunCommand(
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + folder.string() +
+      " XDG_STATE_HOME=" + folder.string() + " " + RINGROAD_GAME_BINARY + " --replay " +
+      path.string() + " " + dataArgument);
 }
 
 // The recording's first two seconds, closed then.
@@ -357,12 +412,10 @@ TEST_F(RecordReplay, ARecordingMadeWithAnotherDataDatIsRefusedBeforeTheGameStart
   const std::vector<Line> lines = FirstTwoSeconds(recording_);
   ASSERT_GE(lines.size(), 3u);
   ASSERT_EQ(lines[2].Action.rfind("data ", 0), 0u);
-  const platform::headless::DataStamp built =
-      platform::headless::StampOfData(RINGROAD_BUILT_DATA);
-  const std::string expected = ":3: recorded with another Data.Dat (" +
-                               std::to_string(built.Size) + " bytes, " +
-                               platform::headless::HashText(built.Hash) + "; this one " +
-                               std::to_string(built.Size + 1) + " bytes, ";
+  const platform::headless::DataStamp built = platform::headless::StampOfData(RINGROAD_BUILT_DATA);
+  const std::string expected = ":3: recorded with another Data.Dat (" + std::to_string(built.Size) +
+                               " bytes, " + platform::headless::HashText(built.Hash) +
+                               "; this one " + std::to_string(built.Size + 1) + " bytes, ";
   struct Replay {
     const char* Where;
     gametest::GameRun Run;
