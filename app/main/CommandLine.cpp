@@ -25,6 +25,9 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
   cli.add_flag("--no-sound", options.NoSound, "No engine note");
   cli.add_flag("--headless", options.Headless, "Run without a window, on a virtual clock");
   cli.add_option("--script", options.ScriptPath, "Script of timed inputs for --headless");
+  cli.add_option("--out", options.OutFolder,
+                 "Headless: the folder the script's shots and dumps are written in (else none)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--data", options.DataPath,
                  "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
@@ -44,6 +47,9 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
     if (options.Headless && (!options.RecordPath.empty() || !options.ReplayPath.empty())) {
       throw CLI::ValidationError(
           "--record and --replay are for the window; --headless --script FILE replays headless");
+    }
+    if (!options.Headless && !options.OutFolder.empty()) {
+      throw CLI::ValidationError("--out is for --headless: a replay in the window writes no files");
     }
     if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
       throw CLI::ValidationError("--record and --replay cannot go together");

@@ -22,6 +22,7 @@ struct CommandLine {
   bool NoSound = false;
   bool Headless = false;
   std::string ScriptPath;
+  std::string OutFolder;  // where a headless script's shots and dumps go; none when empty
   std::string DataPath;
   std::string ConfigPath;
   std::string RecordPath;

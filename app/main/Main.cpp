@@ -19,6 +19,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptWrites.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
@@ -63,15 +64,25 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
   }
 }
 
-// A script or recording, parsed; nothing (and the reason on stderr) when it cannot be.
-std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std::string& path) {
+// A script or recording, parsed, its shots and dumps placed inside `outFolder` (a replay's,
+// with none, refused); nothing (and the reason on stderr) when it cannot be.
+std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(
+    const std::string& path, const std::optional<std::filesystem::path>& outFolder,
+    bool replay) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "ringroad: cannot read script " << path << '\n';
     return std::nullopt;
   }
   try {
-    return platform::headless::ParseScript(file, path);
+    std::vector<platform::headless::ScriptEvent> script =
+        platform::headless::ParseScript(file, path);
+    if (replay) {
+      platform::headless::RefuseWrites(script, path);
+    } else {
+      platform::headless::PlaceWrites(script, path, outFolder);
+    }
+    return script;
   } catch (const platform::headless::ScriptError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return std::nullopt;
@@ -95,7 +106,7 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
   std::vector<platform::headless::ScriptEvent> recording;
   if (!options.ReplayPath.empty()) {
-    auto script = ReadScript(options.ReplayPath);
+    auto script = ReadScript(options.ReplayPath, std::nullopt, true);
     if (!script) {
       return kUsageError;
     }
@@ -134,7 +145,11 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
 
 int RunHeadless(const app::CommandLine& options, const std::filesystem::path& dataPath,
                 const frontend::OptionsChoices& optionsStart) {
-  auto script = ReadScript(options.ScriptPath);
+  std::optional<std::filesystem::path> outFolder;
+  if (!options.OutFolder.empty()) {
+    outFolder = std::filesystem::absolute(options.OutFolder);
+  }
+  auto script = ReadScript(options.ScriptPath, outFolder, false);
   if (!script) {
     return kUsageError;
   }

@@ -372,6 +372,7 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
       line.Fail("expected 'at T ACTION ...' with T in milliseconds");
     }
     events.push_back(ParseLine(line));
+    events.back().LineNumber = lineNumber;
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.TimeNs() < b.TimeNs(); });

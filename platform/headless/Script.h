@@ -68,6 +68,7 @@ struct ScriptEvent {
   std::uint64_t StateHash = 0;    // check
   std::uint64_t PictureHash = 0;  // check
   DataStamp Data;                 // data
+  int LineNumber = 0;             // where the line stands in its file, from 1
   // Options: X the circuit 1..6, Y the level 1..3, Down keyboard control, Buttons the pacing.
 
   std::int64_t TimeNs() const { return Ms * 1'000'000 + SubMsNs; }

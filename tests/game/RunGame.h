@@ -47,13 +47,15 @@ inline GameRun RunCommand(const std::string& command) {
   return run;
 }
 
-// Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`.
+// Writes `script` to a file and runs `ringroad --headless --script FILE` with `extraArguments`;
+// its shots and dumps may go into the test's own folder (TempPath).
 inline GameRun RunGame(const std::string& script, const std::string& extraArguments = "") {
   static int counter = 0;
   const auto scriptPath = TempPath("script-" + std::to_string(counter++) + ".txt");
   std::ofstream(scriptPath) << script;
   const GameRun run = RunCommand(std::string(RINGROAD_GAME_BINARY) + " --headless --script " +
-                                 scriptPath.string() + " " + extraArguments);
+                                 scriptPath.string() + " --out " + TempPath("").string() + " " +
+                                 extraArguments);
   std::filesystem::remove(scriptPath);
   return run;
 }

@@ -43,7 +43,7 @@ class InstalledGame : public ::testing::Test {
     std::ofstream(Elsewhere() / "script.txt") << script;
     return gametest::RunCommand("cd " + Elsewhere().string() + " && " +
                                 Installed("bin/ringroad").string() +
-                                " --headless --script script.txt");
+                                " --headless --script script.txt --out .");
   }
 
  private:

@@ -461,6 +461,25 @@ TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
       << altered.Output;
 }
 
+// A recording from elsewhere may not write files: `--replay` refuses one that holds a shot or
+// a dump before the window opens, and writes nothing.
+TEST_F(RecordReplay, AReplayHoldingAShotOrDumpIsRefusedBeforeTheWindowOpens) {
+  const std::string victim = gametest::TempPath("victim").string();
+  for (const char* verb : {"dump", "shot"}) {
+    SCOPED_TRACE(verb);
+    std::vector<Line> lines = FirstTwoSeconds(recording_);
+    lines.insert(lines.begin() + 5, {300 * kNsPerMs, std::string(verb) + " " + victim});
+    const gametest::GameRun run = ReplayInWindow(Text(lines));
+    EXPECT_EQ(run.ExitCode, 2) << run.Output;
+    ASSERT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+    EXPECT_NE(run.Output.find(":6: '" + std::string(verb) + " " + victim +
+                              "': a replay writes no files"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_FALSE(std::filesystem::exists(victim));
+  }
+}
+
 // The recorder in front of the headless back end, the input adapter and a machine.
 struct RecordedMachine {
   RecordedMachine(Backend& backend, const std::string& path)

@@ -162,15 +162,23 @@ def run_race(seed, options):
     with open(script_path, "w") as f:
         f.write(text)
     command = [options.game, "--headless", "--script", script_path, "--data", options.data,
-               "--max-ms", str(max_ms)]
+               "--max-ms", str(max_ms), "--out", options.out]
     env = dict(os.environ,
                ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1",
                UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1")
     started = time.monotonic()
-    result = subprocess.run(command, capture_output=True, text=True, env=env)
+    try:
+        result = subprocess.run(command, capture_output=True, text=True, env=env,
+                                timeout=options.timeout)
+        output = result.stdout + result.stderr
+    except subprocess.TimeoutExpired as expired:
+        result = None
+        output = "".join(part.decode(errors="replace") if isinstance(part, bytes) else part or ""
+                         for part in (expired.stdout, expired.stderr))
     seconds = time.monotonic() - started
-    output = result.stdout + result.stderr
-    if any(mark in output for mark in SANITIZER_MARKS):
+    if result is None:
+        why = f"still running after {options.timeout} s of real time (killed)"
+    elif any(mark in output for mark in SANITIZER_MARKS):
         why = "sanitizer report"
     elif result.returncode != 0:
         why = f"exit code {result.returncode}"
@@ -194,6 +202,8 @@ def main():
     parser.add_argument("--races", type=int, default=200)
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--timeout", type=int, default=900,
+                        help="seconds of real time a race may take before it counts as hung")
     options = parser.parse_args()
     os.makedirs(options.out, exist_ok=True)
     seeds = range(options.seed, options.seed + options.races)

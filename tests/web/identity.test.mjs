@@ -47,7 +47,7 @@ async function playEverywhere(script, outputNames) {
       const dir = join(work, build);
       mkdirSync(dir);
       writeFileSync(join(dir, 'script.txt'), script);
-      const args = ['--headless', '--script', 'script.txt', '--data', dataFile];
+      const args = ['--headless', '--script', 'script.txt', '--data', dataFile, '--out', '.'];
       const notice = build === 'native' ? run(nativeBuild, args, dir)
                                         : run(process.execPath, [nodeBuild, ...args], dir);
       outputs[build] = {notice};

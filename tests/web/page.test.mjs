@@ -33,6 +33,9 @@ before(async () => {
       rmSync(data);
     }
   }
+  // Scripts whose dumps would leave the page's folder.
+  writeFileSync(join(brokenDir, 'climbs.txt'), 'at 100 dump ../escape.json\n');
+  writeFileSync(join(brokenDir, 'absolute.txt'), 'at 0 close\nat 100 shot /escape.png\n');
   ({server, address} = await servePage({'/broken/': brokenDir}));
   browser = await launchBrowser();
 });
@@ -166,11 +169,15 @@ test('F11 and the button show the picture full screen at 4:3', async () => {
   await page.context().close();
 });
 
-test('bad data or a failed load shows one line on the page', async () => {
+test('bad data, a failed load or a script writing outside the page shows one line', async () => {
   const cases = [
     ['broken/damaged/', /^\/Data\.Dat: /],
     ['broken/missing/', /^ringroad: cannot start: .*ringroad\.data/],
     ['?script=no-such-script.txt', /^ringroad: cannot read script no-such-script\.txt \(404/],
+    ['?script=broken/climbs.txt',
+     /^ringroad: broken\/climbs\.txt:1: 'dump \.\.\/escape\.json' climbs out of its folder/],
+    ['?script=broken/absolute.txt',
+     /^ringroad: broken\/absolute\.txt:2: 'shot \/escape\.png' is outside the folder named/],
   ];
   for (const [where, line] of cases) {
     const page = await browser.newPage();

@@ -1,10 +1,11 @@
 // ringroad under node: the game headless on a script, as `ringroad --headless` plays it, for
 // checking the WebAssembly build against the native one.
-//   ringroad-node.js --headless --script FILE [--data FILE] [--max-ms N]
+//   ringroad-node.js --headless --script FILE [--data FILE] [--max-ms N] [--out DIR]
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptWrites.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ struct Arguments {
   std::string ScriptPath;
   std::string DataPath = "Data.Dat";
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
+  std::optional<std::filesystem::path> OutFolder;  // where shots and dumps may go
 };
 
 // False, with the reason on stderr, when the command line is not one this build runs.
@@ -35,6 +38,8 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
       headless = true;
     } else if (argument == "--script" && hasValue) {
       arguments.ScriptPath = argv[++i];
+    } else if (argument == "--out" && hasValue) {
+      arguments.OutFolder = std::filesystem::absolute(argv[++i]);
     } else if (argument == "--data" && hasValue) {
       arguments.DataPath = argv[++i];
     } else if (argument == "--max-ms" && hasValue) {
@@ -47,7 +52,7 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
       }
     } else {
       std::cerr << "ringroad: this build runs only --headless --script FILE [--data FILE] "
-                   "[--max-ms N]; not "
+                   "[--max-ms N] [--out DIR]; not "
                 << argument << '\n';
       return false;
     }
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
   }
   try {
     auto script = platform::headless::ParseScript(file, arguments.ScriptPath);
+    platform::headless::PlaceWrites(script, arguments.ScriptPath, arguments.OutFolder);
     platform::headless::CheckRecordedData(script, arguments.DataPath);
     const app::GameStart start = app::StartOfScript(script, {});
     platform::headless::HeadlessBackend backend(std::move(script), arguments.MaxMs);

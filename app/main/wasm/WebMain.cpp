@@ -1,6 +1,7 @@
 // ringroad in a browser page: the data check, then the game with the player's input, or with a
 // script given as ?script=FILE (&fast: as fast as it goes rather than in real time).
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/main/GameStart.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptWrites.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
 #include "platform/web/ReplayBackend.h"
@@ -41,6 +43,9 @@ PageRun ChooseRun() {
   platform::web::UrlParameter("fast", &fast);
   std::vector<platform::headless::ScriptEvent> events =
       platform::headless::ParseScript(file, script);
+  // Shots and dumps go into the page's memory, only under its own folder: a relative path
+  // without '..'.
+  platform::headless::PlaceWrites(events, script, std::filesystem::path("."));
   platform::headless::CheckRecordedData(events, kDataPath);
   const app::GameStart start = app::StartOfScript(events, {});
   return {platform::web::CreateReplayBackend(std::move(events), !fast), start};
