@@ -38,6 +38,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
                "Print the settings in effect as a settings file and stop");
   cli.add_option("--record", options.RecordPath,
                  "Record every input and a check each second into FILE, to play again");
+  cli.add_flag("--overwrite", options.Overwrite,
+               "With --record: replace FILE when it exists (never the data or settings file)");
   cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
   try {
     cli.parse(argc, argv);
@@ -50,6 +52,9 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
     }
     if (!options.Headless && !options.OutFolder.empty()) {
       throw CLI::ValidationError("--out is for --headless: a replay in the window writes no files");
+    }
+    if (options.Overwrite && options.RecordPath.empty()) {
+      throw CLI::ValidationError("--overwrite goes with --record FILE");
     }
     if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
       throw CLI::ValidationError("--record and --replay cannot go together");

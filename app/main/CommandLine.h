@@ -26,6 +26,7 @@ struct CommandLine {
   std::string DataPath;
   std::string ConfigPath;
   std::string RecordPath;
+  bool Overwrite = false;  // --record may replace an existing file
   std::string ReplayPath;
   bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;

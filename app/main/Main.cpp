@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataCheck.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
+#include "app/config/XdgPaths.h"
 #include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"
 #include "app/main/ExitCodes.h"
@@ -67,8 +69,7 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
 // A script or recording, parsed, its shots and dumps placed inside `outFolder` (a replay's,
 // with none, refused); nothing (and the reason on stderr) when it cannot be.
 std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(
-    const std::string& path, const std::optional<std::filesystem::path>& outFolder,
-    bool replay) {
+    const std::string& path, const std::optional<std::filesystem::path>& outFolder, bool replay) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "ringroad: cannot read script " << path << '\n';
@@ -101,9 +102,45 @@ std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent
   }
 }
 
+// The file the recording goes into, made before the window opens; nothing (and the reason on
+// stderr) when it is a file the game reads or keeps, the same file by device and inode, or when
+// it cannot be made.
+std::optional<platform::replay::RecordingFile> CreateRecording(
+    const app::CommandLine& options, const std::filesystem::path& dataPath) {
+  const std::filesystem::path configPath = options.ConfigPath.empty()
+                                               ? app::config::DefaultConfigFile()
+                                               : std::filesystem::path(options.ConfigPath);
+  const std::pair<const char*, std::filesystem::path> kept[] = {
+      {"the data file", dataPath},
+      {"the settings file", configPath},
+      {"the window's remembered shape", app::config::WindowMemoryFile()},
+  };
+  for (const auto& [what, path] : kept) {
+    std::error_code error;
+    if (std::filesystem::equivalent(options.RecordPath, path, error)) {
+      std::cerr << "ringroad: cannot write the recording " << options.RecordPath << ": it is "
+                << what << ", " << path.string() << '\n';
+      return std::nullopt;
+    }
+  }
+  try {
+    return platform::replay::CreateRecordingFile(options.RecordPath, options.Overwrite);
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "ringroad: " << failure.what() << '\n';
+    return std::nullopt;
+  }
+}
+
 // The game in the window: played, recorded as it is played, or a recording played back.
 int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
+  std::optional<platform::replay::RecordingFile> recordingFile;
+  if (!options.RecordPath.empty()) {
+    recordingFile = CreateRecording(options, dataPath);
+    if (!recordingFile) {
+      return kUsageError;
+    }
+  }
   std::vector<platform::headless::ScriptEvent> recording;
   if (!options.ReplayPath.empty()) {
     auto script = ReadScript(options.ReplayPath, std::nullopt, true);
@@ -128,7 +165,8 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
   try {
     if (!options.RecordPath.empty()) {
       platform::replay::Recorder recorder(
-          *window, options.RecordPath, app::OptionsLine(settings.Options),
+          *window, std::move(*recordingFile), options.RecordPath,
+          app::OptionsLine(settings.Options),
           platform::headless::DataLine(platform::headless::StampOfData(dataPath)));
       return RunGame(recorder, dataPath, {settings.Options, &recorder, false});
     }

@@ -1,6 +1,10 @@
 // Writing a recording as the game goes.
 #include "platform/replay/Recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,12 +33,42 @@ std::string ByteText(int byte) {
 
 }  // namespace
 
-Recorder::Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
-                   const std::string& dataLine)
-    : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
-  if (!file_) {
-    throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
+RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting) {
+  const auto refuse = [&path](const std::string& why) {
+    return std::runtime_error("cannot write the recording " + path + ": " + why);
+  };
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    throw refuse("not a regular file");
   }
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (replaceExisting ? 0 : O_EXCL);
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    throw refuse(error == EEXIST ? "it exists already (--overwrite replaces it)"
+                                 : std::strerror(error));
+  }
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw refuse("not a regular file");
+  }
+  if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw refuse(std::strerror(error));
+  }
+  RecordingFile file(::fdopen(fd, "w"));
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    throw refuse(std::strerror(error));
+  }
+  return file;
+}
+
+Recorder::Recorder(Backend& backend, RecordingFile file, const std::string& path,
+                   const std::string& optionsLine, const std::string& dataLine)
+    : PassThroughBackend(backend), path_(path), file_(std::move(file)) {
   // Unbuffered: each second's lines go to the file in one write.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   pending_ = "# A Ringroad recording: ringroad --replay FILE, or --headless --script FILE.\n";

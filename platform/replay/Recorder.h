@@ -15,14 +15,27 @@
 
 namespace platform::replay {
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using RecordingFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Makes the file a recording goes into: a new file at `path`. An existing one is refused unless
+// `replaceExisting`, and then only a regular file, which is emptied; nothing blocks on a FIFO.
+// Throws std::runtime_error, one line naming `path`, when the file cannot be had.
+RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting);
+
 class Recorder final : public PassThroughBackend, public input::InputTap {
  public:
-  // Opens `path` for writing (throws std::runtime_error naming it when it cannot) and writes
-  // the recording's head: the mark, `optionsLine`, the options screen's starting choices as
-  // the script's 'options' action gives them, and `dataLine`, the Data.Dat played as its
-  // 'data' action gives it.
+  // Writes into `file` (made by CreateRecordingFile, at `path`) the recording's head: the mark,
+  // `optionsLine`, the options screen's starting choices as the script's 'options' action gives
+  // them, and `dataLine`, the Data.Dat played as its 'data' action gives it.
+  Recorder(Backend& backend, RecordingFile file, const std::string& path,
+           const std::string& optionsLine, const std::string& dataLine);
+  // The same into a new file at `path`.
   Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
-           const std::string& dataLine);
+           const std::string& dataLine)
+      : Recorder(backend, CreateRecordingFile(path, false), path, optionsLine, dataLine) {}
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;
@@ -39,12 +52,8 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   // Writes the lines kept so far in one go: the file always ends with a whole line.
   void Flush();
 
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-
   std::string path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  RecordingFile file_;
   std::string pending_;
   std::int64_t nextCheck_ = 1'000'000'000;
   int mouseX_ = 0;

@@ -63,8 +63,9 @@ TEST(ScriptWrites, ShotsAndDumpsGoIntoTheFolderNamed) {
   fs::create_directories(out / "pictures");
   const std::string inside = (out / "inside.json").string();
   const gametest::GameRun run =
-      RunIn(home, "at 10 dump state.json\nat 10 shot pictures/first.png\nat 10 dump " + inside +
-                      "\nat 20 close\n",
+      RunIn(home,
+            "at 10 dump state.json\nat 10 shot pictures/first.png\nat 10 dump " + inside +
+                "\nat 20 close\n",
             "--out out");
   EXPECT_EQ(run.ExitCode, 0) << run.Output;
   EXPECT_TRUE(fs::exists(out / "state.json"));

@@ -472,12 +472,64 @@ TEST_F(RecordReplay, AReplayHoldingAShotOrDumpIsRefusedBeforeTheWindowOpens) {
     const gametest::GameRun run = ReplayInWindow(Text(lines));
     EXPECT_EQ(run.ExitCode, 2) << run.Output;
     ASSERT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
-    EXPECT_NE(run.Output.find(":6: '" + std::string(verb) + " " + victim +
-                              "': a replay writes no files"),
-              std::string::npos)
+    EXPECT_NE(
+        run.Output.find(":6: '" + std::string(verb) + " " + victim + "': a replay writes no files"),
+        std::string::npos)
         << run.Output;
     EXPECT_FALSE(std::filesystem::exists(victim));
   }
+}
+
+// `--record` makes a new file: never the data, the settings or the window's remembered shape
+// (the same file by device and inode, under any name), never an existing file unless
+// --overwrite, and then only a regular one. Each is refused before the window opens, with one
+// line and exit code 2, and the file is left as it was.
+TEST(RecordCommand, ARecordingNeverReplacesTheDataTheSettingsOrAnExistingFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = gametest::TempPath("");
+  const fs::path data = folder / "Data.Dat";
+  fs::copy_file(RINGROAD_BUILT_DATA, data);
+  fs::create_hard_link(data, folder / "same-data");
+  std::ofstream(folder / "config.toml") << "[sound]\nvolume = 30\n";
+  std::ofstream(folder / "earlier.recording") << "at 0 close\n";
+  fs::create_directories(folder / "ringroad");
+  std::ofstream(folder / "ringroad/window.toml") << "scale = 2\nfullscreen = false\n";
+  struct Case {
+    std::string Record;
+    std::string Extra;
+    std::string Says;
+  };
+  const Case cases[] = {
+      {"Data.Dat", "", "it is the data file"},
+      {"same-data", "", "it is the data file"},
+      {"config.toml", "--config config.toml", "it is the settings file"},
+      {"ringroad/window.toml", "", "it is the window's remembered shape"},
+      {"earlier.recording", "", "it exists already (--overwrite replaces it)"},
+      {"same-data", "--overwrite", "it is the data file"},
+      {"/dev/null", "--overwrite", "not a regular file"},
+      {".", "--overwrite", "not a regular file"},
+  };
+  const auto before = [&] {
+    return ReadText(data.string()) + ReadText((folder / "earlier.recording").string());
+  };
+  const std::string kept = before();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Record + " " + c.Extra);
+    const gametest::GameRun run = gametest::RunCommand(
+        "cd " + folder.string() +
+        " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + folder.string() +
+        " XDG_STATE_HOME=" + folder.string() + " timeout 20 " + std::string(RINGROAD_GAME_BINARY) +
+        " --data Data.Dat --record " + c.Record + " " + c.Extra);
+    EXPECT_EQ(run.ExitCode, 2) << run.Output;
+    ASSERT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+    EXPECT_EQ(
+        run.Output.rfind("ringroad: cannot write the recording " + c.Record + ": " + c.Says, 0), 0u)
+        << run.Output;
+  }
+  EXPECT_EQ(before(), kept);
+  EXPECT_EQ(ReadText((folder / "config.toml").string()), "[sound]\nvolume = 30\n");
+  EXPECT_EQ(ReadText((folder / "ringroad/window.toml").string()),
+            "scale = 2\nfullscreen = false\n");
 }
 
 // The recorder in front of the headless back end, the input adapter and a machine.
