@@ -20,6 +20,9 @@ int ReportFailure(const std::runtime_error& failure) {
   if (dynamic_cast<const platform::headless::CheckFailed*>(&failure) != nullptr) {
     return kCheckFailedExit;
   }
+  if (dynamic_cast<const platform::headless::RecordingEnded*>(&failure) != nullptr) {
+    return 0;  // what there was of the recording played back as it was recorded
+  }
   return 1;
 }
 

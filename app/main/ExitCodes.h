@@ -10,7 +10,8 @@ inline constexpr int kTimeLimitExit = 3;    // a headless run past its --max-ms
 inline constexpr int kCheckFailedExit = 4;  // a replay parted from its recording
 
 // Says a failure that stopped the game in one line on stderr, and gives its exit code: a bad
-// script 2, a headless run past its time 3, a replay parted from its recording 4, else 1.
+// script 2, a headless run past its time 3, a replay parted from its recording 4, a recording
+// cut short that played to its end 0, else 1.
 int ReportFailure(const std::runtime_error& failure);
 
 }  // namespace app

@@ -63,6 +63,8 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
     return app::PlayGame(backend, dataPath, start);
   } catch (const platform::headless::CheckFailed& failure) {
     return app::ReportFailure(failure);
+  } catch (const platform::headless::RecordingEnded& end) {
+    return app::ReportFailure(end);
   }
 }
 
@@ -76,8 +78,12 @@ std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(
     return std::nullopt;
   }
   try {
+    std::string cutShort;
     std::vector<platform::headless::ScriptEvent> script =
-        platform::headless::ParseScript(file, path);
+        platform::headless::ParseScript(file, path, &cutShort);
+    if (!cutShort.empty()) {
+      std::cerr << "ringroad: " << cutShort << '\n';
+    }
     if (replay) {
       platform::headless::RefuseWrites(script, path);
     } else {

@@ -35,6 +35,13 @@ struct CheckFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A recording cut short (a full disk, a crash) ran out: its inputs are all played, its checks
+// all matched, and the replay has passed the moment of the next check it would hold had the
+// game gone on. what() says when it ends. Not a failure: the replay stops there.
+struct RecordingEnded : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Compares the script's 'data' line, if it has one, with the stamp of `data`; throws CheckFailed
 // naming the line when they differ. Scripts without the line play with any Data.Dat.
 void CheckRecordedData(const std::vector<ScriptEvent>& script, const std::filesystem::path& data);

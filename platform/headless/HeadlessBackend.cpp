@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iostream>
 
-
 namespace platform::headless {
 
 namespace {

@@ -88,9 +88,7 @@ class ScriptLine {
   const std::string& Verb() const { return words_[2]; }
   const std::string& Time() const { return words_[1]; }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw ScriptError(where_ + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + ": " + what); }
   const std::string& Where() const { return where_; }
 
   // The argument as a whole number in low..high, else the line is refused naming `what`.
@@ -305,8 +303,8 @@ std::int64_t ParseTime(const ScriptLine& line, std::int64_t& subMsNs) {
   if (point != std::string::npos) {
     const std::string decimals = time.substr(point + 1);
     long long fraction = 0;
-    if (decimals.empty() || decimals.size() > 6 || decimals.find_first_not_of("0123456789") !=
-                                                       std::string::npos ||
+    if (decimals.empty() || decimals.size() > 6 ||
+        decimals.find_first_not_of("0123456789") != std::string::npos ||
         !ParseInt(decimals, fraction)) {
       line.Fail("a time has at most six decimals, not '" + time + "'");
     }
@@ -357,10 +355,12 @@ std::string ScriptTime(std::int64_t ns) {
   return std::to_string(ns / 1'000'000) + "." + fraction;
 }
 
-std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName) {
+std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName,
+                                     std::string* warning) {
   std::vector<ScriptEvent> events;
   std::string text;
   int lineNumber = 0;
+  bool recording = false;
   while (std::getline(in, text)) {
     ++lineNumber;
     std::vector<std::string> words = Words(text);
@@ -368,14 +368,22 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
       continue;
     }
     const ScriptLine line(std::move(words), sourceName, lineNumber);
+    if (recording && in.eof()) {
+      if (warning != nullptr) {
+        *warning = line.Where() + ": the recording's last line is cut short; it is left out";
+      }
+      break;
+    }
     if (!line.IsTimedAction()) {
       line.Fail("expected 'at T ACTION ...' with T in milliseconds");
     }
     events.push_back(ParseLine(line));
     events.back().LineNumber = lineNumber;
+    recording = recording || events.back().Action == ScriptAction::Recorded;
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.TimeNs() < b.TimeNs(); });
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+    return a.TimeNs() < b.TimeNs();
+  });
   return events;
 }
 

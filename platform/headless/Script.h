@@ -63,8 +63,8 @@ struct ScriptEvent {
   bool Down = false;  // key down, autopilot on
   int X = 0;          // mouse or stick
   int Y = 0;
-  std::uint8_t Buttons = 0;  // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
-  std::string Path;          // shot, dump; for data the line's "FILE:LINE"
+  std::uint8_t Buttons = 0;       // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
+  std::string Path;               // shot, dump; for data the line's "FILE:LINE"
   std::uint64_t StateHash = 0;    // check
   std::uint64_t PictureHash = 0;  // check
   DataStamp Data;                 // data
@@ -82,8 +82,11 @@ struct ScriptError : std::runtime_error {
 };
 
 // Parses a script; events come back in time order (lines of the same time in file order).
-// A bad line throws ScriptError naming `sourceName`, the line number and what is wrong.
-std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName);
+// A bad line throws ScriptError naming `sourceName`, the line number and what is wrong. A
+// recording ends with a whole line unless it was cut short while being written (a full disk, a
+// crash): its last line, when unterminated, is left out and `warning` (when given) says so.
+std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName,
+                                     std::string* warning = nullptr);
 
 // A key by its script name: esc space enter up down left right kp_plus kp_minus kp2 kp4 kp6
 // kp8 f1..f10 a..z semicolon, or a make code 0xNN. False when the name is unknown.

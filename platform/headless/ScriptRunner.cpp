@@ -1,6 +1,7 @@
 // Running a script's events and checks.
 #include "platform/headless/ScriptRunner.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/headless/Checks.h"
@@ -8,7 +9,23 @@
 
 namespace platform::headless {
 
+namespace {
+constexpr std::int64_t kCheckPeriod = 1'000'000'000;  // a recording checks each emulated second
+}  // namespace
+
 ScriptRunner::ScriptRunner(std::vector<ScriptEvent> script) {
+  const auto has = [&script](ScriptAction action) {
+    return std::any_of(script.begin(), script.end(),
+                       [action](const ScriptEvent& event) { return event.Action == action; });
+  };
+  if (has(ScriptAction::Recorded) && !has(ScriptAction::Close) && !script.empty()) {
+    lastLine_ = script.back().TimeNs();
+    const auto lastCheck = std::find_if(script.rbegin(), script.rend(), [](const ScriptEvent& e) {
+      return e.Action == ScriptAction::Check;
+    });
+    endDue_ = lastCheck == script.rend() ? kCheckPeriod
+                                         : (lastCheck->TimeNs() / kCheckPeriod + 1) * kCheckPeriod;
+  }
   for (ScriptEvent& event : script) {
     if (event.Action == ScriptAction::Check) {
       checks_.push_back(std::move(event));
@@ -46,14 +63,19 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
     }
     std::string what;
     if (stateDiffers) {
-      what = "the game's state (" + HashText(hashes.State) + ", recorded " + HashText(check.StateHash) + ")";
+      what = "the game's state (" + HashText(hashes.State) + ", recorded " +
+             HashText(check.StateHash) + ")";
     }
     if (pictureDiffers) {
-      what += std::string(stateDiffers ? " and " : "") + "the picture (" + HashText(hashes.Picture) +
-              ", recorded " + HashText(check.PictureHash) + ")";
+      what += std::string(stateDiffers ? " and " : "") + "the picture (" +
+              HashText(hashes.Picture) + ", recorded " + HashText(check.PictureHash) + ")";
     }
     throw CheckFailed("the replay parts from its recording at " + ScriptTime(check.TimeNs()) +
                       " ms: " + what + " differ");
+  }
+  if (lastLine_ && next_ == events_.size() && nextCheck_ == checks_.size() && now >= endDue_) {
+    throw RecordingEnded("the recording ends at " + ScriptTime(*lastLine_) +
+                         " ms, cut short without its close: the replay stops there");
   }
 }
 

@@ -23,7 +23,8 @@ class ScriptRunner {
   // The time of the next event to run, if any is left.
   std::optional<std::int64_t> NextAt() const;
   // Compares the checks whose time `now` has reached; throws CheckFailed at the first that
-  // does not match.
+  // does not match. A recording that ends without its close ends its replay: RecordingEnded is
+  // thrown once `now` passes the next check it would have held.
   void Check(std::int64_t now, const MachineInputs& machine);
 
  private:
@@ -34,6 +35,10 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::size_t nextCheck_ = 0;
   StickState stick_{};
+  // A recording without a close, cut short: its last line's time, and when the check after its
+  // last check falls due. Empty for scripts, and for recordings that end with their close.
+  std::optional<std::int64_t> lastLine_;
+  std::int64_t endDue_ = 0;
 };
 
 }  // namespace platform::headless

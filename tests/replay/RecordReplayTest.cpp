@@ -461,6 +461,47 @@ TEST_F(RecordReplay, ReplayInTheWindowStopsAtAMismatchedCheckWithExitFour) {
       << altered.Output;
 }
 
+// A recording cut short as it was written (a full disk, a crash) replays as far as it goes: a
+// torn last line is left out with one line saying so, and where the recording ends the replay
+// stops with one line and exit code 0, headless and in the window.
+TEST_F(RecordReplay, ARecordingCutShortReplaysAsFarAsItGoesAndEndsThere) {
+  std::string whole;  // the recording's first two seconds and a half, whole lines
+  std::vector<Line> lines = Lines(recording_);
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const Line& line) { return line.Ns > 2'500 * kNsPerMs; }),
+              lines.end());
+  ASSERT_GT(lines.size(), 4u);
+  whole = Text(lines);
+  const std::string lastTime = platform::headless::ScriptTime(lines.back().Ns);
+  const std::string torn = whole + "at 2612.3";
+  const std::string ends = "ringroad: the recording ends at " + lastTime +
+                           " ms, cut short without its close: the replay stops there";
+  struct Cut {
+    const char* What;
+    std::string Recording;
+    std::size_t Lines;
+  };
+  const Cut cuts[] = {{"ending with a whole line", whole, 1}, {"with a torn last line", torn, 2}};
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.What);
+    const gametest::GameRun runs[] = {
+        gametest::RunGame(cut.Recording, gametest::DataArgument() + " --max-ms 60000"),
+        ReplayInWindow(cut.Recording)};
+    for (const gametest::GameRun& run : runs) {
+      EXPECT_EQ(run.ExitCode, 0) << run.Output;
+      const std::vector<std::string> said = gametest::Lines(run.Output);
+      ASSERT_EQ(said.size(), cut.Lines) << run.Output;
+      EXPECT_EQ(said.back(), ends);
+      if (cut.Lines == 2) {
+        EXPECT_NE(said[0].find(":" + std::to_string(lines.size() + 1) +
+                               ": the recording's last line is cut short; it is left out"),
+                  std::string::npos)
+            << said[0];
+      }
+    }
+  }
+}
+
 // A recording from elsewhere may not write files: `--replay` refuses one that holds a shot or
 // a dump before the window opens, and writes nothing.
 TEST_F(RecordReplay, AReplayHoldingAShotOrDumpIsRefusedBeforeTheWindowOpens) {

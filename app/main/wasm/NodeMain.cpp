@@ -80,7 +80,11 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   try {
-    auto script = platform::headless::ParseScript(file, arguments.ScriptPath);
+    std::string cutShort;
+    auto script = platform::headless::ParseScript(file, arguments.ScriptPath, &cutShort);
+    if (!cutShort.empty()) {
+      std::cerr << "ringroad: " << cutShort << '\n';
+    }
     platform::headless::PlaceWrites(script, arguments.ScriptPath, arguments.OutFolder);
     platform::headless::CheckRecordedData(script, arguments.DataPath);
     const app::GameStart start = app::StartOfScript(script, {});

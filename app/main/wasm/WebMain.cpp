@@ -41,8 +41,12 @@ PageRun ChooseRun() {
   std::ifstream file(kScriptPath);
   bool fast = false;
   platform::web::UrlParameter("fast", &fast);
+  std::string cutShort;
   std::vector<platform::headless::ScriptEvent> events =
-      platform::headless::ParseScript(file, script);
+      platform::headless::ParseScript(file, script, &cutShort);
+  if (!cutShort.empty()) {
+    std::cerr << "ringroad: " << cutShort << '\n';
+  }
   // Shots and dumps go into the page's memory, only under its own folder: a relative path
   // without '..'.
   platform::headless::PlaceWrites(events, script, std::filesystem::path("."));
@@ -60,6 +64,9 @@ int main() {
   try {
     const PageRun run = ChooseRun();
     return app::PlayGame(*run.Backend, kDataPath, run.Start);
+  } catch (const platform::headless::RecordingEnded& end) {
+    std::cerr << "ringroad: " << end.what() << '\n';
+    return 0;
   } catch (const std::exception& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return 1;
