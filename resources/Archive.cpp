@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/RegularFile.h"
+
 namespace resources {
 
 namespace {
@@ -35,28 +37,22 @@ std::string Failure(const std::filesystem::path& path, std::string_view what, in
 
 std::string OpenArchive(Archive& archive, const std::filesystem::path& path) {
   CloseArchive(archive);
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    return Failure(path, "cannot open", errno);
+  platform::OpenedFile opened;
+  try {
+    opened = platform::OpenRegularFile(path, platform::kArchiveFileCap);
+  } catch (const platform::FileReadError& error) {
+    return error.what();
   }
   errno = 0;
   archive.ArchiveDirectory.fill(0);
-  const std::size_t read =
-      std::fread(archive.ArchiveDirectory.data(), 1, archive.ArchiveDirectory.size(), file.get());
-  if (std::ferror(file.get())) {
+  const std::size_t read = std::fread(archive.ArchiveDirectory.data(), 1,
+                                      archive.ArchiveDirectory.size(), opened.File.get());
+  if (std::ferror(opened.File.get())) {
     return Failure(path, "cannot read", errno);
   }
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-    return Failure(path, "cannot find its length", errno);
-  }
-  const long length = std::ftell(file.get());
-  if (length < 0) {
-    return Failure(path, "cannot find its length", errno);
-  }
   archive.DirectoryBytesRead = read;
-  archive.FileBytes = static_cast<std::uint64_t>(length);
-  archive.ArchiveHandle = std::move(file);
+  archive.FileBytes = opened.Size;
+  archive.ArchiveHandle = std::move(opened.File);
   return {};
 }
 

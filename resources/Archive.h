@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/RegularFile.h"
 #include "resources/ArchiveFields.h"
 #include "resources/Buffers.h"
 
@@ -25,22 +26,19 @@ inline constexpr std::uint32_t kMemberLoadLimit = 64000;  // no load delivers mo
 
 using DirectoryBytes = std::array<std::uint8_t, kDirectoryBytes>;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The open archive. The file is opened for reading only: the game never writes it, so it asks
 // for no write access and no exclusive lock.
 struct Archive {
-  std::unique_ptr<std::FILE, FileCloser> ArchiveHandle;
+  std::unique_ptr<std::FILE, platform::FileCloser> ArchiveHandle;
   DirectoryBytes ArchiveDirectory{};   // the first 8192 bytes of the file, as read
   std::size_t DirectoryBytesRead = 0;  // fewer than 8192 when the file is shorter
   std::uint64_t FileBytes = 0;         // the file's length when it was opened
 };
 
-// Opens the archive at `path` and reads its directory. Returns an empty string when the archive
-// is open, else one line naming the path and the reason ("Data.Dat: cannot open: No such file
-// or directory"); the archive is then left closed.
+// Opens the archive at `path`, a regular file within the archive's cap, and reads its directory.
+// Returns an empty string when the archive is open, else one line naming the path and the
+// reason ("Data.Dat: cannot open: No such file or directory", "Data.Dat: not a regular file");
+// the archive is then left closed.
 std::string OpenArchive(Archive& archive, const std::filesystem::path& path);
 
 // Where a member lies, as the directory says.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/config/OneLine.h"
+#include "platform/RegularFile.h"
 
 namespace app::config {
 
@@ -237,8 +238,8 @@ void ReadConfigText(std::string_view text, const std::string& sourceName, Settin
   try {
     root = toml::parse(text, sourceName);
   } catch (const toml::parse_error& error) {
-    throw ConfigError(OneLine(sourceName + ":" + std::to_string(error.source().begin.line) +
-                              ": " + std::string(error.description())));
+    throw ConfigError(OneLine(sourceName + ":" + std::to_string(error.source().begin.line) + ": " +
+                              std::string(error.description())));
   }
   // Nothing is taken over unless the whole file is good.
   Settings read = settings;
@@ -247,18 +248,17 @@ void ReadConfigText(std::string_view text, const std::string& sourceName, Settin
 }
 
 void ReadConfigFile(const std::filesystem::path& file, bool mayBeMissing, Settings& settings) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code error;
-    if (mayBeMissing && !std::filesystem::exists(file, error)) {
+  std::string text;
+  try {
+    text = platform::ReadRegularFile(file, platform::kSettingsFileCap);
+  } catch (const platform::FileReadError& error) {
+    if (mayBeMissing && error.Missing) {
       return;
     }
-    throw ConfigError(file.string() + ": cannot read the settings file");
+    throw ConfigError(std::string(error.what()) + " (the settings file)");
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   const std::filesystem::path dataBefore = settings.Data;
-  ReadConfigText(text.str(), file.string(), settings);
+  ReadConfigText(text, file.string(), settings);
   // The data file named in a settings file is found from the settings file's folder.
   if (settings.Data != dataBefore && settings.Data.is_relative()) {
     settings.Data = file.parent_path() / settings.Data;

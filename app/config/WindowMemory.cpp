@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/config/OneLine.h"
+#include "platform/RegularFile.h"
 
 namespace app::config {
 
@@ -18,12 +19,17 @@ constexpr int kLargestScale = 16;
 
 std::optional<platform::sdl::WindowShape> ReadWindowMemory(const std::filesystem::path& file,
                                                            std::ostream& messages) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
+  std::string text;
+  try {
+    text = platform::ReadRegularFile(file, platform::kSettingsFileCap);
+  } catch (const platform::FileReadError& error) {
+    if (!error.Missing) {
+      messages << "ringroad: " << error.what() << "; ignored\n";
+    }
     return std::nullopt;
   }
   try {
-    const toml::table table = toml::parse_file(file.string());
+    const toml::table table = toml::parse(text, file.string());
     const std::optional<std::int64_t> scale = table["scale"].value_exact<std::int64_t>();
     const std::optional<bool> fullscreen = table["fullscreen"].value_exact<bool>();
     if (!scale || *scale < 1 || *scale > kLargestScale || !fullscreen) {

@@ -1,7 +1,6 @@
 // ringroad: the game's program, which reads the settings, picks the back end and runs the main
 // routine: played, recorded, replayed in the window, or headless on a script.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptFile.h"
 #include "platform/headless/ScriptWrites.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -72,18 +72,9 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
 // with none, refused); nothing (and the reason on stderr) when it cannot be.
 std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(
     const std::string& path, const std::optional<std::filesystem::path>& outFolder, bool replay) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "ringroad: cannot read script " << path << '\n';
-    return std::nullopt;
-  }
   try {
-    std::string cutShort;
     std::vector<platform::headless::ScriptEvent> script =
-        platform::headless::ParseScript(file, path, &cutShort);
-    if (!cutShort.empty()) {
-      std::cerr << "ringroad: " << cutShort << '\n';
-    }
+        platform::headless::ReadScriptFile(path, std::cerr);
     if (replay) {
       platform::headless::RefuseWrites(script, path);
     } else {

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
+
+#include "platform/RegularFile.h"
 
 namespace platform::headless {
 
@@ -58,17 +60,20 @@ std::string HashText(std::uint64_t hash) {
 }
 
 DataStamp StampOfData(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
+  const OpenedFile opened = OpenRegularFile(path, kArchiveFileCap);
   DataStamp stamp{0, kFnvOffset};
   std::array<char, 1 << 16> chunk{};
-  while (file) {
-    file.read(chunk.data(), chunk.size());
-    const auto got = static_cast<std::size_t>(file.gcount());
+  for (std::size_t got = chunk.size();
+       got == chunk.size() && stamp.Size <= kArchiveFileCap.Bytes;) {
+    got = std::fread(chunk.data(), 1, chunk.size(), opened.File.get());
     stamp.Size += got;
     stamp.Hash = Fnv1a({chunk.data(), got}, stamp.Hash);
   }
-  if (!file.eof()) {
+  if (std::ferror(opened.File.get())) {
     throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
+  }
+  if (stamp.Size > kArchiveFileCap.Bytes) {
+    throw std::runtime_error(path.string() + ": grew past what an archive may hold while read");
   }
   return stamp;
 }

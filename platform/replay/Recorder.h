@@ -10,14 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/RegularFile.h"
 #include "platform/input/MachineInput.h"
 #include "platform/replay/PassThroughBackend.h"
 
 namespace platform::replay {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 using RecordingFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Makes the file a recording goes into: a new file at `path`. An existing one is refused unless

@@ -144,7 +144,7 @@ TEST(Archive, OpenFailureIsOneLineWithThePathAndTheReason) {
 
   const std::string folder = resources::OpenArchive(archive, ::testing::TempDir());
   EXPECT_EQ(folder.rfind(::testing::TempDir(), 0), 0u) << folder;
-  EXPECT_NE(folder.find("Is a directory"), std::string::npos) << folder;
+  EXPECT_NE(folder.find(": not a regular file"), std::string::npos) << folder;
   EXPECT_EQ(folder.find('\n'), std::string::npos);
 }
 

@@ -3,7 +3,6 @@
 //   ringroad-node.js --headless --script FILE [--data FILE] [--max-ms N] [--out DIR]
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptFile.h"
 #include "platform/headless/ScriptWrites.h"
 
 namespace {
@@ -74,17 +74,8 @@ int main(int argc, char** argv) {
   if (!app::DataFitToPlay(arguments.DataPath, std::cerr)) {
     return 1;
   }
-  std::ifstream file(arguments.ScriptPath);
-  if (!file) {
-    std::cerr << "ringroad: cannot read script " << arguments.ScriptPath << '\n';
-    return kUsageError;
-  }
   try {
-    std::string cutShort;
-    auto script = platform::headless::ParseScript(file, arguments.ScriptPath, &cutShort);
-    if (!cutShort.empty()) {
-      std::cerr << "ringroad: " << cutShort << '\n';
-    }
+    auto script = platform::headless::ReadScriptFile(arguments.ScriptPath, std::cerr);
     platform::headless::PlaceWrites(script, arguments.ScriptPath, arguments.OutFolder);
     platform::headless::CheckRecordedData(script, arguments.DataPath);
     const app::GameStart start = app::StartOfScript(script, {});

@@ -2,7 +2,6 @@
 // script given as ?script=FILE (&fast: as fast as it goes rather than in real time).
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/main/GameStart.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
+#include "platform/headless/ScriptFile.h"
 #include "platform/headless/ScriptWrites.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
@@ -38,15 +38,10 @@ PageRun ChooseRun() {
   if (!platform::web::FetchToFile(script, kScriptPath, error)) {
     throw std::runtime_error("cannot read script " + script + " (" + error + ")");
   }
-  std::ifstream file(kScriptPath);
   bool fast = false;
   platform::web::UrlParameter("fast", &fast);
-  std::string cutShort;
   std::vector<platform::headless::ScriptEvent> events =
-      platform::headless::ParseScript(file, script, &cutShort);
-  if (!cutShort.empty()) {
-    std::cerr << "ringroad: " << cutShort << '\n';
-  }
+      platform::headless::ReadScriptFile(kScriptPath, std::cerr, script);
   // Shots and dumps go into the page's memory, only under its own folder: a relative path
   // without '..'.
   platform::headless::PlaceWrites(events, script, std::filesystem::path("."));

@@ -173,7 +173,7 @@ class CircuitFolder : public testing::Test {
 TEST_F(CircuitFolder, RefusesACircuitDescribedTwice) {
   Write("1-a.circuit", TestRing("left"));
   Write("1-b.circuit", TestRing("left"));
-  EXPECT_EQ(Error(), "data/circuits/1-b.circuit: circuit 1 is described twice");
+  EXPECT_EQ(Error(), (dir_ / "1-b.circuit").string() + ": circuit 1 is described twice");
 }
 
 TEST_F(CircuitFolder, RefusesAMissingCircuit) {
@@ -188,9 +188,8 @@ TEST_F(CircuitFolder, RefusesAFolderThatIsNotThere) {
 
 TEST_F(CircuitFolder, NamesTheFileOfABrokenDescription) {
   Write("3-broken.circuit", "circuit 3\nname Broken\nstraight 100\n");
-  EXPECT_EQ(Error(),
-            "data/circuits/3-broken.circuit: the course ends 8092 steps short of a lap "
-            "at line 3");
+  EXPECT_EQ(Error(), (dir_ / "3-broken.circuit").string() +
+                         ": the course ends 8092 steps short of a lap at line 3");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The ringroad-data program itself: its exit codes and lines for build, check, unpack and pack,
 // and bad usage.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -39,8 +41,8 @@ std::filesystem::path Scratch(const std::string& suffix) {
 ToolRun RunTool(const std::string& arguments) {
   const std::filesystem::path out = Scratch(".stdout");
   const std::filesystem::path err = Scratch(".stderr");
-  const std::string command = std::string(RINGROAD_DATA_TOOL) + " " + arguments + " >" +
-                              out.string() + " 2>" + err.string();
+  const std::string command = "timeout 20 " + std::string(RINGROAD_DATA_TOOL) + " " + arguments +
+                              " >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
   ToolRun run;
   run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -101,6 +103,64 @@ TEST(DataTool, PackOfAnUnpackOfTheBuiltArchiveIsTheSameFile) {
   ASSERT_EQ(RunTool("pack " + folder.string() + " " + repacked.string()).ExitCode, 0);
   EXPECT_EQ(tools::data::archive::ReadFileBytes(repacked),
             tools::data::archive::ReadFileBytes(RINGROAD_BUILT_DATA));
+}
+
+// What the tool reads is a regular file within a cap that fits its kind: an archive, a member or
+// a picture that is an endless device, a FIFO or a folder stops it at once with one line.
+TEST(DataTool, ReadsOnlyRegularFilesWithinTheirCaps) {
+  namespace fs = std::filesystem;
+  const fs::path folder = Scratch(".unpacked");
+  const fs::path fifo = Scratch(".fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path member = folder / "KELTAC1.DAT";
+  const fs::path picture = folder / "OPTIONS.png";
+  struct Case {
+    const char* What;
+    std::function<void()> Make;
+    std::string Arguments;
+    std::string Says;
+  };
+  const Case cases[] = {
+      {"a member linked to /dev/zero",
+       [&] {
+         fs::remove(member);
+         fs::create_symlink("/dev/zero", member);
+       },
+       "pack " + folder.string() + " " + Scratch(".out").string(),
+       member.string() + ": not a regular file"},
+      {"a member too large",
+       [&] {
+         fs::remove(member);
+         std::ofstream(member).close();
+         fs::resize_file(member, 2u << 20);
+       },
+       "pack " + folder.string() + " " + Scratch(".out").string(),
+       member.string() + ": 2097152 bytes, more than an archive's member may hold"},
+      {"a picture that is a FIFO",
+       [&] {
+         fs::remove(picture);
+         fs::create_symlink(fifo, picture);
+       },
+       "pack " + folder.string() + " " + Scratch(".out").string(),
+       picture.string() + ": not a regular file"},
+      {"an archive that is a FIFO", [] {}, "check " + fifo.string(),
+       fifo.string() + ": not a regular file"},
+      {"an archive that is a folder", [] {},
+       "unpack " + folder.string() + " " + Scratch(".again").string(),
+       folder.string() + ": not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove_all(folder);
+    ASSERT_EQ(
+        RunTool("unpack " + std::string(RINGROAD_BUILT_DATA) + " " + folder.string()).ExitCode, 0);
+    c.Make();
+    const ToolRun run = RunTool(c.Arguments);
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_EQ(Lines(run.Err), 1u) << run.Err;
+    EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+  }
+  EXPECT_FALSE(fs::exists(Scratch(".out")));
 }
 
 TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {

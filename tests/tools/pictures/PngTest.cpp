@@ -97,8 +97,8 @@ TEST(Png, WrongSizeOrNoPaletteIsRefused) {
   EXPECT_EQ(RefusalOf(TestPath(".bare.png")),
             "OPTIONS.PCX: " + TestPath(".bare.png").string() + " has no palette");
 
-  EXPECT_EQ(RefusalOf(TestPath(".absent.png")),
-            "OPTIONS.PCX: cannot open " + TestPath(".absent.png").string());
+  EXPECT_EQ(RefusalOf(TestPath(".absent.png")), "OPTIONS.PCX: " + TestPath(".absent.png").string() +
+                                                    ": cannot open: No such file or directory");
 }
 
 // A file libpng cannot read is refused in one line that says what libpng found; libpng itself
@@ -124,8 +124,8 @@ TEST(Png, DamagedFileIsRefusedInOneLineWithLibpngsReason) {
     ::testing::internal::CaptureStderr();
     const std::string refusal = RefusalOf(path);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << damage.Name;
-    EXPECT_EQ(refusal, "OPTIONS.PCX: " + path.string() + " is not a readable PNG (" +
-                           damage.Reason + ")");
+    EXPECT_EQ(refusal,
+              "OPTIONS.PCX: " + path.string() + " is not a readable PNG (" + damage.Reason + ")");
   }
 }
 

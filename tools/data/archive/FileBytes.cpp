@@ -10,18 +10,10 @@
 
 namespace tools::data::archive {
 
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw std::runtime_error(path.string() + ": cannot open: " + std::strerror(errno));
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    throw std::runtime_error(path.string() + ": cannot read");
-  }
-  return bytes;
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
+                                        const platform::FileCap& cap) {
+  const std::string bytes = platform::ReadRegularFile(path, cap);
+  return {bytes.begin(), bytes.end()};
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

@@ -6,10 +6,14 @@
 #include <span>
 #include <vector>
 
+#include "platform/RegularFile.h"
+
 namespace tools::data::archive {
 
-// Throws std::runtime_error naming the path and the reason.
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
+// The whole of a regular file within `cap` (an archive's, unless told). Throws
+// std::runtime_error naming the path and the reason.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
+                                        const platform::FileCap& cap = platform::kArchiveFileCap);
 
 // Writes the bytes beside the target first and then renames them over it, so that a failed
 // write never leaves a half-written file behind. Throws std::runtime_error.

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include "platform/RegularFile.h"
 #include "resources/Archive.h"
 #include "resources/MemberList.h"
 #include "tools/data/archive/ArchiveListing.h"
@@ -60,7 +62,7 @@ std::vector<std::string> MemberOrder(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   const std::filesystem::path list = folder / kMemberListFile;
   if (std::filesystem::exists(list)) {
-    std::ifstream in(list);
+    std::istringstream in(platform::ReadRegularFile(list, platform::kTextSourceCap));
     for (std::string line; std::getline(in, line);) {
       if (!line.empty()) {
         RequireFileName(line);
@@ -135,7 +137,7 @@ void PackArchive(const std::filesystem::path& folder, const std::filesystem::pat
     if (picture && std::filesystem::exists(png)) {
       members.push_back(EncodePictureMember({name, ReadPng(png, name)}));
     } else if (std::filesystem::exists(folder / name)) {
-      members.push_back({name, ReadFileBytes(folder / name)});
+      members.push_back({name, ReadFileBytes(folder / name, platform::kMemberFileCap)});
     } else {
       throw std::runtime_error(name + ": " + png.filename().string() + " is not in " +
                                folder.string());

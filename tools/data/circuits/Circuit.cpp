@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/FixedPoint.h"
+#include "platform/RegularFile.h"
 #include "tools/data/circuits/Course.h"
 #include "tools/data/circuits/MapPath.h"
 #include "tools/data/circuits/Rules.h"
@@ -83,14 +84,14 @@ std::vector<CompiledCircuit> CompileCircuits(const std::filesystem::path& circui
   std::sort(files.begin(), files.end());
   std::map<int, CompiledCircuit> byNumber;
   for (const auto& file : files) {
-    const std::string label = "data/circuits/" + file.filename().string();
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    if (!input) {
-      throw CircuitError(label + ": cannot be read");
+    const std::string label = file.string();
+    std::string text;
+    try {
+      text = platform::ReadRegularFile(file, platform::kTextSourceCap);
+    } catch (const platform::FileReadError& error) {
+      throw CircuitError(error.what());
     }
-    CompiledCircuit circuit = CompileCircuit(text.str(), label);
+    CompiledCircuit circuit = CompileCircuit(text, label);
     const int number = circuit.Number;
     if (!byNumber.emplace(number, std::move(circuit)).second) {
       throw CircuitError(label + ": circuit " + std::to_string(number) + " is described twice");

@@ -193,8 +193,8 @@ std::string ConsonantsBefore(const std::string& word, std::size_t start) {
 // Consonants that can open a part of a word: one alone, or a group an English word begins with.
 bool OpensAPart(const std::string& consonants) {
   static constexpr std::array<std::string_view, 34> kGroups = {
-      "BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR",  "GL",  "GR",  "KN",  "PH",
-      "PL", "PR", "SC", "SH", "SK", "SL", "SM", "SN",  "SP",  "ST",  "SW",  "TH",
+      "BL", "BR", "CH", "CL", "CR",  "DR",  "FL",  "FR",  "GL",  "GR", "KN", "PH",
+      "PL", "PR", "SC", "SH", "SK",  "SL",  "SM",  "SN",  "SP",  "ST", "SW", "TH",
       "TR", "TW", "WH", "WR", "SCR", "SPL", "SPR", "STR", "THR", "SHR"};
   if (consonants.size() == 1) {
     return true;

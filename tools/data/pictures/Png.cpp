@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "tools/data/pictures/PngProblem.h"
 
 namespace tools::data::pictures {
@@ -47,8 +48,8 @@ struct PngContents {
 
 // Returns false when libpng found an error or the picture is not 320x200.
 bool ReadPngContents(std::FILE* file, PngContents& contents) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &contents.Problem,
-                                           KeepPngError, IgnorePngWarning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &contents.Problem, KeepPngError,
+                                           IgnorePngWarning);
   if (png == nullptr) {
     return false;
   }
@@ -147,12 +148,14 @@ void WritePng(const std::filesystem::path& path, const Picture& picture) {
 }
 
 Picture ReadPng(const std::filesystem::path& path, const std::string& pictureName) {
-  FileHandle handle{std::fopen(path.c_str(), "rb")};
-  if (handle.File == nullptr) {
-    throw std::runtime_error(pictureName + ": cannot open " + path.string());
+  platform::OpenedFile opened;
+  try {
+    opened = platform::OpenRegularFile(path, platform::kPictureFileCap);
+  } catch (const platform::FileReadError& error) {
+    throw std::runtime_error(pictureName + ": " + error.what());
   }
   PngContents contents;
-  if (!ReadPngContents(handle.File, contents)) {
+  if (!ReadPngContents(opened.File.get(), contents)) {
     if (contents.Width != 0 && (contents.Width != kWidth || contents.Height != kHeight)) {
       throw std::runtime_error(pictureName + ": " + path.string() + " is " +
                                std::to_string(contents.Width) + "x" +
