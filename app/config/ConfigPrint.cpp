@@ -1,8 +1,6 @@
 // Printing the settings as a commented settings file.
-#include <toml++/toml.h>
-
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "app/config/ConfigFile.h"
 
@@ -12,10 +10,38 @@ namespace {
 
 namespace sdl = platform::sdl;
 
+// `text` as a TOML basic string on one line, every control character escaped, so that it reads
+// back as exactly `text`. (A multi-line string would lose a first line break: TOML drops it.)
 std::string Quoted(const std::string& text) {
-  std::ostringstream out;
-  out << toml::value<std::string>(text);
-  return out.str();
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          quoted += std::string("\\u00") + kDigits[byte >> 4] + kDigits[byte & 15];
+        } else {
+          quoted += c;
+        }
+    }
+  }
+  return quoted + '"';
 }
 
 const char* Flag(bool on) {

@@ -1,6 +1,7 @@
 // Fuzz target: the settings file reader on arbitrary text, and the window's remembered shape
 // read from the same bytes. A refusal is one line; settings the reader takes are printed as a
-// settings file, which must read back to the same settings (printed the same once more).
+// settings file, which must read back to the same settings (the same data file, printed the
+// same once more).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const app::config::ConfigError&) {
     std::abort();
   }
-  if (Printed(again) != printed) {
+  // The same settings: the data file's name (the one setting of free text) exactly, the rest
+  // as printed.
+  if (again.Data != settings.Data || Printed(again) != printed) {
     std::abort();
   }
   return 0;

@@ -202,6 +202,31 @@ TEST_F(ConfigCommandLine, TheCommandLineWinsOverTheFileAndTheFileOverTheWindowMe
   EXPECT_NE(printed.find("\nvolume = 50\n"), std::string::npos) << printed;
 }
 
+// What --print-config prints reads back as the settings it printed: a data file's name with
+// line breaks, quotes, backslashes and other control characters, first or anywhere, included.
+TEST_F(ConfigCommandLine, ThePrintedSettingsReadBackAsTheSameSettings) {
+  const std::string names[] = {"\nt", "a\nb", "\"q\" and \\", "tab\tcr\r\x01\x7f",
+                               "\xc3\xa9t\xc3\xa9"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    WriteFile(folder_ / "name", name);
+    int exitCode = -1;
+    const std::string printed =
+        Run("--print-config --data \"$(cat " + (folder_ / "name").string() + ")\"", exitCode);
+    ASSERT_EQ(exitCode, 0) << printed;
+    WriteFile(folder_ / "printed.toml", printed);
+    const std::string again =
+        Run("--print-config --config " + (folder_ / "printed.toml").string(), exitCode);
+    ASSERT_EQ(exitCode, 0) << again;
+    // Read from the file, the relative name starts from the file's folder.
+    Settings expected;
+    expected.Data = folder_ / name;
+    const std::string dataLine = Printed(expected).substr(Printed(expected).find("\ndata = "));
+    EXPECT_NE(again.find(dataLine.substr(0, dataLine.find('\n', 1) + 1)), std::string::npos)
+        << printed << again;
+  }
+}
+
 TEST_F(ConfigCommandLine, ABrokenFileStopsTheStartWithExitTwo) {
   WriteFile(folder_ / "config" / "ringroad" / "config.toml", "[keys]\nthrottle = [\"Warp\"]\n");
   int exitCode = -1;
