@@ -108,10 +108,12 @@ void WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
     std::filesystem::remove(temporary, error);
     throw std::runtime_error("cannot write screenshot " + path.string());
   }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
+  std::error_code renameError;
+  std::filesystem::rename(temporary, path, renameError);
+  if (renameError) {
     std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write screenshot " + path.string() + ": " + error.message());
+    throw std::runtime_error("cannot write screenshot " + path.string() + ": " +
+                             renameError.message());
   }
 }
 

@@ -32,11 +32,13 @@ std::filesystem::path ScreenshotFolder() {
   return std::filesystem::path(home != nullptr ? home : "") / "Pictures" / "Ringroad";
 }
 
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder) {
+ScreenshotOutcome SaveScreenshot(const Frame& frame, int scale,
+                                 const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    return "ringroad: no screenshot: cannot make " + folder.string() + ": " + error.message();
+    return {false,
+            "ringroad: no screenshot: cannot make " + folder.string() + ": " + error.message()};
   }
   // Two shots in one second are told apart by a number.
   const std::string stamp = TimeStamp();
@@ -47,9 +49,9 @@ std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem:
   try {
     picture::WritePng(path, picture::SharpFourByThree(picture::FrameToRgb(frame), scale));
   } catch (const std::runtime_error& failure) {
-    return std::string("ringroad: no screenshot: ") + failure.what();
+    return {false, std::string("ringroad: no screenshot: ") + failure.what()};
   }
-  return "ringroad: screenshot " + path.string();
+  return {true, "ringroad: screenshot " + path.string()};
 }
 
 }  // namespace platform::sdl

@@ -11,9 +11,15 @@ namespace platform::sdl {
 // $XDG_PICTURES_DIR/Ringroad, else ~/Pictures/Ringroad.
 std::filesystem::path ScreenshotFolder();
 
+// The one line to tell the player: the file's path when saved, else why there is none.
+struct ScreenshotOutcome {
+  bool Saved = false;
+  std::string Line;
+};
+
 // Saves `frame` at 4:3 and `scale` times 320x240 with sharp pixels into `folder` (made when
-// missing), named by the local date and time; returns the one line to tell the player: the
-// file's path, or why there is none.
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder);
+// missing), named by the local date and time.
+ScreenshotOutcome SaveScreenshot(const Frame& frame, int scale,
+                                 const std::filesystem::path& folder);
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -34,6 +35,16 @@ std::int64_t RealNow() {
 constexpr std::int64_t kMillisecond = 1'000'000;
 constexpr int kPausedWaitMs = 100;
 
+// SDL turns SIGINT and SIGTERM into a request to close the window; a hang-up (the terminal
+// closed) and SIGQUIT close it the same way, so that the game shuts down as after any close: a
+// recording ends with its close, the window's shape is kept. As SDL's own handler does, this
+// one queues the request.
+void CloseOnSignal(int) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
@@ -57,6 +68,9 @@ class SdlBackend final : public Backend {
   }
 
   ~SdlBackend() override {
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+      std::signal(signal, SIG_DFL);
+    }
     CloseWindow();
     SDL_Quit();
   }
@@ -374,8 +388,9 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
-                << std::flush;
+      const ScreenshotOutcome shot =
+          SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder());
+      (shot.Saved ? std::cout : std::cerr) << shot.Line << '\n' << std::flush;
     }
   }
 
@@ -488,8 +503,8 @@ class SdlBackend final : public Backend {
   bool realTimePacing_;
   bool playerInput_;
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
-  Frame frame_{};  // the monitor's picture at the last retrace
-  Frame shown_{};  // the picture the window shows
+  Frame frame_{};              // the monitor's picture at the last retrace
+  Frame shown_{};              // the picture the window shows
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
@@ -524,6 +539,9 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
   if (display == nullptr) {
     SDL_Quit();
     return nullptr;
+  }
+  for (const int signal : {SIGHUP, SIGQUIT}) {
+    std::signal(signal, CloseOnSignal);
   }
   return std::make_unique<SdlBackend>(std::move(display), options);
 }

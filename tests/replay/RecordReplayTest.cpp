@@ -573,6 +573,29 @@ TEST(RecordCommand, ARecordingNeverReplacesTheDataTheSettingsOrAnExistingFile) {
             "scale = 2\nfullscreen = false\n");
 }
 
+// A hang-up (the terminal closed) or SIGQUIT closes the window as SIGTERM and a click on its
+// close box do: the recording ends with its close, the window's shape is kept, exit code 0.
+TEST(RecordCommand, AHangUpOrAQuitSignalClosesTheGameAsTheWindowsCloseDoes) {
+  namespace fs = std::filesystem;
+  const fs::path folder = gametest::TempPath("");
+  for (const char* signal : {"HUP", "QUIT"}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(folder / "ringroad");
+    fs::remove(folder / "race.recording");
+    const gametest::GameRun run = gametest::RunCommand(
+        "cd " + folder.string() + " && (SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+        "XDG_CONFIG_HOME=" + folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
+        RINGROAD_GAME_BINARY + " " + gametest::DataArgument() +
+        " --record race.recording >/dev/null & game=$!; sleep 1.5; kill -" + signal +
+        " $game; wait $game; echo exit $?)");
+    EXPECT_NE(run.Output.find("exit 0"), std::string::npos) << run.Output;
+    const std::vector<Line> lines = Lines(ReadText((folder / "race.recording").string()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().Action, "close");
+    EXPECT_TRUE(fs::exists(folder / "ringroad" / "window.toml"));
+  }
+}
+
 // The recorder in front of the headless back end, the input adapter and a machine.
 struct RecordedMachine {
   RecordedMachine(Backend& backend, const std::string& path)

@@ -706,13 +706,15 @@ TEST_F(RemappedSdlBackendTest, TheScreenshotKeySavesTheScreenAtFourByThreeAndNev
   }
   EXPECT_EQ(wrong, 0);
 
-  // A folder that cannot be made: one line, and the game goes on.
+  // A folder that cannot be made: one line on standard error, and the game goes on.
   std::filesystem::remove_all(pictures);
   std::ofstream(pictures) << "a file where the folder would be";
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   PushKey(SDL_SCANCODE_P, true);
   backend_->Poll(machine_);
-  const std::string failure = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  const std::string failure = testing::internal::GetCapturedStderr();
   EXPECT_EQ(failure.rfind("ringroad: no screenshot: cannot make " + pictures.string(), 0), 0u)
       << failure;
   EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 1);

@@ -5,10 +5,11 @@ Each race chooses a circuit, a level, the pacing and the controls on the options
 races with random race keys, camera keys, toggles, stick moves and (often) Esc at a random time,
 or lets the autopilot drive it to the end. Every run must race what it chose (a state dump just
 after the start tells), exit 0 within its --max-ms and print no sanitizer report. A failing run keeps its script and the command that repeats it in the folder
-given, and the soak exits 1.
+given, and the soak exits 1. A race still running after --timeout seconds of real time counts
+as hung: it is killed and fails, so that a hang never stalls the soak.
 
   RandomRaces.py --game BUILD/ringroad --data BUILD/Data.Dat --out FOLDER
-                 [--races N] [--jobs J] [--seed S]
+                 [--races N] [--jobs J] [--seed S] [--timeout SECONDS]
 """
 
 import argparse

@@ -163,6 +163,56 @@ TEST(DataTool, ReadsOnlyRegularFilesWithinTheirCaps) {
   EXPECT_FALSE(fs::exists(Scratch(".out")));
 }
 
+// Unpacking writes each member's own files: a second member of a name, or a member whose file
+// another's picture would write (A.png beside the picture A.PCX), stops it before it writes.
+TEST(DataTool, UnpackRefusesTwoMembersThatWouldShareAFile) {
+  struct Case {
+    const char* Extra;
+    std::string Says;
+  };
+  const Case cases[] = {
+      {"KELTAC1.DAT", "member KELTAC1.DAT: its file KELTAC1.DAT is member KELTAC1.DAT's already"},
+      {"options.PNG", "member options.PNG: its file options.PNG is member OPTIONS.PCX's already"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Extra);
+    tools::data::archive::MemberSet set = testdata::BuiltMemberSet();
+    set.Members.push_back({c.Extra, {1, 2, 3}});
+    const std::filesystem::path archive =
+        testdata::WriteTestFile(tools::data::archive::WriteArchive(set.Members));
+    const std::filesystem::path folder = Scratch(".unpacked");
+    std::filesystem::remove_all(folder);
+    const ToolRun run = RunTool("unpack " + archive.string() + " " + folder.string());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "ringroad-data: " + archive.string() + ": " + c.Says + "\n");
+    EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder));
+  }
+}
+
+// What build says names the file that is wrong and the reason, and shows no raw bytes of it.
+TEST(DataTool, BuildNamesTheFileAndTheReasonInPrintableText) {
+  const std::filesystem::path sources = Scratch(".sources");
+  std::filesystem::create_directories(sources / "circuits");
+  std::ofstream(sources / "circuits" / "1-raw.circuit")
+      << std::string("\x1b[2J\x00\x07\xff circuit 1\n", 12);
+  const ToolRun raw =
+      RunTool("build " + Scratch(".Data.Dat").string() + " --sources " + sources.string());
+  EXPECT_EQ(raw.ExitCode, 1);
+  EXPECT_EQ(raw.Err.rfind("ringroad-data: " + (sources / "circuits" / "1-raw.circuit").string() +
+                              ": unknown section '\\x1b[2J\\x00\\x07\\xff' at line 1\n",
+                          0),
+            0u)
+      << raw.Err;
+
+  const std::filesystem::path folder = Scratch(".folder");
+  std::filesystem::create_directories(folder);
+  const ToolRun intoFolder = RunTool("build " + folder.string() + " --sources " +
+                                     std::string(RINGROAD_SOURCE_DIR) + "/data");
+  EXPECT_EQ(intoFolder.ExitCode, 1);
+  EXPECT_EQ(intoFolder.Err,
+            "ringroad-data: " + folder.string() + ": cannot write: Is a directory\n");
+}
+
 TEST(DataTool, CheckListsEveryMemberWithItsSizeAndPassesAWholeArchive) {
   const std::filesystem::path archive = testdata::WriteTestFile(
       tools::data::archive::WriteArchive(testdata::BuiltMemberSet().Members));

@@ -31,11 +31,12 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint
       throw std::runtime_error(path.string() + ": cannot write");
     }
   }
-  std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    throw std::runtime_error(path.string() + ": cannot write: " + error.message());
+  std::error_code renameError;
+  std::filesystem::rename(partial, path, renameError);
+  if (renameError) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw std::runtime_error(path.string() + ": cannot write: " + renameError.message());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -81,6 +82,20 @@ std::vector<std::string> MemberOrder(const std::filesystem::path& folder) {
   return names;
 }
 
+// A member as unpacking writes it: its bytes, its picture, its files.
+struct UnpackedMember {
+  std::vector<std::uint8_t> Bytes;
+  std::optional<Picture> Drawn;  // the picture, when the member is one
+  std::vector<std::string> Files;
+};
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<std::string> UnpackArchive(const std::filesystem::path& file,
@@ -102,26 +117,43 @@ std::vector<std::string> UnpackArchive(const std::filesystem::path& file,
   for (const ListedMember& member : listed) {
     RequireFileName(member.Name);
   }
+  // Each member's files, named before any is written: two members may not share a file (the
+  // same name twice, or A.png raw beside the picture A.PCX), in any case of their letters.
+  std::vector<UnpackedMember> unpacked;
+  std::map<std::string, std::string> owners;  // file name in lower case -> member
   for (const ListedMember& member : listed) {
-    list += member.Name + "\n";
+    UnpackedMember& out = unpacked.emplace_back();
     const std::size_t length = resources::LoadExtent(archive, member.Extent, bytes);
-    const std::span<const std::uint8_t> memberBytes(bytes.data(), length);
-    std::optional<Picture> picture;
+    out.Bytes.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
     if (IsPictureName(member.Name)) {
-      picture = DecodePicture(memberBytes);
+      out.Drawn = DecodePicture(out.Bytes);
     }
-    if (!picture) {
-      WriteFileBytes(folder / member.Name, memberBytes);
-      written.push_back(member.Name);
-      continue;
+    out.Files = {out.Drawn ? Stem(member.Name) + ".png" : member.Name};
+    if (out.Drawn && IsRacePicture(member.Name)) {
+      out.Files.push_back(Stem(member.Name) + ".game.png");
     }
-    WritePng(folder / (Stem(member.Name) + ".png"), *picture);
-    written.push_back(Stem(member.Name) + ".png");
-    if (IsRacePicture(member.Name)) {
-      picture->Colours = GamePalette();
-      WritePng(folder / (Stem(member.Name) + ".game.png"), *picture);
-      written.push_back(Stem(member.Name) + ".game.png");
+    for (const std::string& name : out.Files) {
+      const auto [owner, added] = owners.emplace(LowerCase(name), member.Name);
+      if (!added) {
+        throw std::runtime_error(file.string() + ": member " + member.Name + ": its file " + name +
+                                 " is member " + owner->second + "'s already");
+      }
     }
+  }
+  for (std::size_t m = 0; m < listed.size(); ++m) {
+    const UnpackedMember& member = unpacked[m];
+    list += listed[m].Name + "\n";
+    if (!member.Drawn) {
+      WriteFileBytes(folder / member.Files[0], member.Bytes);
+    } else {
+      WritePng(folder / member.Files[0], *member.Drawn);
+      if (member.Files.size() > 1) {
+        Picture inGame = *member.Drawn;
+        inGame.Colours = GamePalette();
+        WritePng(folder / member.Files[1], inGame);
+      }
+    }
+    written.insert(written.end(), member.Files.begin(), member.Files.end());
   }
   WriteFileBytes(folder / kMemberListFile,
                  std::span(reinterpret_cast<const std::uint8_t*>(list.data()), list.size()));

@@ -21,6 +21,22 @@ constexpr std::array<std::pair<std::string_view, Theme>, 6> kThemeNames{{
     {"Forest", Theme::Forest},
 }};
 
+// `text` as a message may show it on a terminal: every byte that is not printable ASCII (a
+// control character, a NUL, a byte of another encoding) as \xNN.
+std::string Printable(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+    }
+  }
+  return shown;
+}
+
 // One line of the description cut into words, with what it needs to report a fault.
 class Line {
  public:
@@ -68,7 +84,7 @@ class Line {
   }
 
   [[noreturn]] void Fail(const std::string& problem) const {
-    throw CircuitError(label_ + ": " + problem + " at line " + std::to_string(number_));
+    throw CircuitError(label_ + ": " + Printable(problem) + " at line " + std::to_string(number_));
   }
 
  private:
