@@ -22,7 +22,7 @@ struct FileCap {
 };
 
 inline constexpr FileCap kSettingsFileCap{1u << 20, "a settings file"};
-inline constexpr FileCap kScriptFileCap{32u << 20, "a script or recording"};
+inline constexpr FileCap kScriptFileCap{16u << 20, "a script or recording"};
 // Data.Dat and any archive in its format: 512 members of at most 64000 bytes, with room over.
 inline constexpr FileCap kArchiveFileCap{64u << 20, "an archive"};
 inline constexpr FileCap kPictureFileCap{4u << 20, "a picture"};
