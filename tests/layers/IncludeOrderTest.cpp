@@ -85,7 +85,7 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"platform/sdl/Display.h", "platform/replay/Recorder.h", false},
       {"frontend/TitleScroll.h", "render/RoadWalk.h", false},
       {"frontend/TitleScroll.h", "sim/Grid.h", false},
-      {"app/config/ConfigFile.cpp", "platform/sdl/KeyMap.h", true},
+      {"app/config/ConfigFile.cpp", "platform/sdl/KeyRemap.h", true},
       {"app/Stages.cpp", "app/config/ConfigFile.h", false},
       {"sim/Grid.cpp", "sim/walks/Lanes.h", true},  // a subfolder that is no layer of its own
       {"platform/input/Pointer.h", "platform/sdl/Display.h", false},
