@@ -99,11 +99,10 @@ std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent
   }
 }
 
-// The file the recording goes into, made before the window opens; nothing (and the reason on
-// stderr) when it is a file the game reads or keeps, the same file by device and inode, or when
-// it cannot be made.
-std::optional<platform::replay::RecordingFile> CreateRecording(
-    const app::CommandLine& options, const std::filesystem::path& dataPath) {
+// True when `--record FILE` may write FILE: not a file the game reads or keeps (the same file by
+// device and inode, under any name), and new unless --overwrite; else the reason on stderr.
+// Asked before the window opens; the file is made once it is open.
+bool RecordingMayGoThere(const app::CommandLine& options, const std::filesystem::path& dataPath) {
   const std::filesystem::path configPath = options.ConfigPath.empty()
                                                ? app::config::DefaultConfigFile()
                                                : std::filesystem::path(options.ConfigPath);
@@ -117,26 +116,23 @@ std::optional<platform::replay::RecordingFile> CreateRecording(
     if (std::filesystem::equivalent(options.RecordPath, path, error)) {
       std::cerr << "ringroad: cannot write the recording " << options.RecordPath << ": it is "
                 << what << ", " << path.string() << '\n';
-      return std::nullopt;
+      return false;
     }
   }
   try {
-    return platform::replay::CreateRecordingFile(options.RecordPath, options.Overwrite);
+    platform::replay::CheckRecordingPath(options.RecordPath, options.Overwrite);
   } catch (const std::runtime_error& failure) {
     std::cerr << "ringroad: " << failure.what() << '\n';
-    return std::nullopt;
+    return false;
   }
+  return true;
 }
 
 // The game in the window: played, recorded as it is played, or a recording played back.
 int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
-  std::optional<platform::replay::RecordingFile> recordingFile;
-  if (!options.RecordPath.empty()) {
-    recordingFile = CreateRecording(options, dataPath);
-    if (!recordingFile) {
-      return kUsageError;
-    }
+  if (!options.RecordPath.empty() && !RecordingMayGoThere(options, dataPath)) {
+    return kUsageError;
   }
   std::vector<platform::headless::ScriptEvent> recording;
   if (!options.ReplayPath.empty()) {
@@ -162,8 +158,8 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
   try {
     if (!options.RecordPath.empty()) {
       platform::replay::Recorder recorder(
-          *window, std::move(*recordingFile), options.RecordPath,
-          app::OptionsLine(settings.Options),
+          *window, platform::replay::CreateRecordingFile(options.RecordPath, options.Overwrite),
+          options.RecordPath, app::OptionsLine(settings.Options),
           platform::headless::DataLine(platform::headless::StampOfData(dataPath)));
       return RunGame(recorder, dataPath, {settings.Options, &recorder, false});
     }

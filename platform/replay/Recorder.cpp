@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -33,14 +34,38 @@ std::string ByteText(int byte) {
 
 }  // namespace
 
-RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting) {
-  const auto refuse = [&path](const std::string& why) {
-    return std::runtime_error("cannot write the recording " + path + ": " + why);
-  };
+namespace {
+
+std::runtime_error Refusal(const std::string& path, const std::string& why) {
+  return std::runtime_error("cannot write the recording " + path + ": " + why);
+}
+
+}  // namespace
+
+void CheckRecordingPath(const std::string& path, bool replaceExisting) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    throw refuse("not a regular file");
+  if (::stat(path.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) {
+      throw Refusal(path, "not a regular file");
+    }
+    if (!replaceExisting) {
+      throw Refusal(path, "it exists already (--overwrite replaces it)");
+    }
+    return;
   }
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  if (::stat(folder.c_str(), &status) != 0) {
+    throw Refusal(path, std::strerror(errno));
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    throw Refusal(path, std::strerror(ENOTDIR));
+  }
+}
+
+RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting) {
+  const auto refuse = [&path](const std::string& why) { return Refusal(path, why); };
+  CheckRecordingPath(path, replaceExisting);
+  struct stat status {};
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (replaceExisting ? 0 : O_EXCL);
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) {

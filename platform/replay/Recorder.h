@@ -18,6 +18,11 @@ namespace platform::replay {
 
 using RecordingFile = std::unique_ptr<std::FILE, FileCloser>;
 
+// Throws std::runtime_error, one line naming `path`, when no recording can go there: it exists
+// and not `replaceExisting`, it is no regular file, or its folder is missing. Said before the
+// window opens; the file is made once it is open.
+void CheckRecordingPath(const std::string& path, bool replaceExisting);
+
 // Makes the file a recording goes into: a new file at `path`. An existing one is refused unless
 // `replaceExisting`, and then only a regular file, which is emptied; nothing blocks on a FIFO.
 // Throws std::runtime_error, one line naming `path`, when the file cannot be had.
