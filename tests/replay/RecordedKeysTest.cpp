@@ -32,7 +32,8 @@ TEST(RecordedKeys, MakeAndBreakCodesOfPlainAndExtendedKeysReadBackAsTheyWereDeli
       {{0x1C, true}, KeyAction::Press},     // keypad Enter: e0 1c
       {{0x1C, false}, KeyAction::Release},  // Enter let go: 9c
   };
-  const std::string path = "keys.txt";
+  // In the test's own folder: a recording never replaces a file that is there already.
+  const std::string path = (std::filesystem::temp_directory_path() / "keys.txt").string();
   {
     platform::headless::HeadlessBackend headless;
     platform::replay::Recorder recorder(headless, path, "options 1 1 keyboard 0",
