@@ -159,7 +159,8 @@ def raced_otherwise(dump_path, chosen):
 def run_race(seed, options):
     script_path = os.path.join(options.out, f"race-{seed}.script")
     dump_path = script_path + ".dump.json"
-    text, max_ms, chosen = make_race(seed, dump_path)
+    # The script names its dump inside the folder --out gives it.
+    text, max_ms, chosen = make_race(seed, os.path.basename(dump_path))
     with open(script_path, "w") as f:
         f.write(text)
     command = [options.game, "--headless", "--script", script_path, "--data", options.data,
