@@ -16,7 +16,8 @@
 //                              its bytes (16 hex digits), compared before the game starts
 //
 // T is virtual milliseconds since start, at most kLatestScriptMs, with up to six decimals
-// (nanoseconds); '#' starts a comment; blank lines are ignored.
+// (nanoseconds); '#' starts a comment; blank lines are ignored. A shot's or dump's PATH is
+// placed inside the folder the run names (ScriptWrites.h); a replay takes none.
 #pragma once
 
 #include <cstdint>
