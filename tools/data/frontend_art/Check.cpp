@@ -110,6 +110,46 @@ class Checker {
     }
   }
 
+  // The plane keeps no detail finer than kPlaneColumns x kPlaneRows at the sizes it shows the
+  // lettering: a thinner stroke, gap or counter would vanish or double on the way. Runs the
+  // picture's edge cuts are let be.
+  void CheckPlaneDetail(const std::string& name, const Picture& picture) {
+    const auto at = [&picture](int x, int y) {
+      return picture.Pixels[platform::PixelOffset(x, y)];
+    };
+    const auto tooThin = [](int start, int length, int limit, int minimum) {
+      return start > 0 && start + length < limit && length < minimum;
+    };
+    for (int y = 0; y < platform::kImageHeight; ++y) {
+      for (int x = 0, length = 1; x < platform::kImageWidth; x += length) {
+        for (length = 1; x + length < platform::kImageWidth && at(x + length, y) == at(x, y);
+             ++length) {
+        }
+        if (tooThin(x, length, platform::kImageWidth, kPlaneColumns)) {
+          Problem(name + ": colour " + std::to_string(at(x, y)) + " at (" + std::to_string(x) +
+                  ", " + std::to_string(y) + ") is " + std::to_string(length) +
+                  " columns wide, less than the " + std::to_string(kPlaneColumns) +
+                  " the receding plane keeps");
+          return;
+        }
+      }
+    }
+    for (int x = 0; x < platform::kImageWidth; ++x) {
+      for (int y = 0, length = 1; y < platform::kImageHeight; y += length) {
+        for (length = 1; y + length < platform::kImageHeight && at(x, y + length) == at(x, y);
+             ++length) {
+        }
+        if (tooThin(y, length, platform::kImageHeight, kPlaneRows)) {
+          Problem(name + ": colour " + std::to_string(at(x, y)) + " at (" + std::to_string(x) +
+                  ", " + std::to_string(y) + ") is " + std::to_string(length) +
+                  " rows high, less than the " + std::to_string(kPlaneRows) +
+                  " the receding plane keeps");
+          return;
+        }
+      }
+    }
+  }
+
   void CheckIntroduction() {
     const Picture* last = Find("PRO3.PCX");
     if (last == nullptr) {
@@ -127,6 +167,12 @@ class Checker {
     for (const char* name : {"PRO1.PCX", "PRO2.PCX", "PRO3.PCX"}) {
       if (const Picture* strip = Find(name)) {
         CheckRamps(name, *strip, last->Colours, kDistanceShade, "the distance");
+        CheckPlaneDetail(name, *strip);
+        // Through a clear pixel of the sheet the shadow of a farther line would show, a ghost
+        // under the line being read.
+        if (std::find(strip->Pixels.begin(), strip->Pixels.end(), 0) != strip->Pixels.end()) {
+          Problem(std::string(name) + ": has clear pixels (colour 0); the sheet must be opaque");
+        }
       }
     }
   }
@@ -280,6 +326,7 @@ class Checker {
   void CheckResult(const std::string& name) {
     if (const Picture* picture = Find(name)) {
       CheckRamps(name, *picture, picture->Colours, kDistanceShade, "the tilted plane's distance");
+      CheckPlaneDetail(name, *picture);
     }
   }
 

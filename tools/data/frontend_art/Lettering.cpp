@@ -80,6 +80,18 @@ constexpr std::array<GlyphSource, 60> kLargeGlyphs = {{
     {'#', {".#.#.", "#####", ".#.#.", ".#.#.", ".#.#.", "#####", ".#.#."}},
 }};
 
+// The plane's letters where they differ from the large ones.
+constexpr std::array<GlyphSource, 8> kPlaneGlyphs = {{
+    {'N', {"#...#", "##..#", "##..#", "#.#.#", "#..##", "#..##", "#...#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#..#.", "#...#", "#...#"}},
+    {'V', {"#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#..", "..#.."}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
+    {'G', {".###.", "#...#", "#....", "#..##", "#...#", "#...#", ".###."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'S', {".###.", "#...#", "#....", ".###.", "....#", "#...#", ".###."}},
+}};
+
 struct SmallGlyphSource {
   char Character;
   std::array<std::string_view, 5> Rows;
@@ -152,6 +164,14 @@ struct Glyph {
 
 Glyph FindGlyph(char character, FontSize size) {
   const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  if (size == FontSize::Plane) {
+    for (const GlyphSource& glyph : kPlaneGlyphs) {
+      if (glyph.Character == wanted) {
+        return {glyph.Rows.data(), 7};
+      }
+    }
+    return FindGlyph(character, FontSize::Large);
+  }
   if (size == FontSize::Large) {
     for (const GlyphSource& glyph : kLargeGlyphs) {
       if (glyph.Character == wanted) {
@@ -246,7 +266,7 @@ Mask BlankMask() {
 }
 
 int TextHeight(FontSize size, GlyphBlock block) {
-  return (size == FontSize::Large ? 7 : 5) * block.Y;
+  return (size == FontSize::Small ? 5 : 7) * block.Y;
 }
 
 int TextHeight(FontSize size, int scale) {

@@ -18,6 +18,9 @@ enum class FontSize {
   // labels in narrow boxes
   Small,
   Large,  // 5 pixels wide, 7 high: running text, and big lettering when scaled
+  // The large letters, some redrawn to keep their shape on a receding plane: diagonals that
+  // run their whole height, legs that stand apart (the introduction's crawl, the result)
+  Plane,
 };
 
 // 320x200 flags, 1 where lettering covers the pixel.
