@@ -35,6 +35,11 @@ bool StandingFinisher(const state::CarRecord& car) {
   return Finished(car) && car.Speed < kSpeedPerStep;
 }
 
+// Whether a car takes part in contacts at all: not in the air, not a finisher standing still.
+bool FreeToTouch(const state::CarRecord& car) {
+  return !Airborne(car) && !StandingFinisher(car);
+}
+
 bool Touching(const state::CarRecord& front, const state::CarRecord& rear) {
   // The gap is taken without regard to the ring: cars either side of the line never touch.
   const auto gap = static_cast<std::uint16_t>(front.TrackPos - rear.TrackPos);
@@ -76,8 +81,7 @@ void RepairLine(state::CarRecord& car) {
 }
 
 void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
-  if (&front == &rear || Airborne(rear) || Airborne(front) || StandingFinisher(front) ||
-      StandingFinisher(rear) || !Touching(front, rear)) {
+  if (&front == &rear || !FreeToTouch(front) || !FreeToTouch(rear) || !Touching(front, rear)) {
     return;
   }
   if (rear.Speed <= front.Speed) {
@@ -119,7 +123,7 @@ bool AnyContactToResolve(const state::CarTable& cars) {
   std::array<int, state::kCarCount> free{};
   int any = 0;
   for (int i = 0; i < state::kCarCount; ++i) {
-    free[i] = bit(!Airborne(cars[i])) & bit(!StandingFinisher(cars[i]));
+    free[i] = bit(FreeToTouch(cars[i]));
     any |= bit(cars[i].TrackPos >= 32768);
   }
   for (int j = 0; j < state::kCarCount; ++j) {
