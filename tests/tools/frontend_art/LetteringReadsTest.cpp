@@ -4,17 +4,22 @@
 // reading distance must read as written, and so must the result pictures' lines at rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/Introduction.h"
+#include "frontend/RecedingPlane.h"
 #include "frontend/ResultScreen.h"
 #include "platform/picture/RgbPicture.h"
 #include "state/Game.h"
@@ -40,7 +45,32 @@ struct LineOnScreen {
   int LastRow = 0;
   int FirstColumn = 0;
   int LastColumn = 319;
+  // The columns the plane covers on each row, left one past right where it covers none: the
+  // crop keeps the plane and leaves out what lies beside it.
+  std::array<std::pair<int, int>, platform::kImageHeight> Plane{};
 };
+
+// The columns of each row that the plane covers at this step, walked as the front end walks
+// it: depth by depth, rows with a picture row shown, edges bent between depths.
+template <typename RowOfDepth, typename Shown>
+std::array<std::pair<int, int>, platform::kImageHeight> PlaneSpans(RowOfDepth rowOfDepth,
+                                                                   Shown shown) {
+  std::array<std::pair<int, int>, platform::kImageHeight> spans{};
+  spans.fill({1, 0});
+  state::PlaneWalk walk;
+  frontend::WalkBentPlane(
+      walk, rowOfDepth,
+      [&walk, &shown](std::uint16_t depth) -> std::optional<int> {
+        return shown(depth) ? std::optional<int>(0) : std::nullopt;
+      },
+      [&walk, &spans](int, std::int16_t y) {
+        if (y >= 0 && y < platform::kImageHeight) {
+          spans[static_cast<std::size_t>(y)] = {std::max<int>(walk.Left, 0),
+                                                std::min<int>(walk.Right, 320) - 1};
+        }
+      });
+  return spans;
+}
 
 platform::picture::RgbPicture ScreenOf(const platform::Image& pixels, const Picture& palette) {
   platform::Frame frame;
@@ -65,8 +95,15 @@ platform::picture::RgbPicture Crop(const LineOnScreen& line) {
   crop.Width = right - left;
   crop.Height = bottom - top;
   for (int y = top; y < bottom; ++y) {
-    const auto from = large.Pixels.begin() + (y * large.Width + left) * 3;
-    crop.Pixels.insert(crop.Pixels.end(), from, from + crop.Width * 3);
+    const auto& [planeLeft, planeRight] =
+        line.Plane[static_cast<std::size_t>(y * platform::kImageHeight / large.Height)];
+    for (int x = left; x < right; ++x) {
+      const int column = x / kWindowScale;
+      const bool onPlane = column >= planeLeft && column <= planeRight;
+      for (int c = 0; c < 3; ++c) {
+        crop.Pixels.push_back(onPlane ? large.Pixels[(y * large.Width + x) * 3 + c] : 0);
+      }
+    }
   }
   return crop;
 }
@@ -162,6 +199,12 @@ TEST(LetteringReads, DISABLED_TheNearestLinesOfTheCrawlEverySecond) {
     walk.Distance = static_cast<std::uint16_t>(distance);
     frontend::DrawIntroductionStep(pages, walk);
     const platform::picture::RgbPicture screen = ScreenOf(pages.BackBuffer, strip[2]);
+    const auto sheet =
+        PlaneSpans([](std::uint16_t depth) { return static_cast<std::int16_t>(SheetRowOf(depth)); },
+                   [distance](std::uint16_t depth) {
+                     const int t = 800 - depth - distance;
+                     return t >= 0 && t < 600;
+                   });
     // Nearest first: the lines wholly on the sheet and within reading distance.
     int taken = 0;
     for (auto line = crawl.rbegin(); line != crawl.rend() && taken < 3; ++line) {
@@ -175,7 +218,7 @@ TEST(LetteringReads, DISABLED_TheNearestLinesOfTheCrawlEverySecond) {
       lines.push_back({line->Text,
                        "second " + std::to_string(second) + " (D " + std::to_string(distance) + ")",
                        screen, SheetRowOf(farDepth + 2), SheetRowOf(nearDepth - 3) - 1, 160 - half,
-                       160 + half - 1});
+                       160 + half - 1, sheet});
     }
   }
   ASSERT_GE(lines.size(), 40u);
@@ -201,13 +244,19 @@ TEST(LetteringReads, DISABLED_TheResultPicturesAtRest) {
     walk.Distance = kDistance;
     frontend::DrawTiltStep(pages, walk);
     const platform::picture::RgbPicture screen = ScreenOf(pages.BackBuffer, picture);
+    const auto plane = PlaneSpans(
+        [&rowOf](std::uint16_t depth) { return static_cast<std::int16_t>(rowOf(depth)); },
+        [](std::uint16_t depth) {
+          const int t = 400 - depth - kDistance;
+          return t >= 0 && t < 200;
+        });
     for (const PlaneLine& line : tools::data::frontend_art::ResultLines(won)) {
       const int farDepth = 400 - kDistance - line.Top;
       const int nearDepth = farDepth - line.Height + 1;
       const int half = HalfWidthAt(nearDepth);
       lines.push_back({line.Text, won ? "WIN.PCX" : "GAMEOVER.PCX", screen,
                        std::max(rowOf(farDepth + 2), 0), rowOf(nearDepth - 3) - 1, 160 - half,
-                       160 + half - 1});
+                       160 + half - 1, plane});
     }
   }
   ExpectReadAsWritten(lines);

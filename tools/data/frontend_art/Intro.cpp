@@ -137,10 +137,11 @@ void DrawGround(Canvas& canvas) {
 constexpr auto kSheet = static_cast<std::uint8_t>(kNavy.First + kNavy.Count - 1);
 
 // Seen near, the sheet keeps about as many columns as the strip has but repeats each row up to
-// four times; three lines on, a hundred depths away, it keeps one column in three and one row
-// in two. So the crawl's letters are built of blocks three columns wide and two rows high.
-constexpr GlyphBlock kLineBlock{3, 2, 3};
-constexpr GlyphBlock kHeadingBlock{4, 3, 4};
+// four times; three lines on, some seventy depths away, it keeps one column in two and one row
+// in two. So the crawl's letters are built of blocks four columns wide and two rows high, with
+// wide gaps between them, and a line holds a dozen letters.
+constexpr GlyphBlock kLineBlock{4, 2, 6};
+constexpr GlyphBlock kHeadingBlock{5, 3, 5};
 constexpr GlyphBlock kLogoBlock{6, 5, 6};
 
 enum class StripItemKind { Chequers, Logo, Rule, Heading, Line };
@@ -153,34 +154,32 @@ struct StripItem {
 };
 
 // The strip from its far end, as it reads: each picture's items are spread evenly down it.
-constexpr std::array<StripItem, 27> kStripItems = {{
+constexpr std::array<StripItem, 25> kStripItems = {{
     {0, StripItemKind::Chequers, "", kSteel},
     {0, StripItemKind::Logo, "RINGROAD", kGold},
     {0, StripItemKind::Rule, "", kRed},
     {0, StripItemKind::Line, "RACING ROUND", kSteel},
-    {0, StripItemKind::Line, "THE RING.", kSteel},
+    {0, StripItemKind::Line, "THE RING:", kSteel},
     {0, StripItemKind::Line, "ELEVEN CARS,", kCyan},
     {0, StripItemKind::Line, "NINE LAPS,", kCyan},
     {0, StripItemKind::Line, "ONE WINNER.", kCyan},
     {1, StripItemKind::Heading, "THE RACE", kGold},
-    {1, StripItemKind::Line, "SIX CIRCUITS:", kSteel},
-    {1, StripItemKind::Line, "HILLS, JUMPS", kSteel},
-    {1, StripItemKind::Line, "AND TUNNELS.", kSteel},
-    {1, StripItemKind::Line, "TEN RIVALS FIGHT", kSteel},
-    {1, StripItemKind::Line, "FOR EVERY PLACE.", kSteel},
-    {1, StripItemKind::Line, "WATCH THE MIRROR", kSteel},
-    {1, StripItemKind::Line, "AND THE MAP.", kSteel},
-    {1, StripItemKind::Line, "FINISH FIRST!", kRed},
+    {1, StripItemKind::Line, "SIX CIRCUITS", kSteel},
+    {1, StripItemKind::Line, "OF HILLS,", kSteel},
+    {1, StripItemKind::Line, "JUMPS AND", kSteel},
+    {1, StripItemKind::Line, "TUNNELS.", kSteel},
+    {1, StripItemKind::Line, "TEN RIVALS:", kRed},
+    {1, StripItemKind::Line, "WATCH YOUR", kRed},
+    {1, StripItemKind::Line, "MIRROR!", kRed},
     {2, StripItemKind::Heading, "THE KEYS", kGold},
-    {2, StripItemKind::Line, "ARROWS: DRIVE", kCyan},
-    {2, StripItemKind::Line, "KEYPAD + - GEARS", kCyan},
-    {2, StripItemKind::Line, "F1-F10 WATCH", kCyan},
-    {2, StripItemKind::Line, "A RIVAL", kCyan},
-    {2, StripItemKind::Line, "ESC QUITS RACE", kCyan},
+    {2, StripItemKind::Line, "ARROWS DRIVE", kCyan},
+    {2, StripItemKind::Line, "KEYPAD + -", kCyan},
+    {2, StripItemKind::Line, "CHANGE GEAR", kCyan},
+    {2, StripItemKind::Line, "ESC QUITS", kCyan},
     {2, StripItemKind::Heading, "CREDITS", kGold},
     {2, StripItemKind::Line, "MADE BY THE", kSteel},
-    {2, StripItemKind::Line, "RINGROAD AUTHORS", kRed},
-    {2, StripItemKind::Chequers, "", kSteel},
+    {2, StripItemKind::Line, "RINGROAD", kRed},
+    {2, StripItemKind::Line, "AUTHORS", kRed},
 }};
 
 constexpr int kChequerSquare = 12;  // columns; the squares are 10 rows high
