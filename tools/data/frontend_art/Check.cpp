@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tools/data/frontend_art/FrontEndArt.h"
@@ -55,6 +56,34 @@ std::array<bool, 256> ColoursUsed(const platform::Image& pixels) {
     used[p] = true;
   }
   return used;
+}
+
+// A run of one colour along a row or down a column, from (X, Y).
+struct PixelRun {
+  int X = 0;
+  int Y = 0;
+  int Length = 0;
+};
+
+// The first run shorter than `minimum` pixels along the rows (or down the columns), leaving out
+// the runs the picture's edge cuts.
+std::optional<PixelRun> FirstShortRun(const Picture& picture, bool alongRows, int minimum) {
+  const int lines = alongRows ? platform::kImageHeight : platform::kImageWidth;
+  const int length = alongRows ? platform::kImageWidth : platform::kImageHeight;
+  const auto at = [&](int line, int i) {
+    return alongRows ? picture.Pixels[platform::PixelOffset(i, line)]
+                     : picture.Pixels[platform::PixelOffset(line, i)];
+  };
+  for (int line = 0; line < lines; ++line) {
+    for (int i = 0, n = 1; i < length; i += n) {
+      for (n = 1; i + n < length && at(line, i + n) == at(line, i); ++n) {
+      }
+      if (i > 0 && i + n < length && n < minimum) {
+        return alongRows ? PixelRun{i, line, n} : PixelRun{line, i, n};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Hex(int entry) {
@@ -114,38 +143,14 @@ class Checker {
   // lettering: a thinner stroke, gap or counter would vanish or double on the way. Runs the
   // picture's edge cuts are let be.
   void CheckPlaneDetail(const std::string& name, const Picture& picture) {
-    const auto at = [&picture](int x, int y) {
-      return picture.Pixels[platform::PixelOffset(x, y)];
-    };
-    const auto tooThin = [](int start, int length, int limit, int minimum) {
-      return start > 0 && start + length < limit && length < minimum;
-    };
-    for (int y = 0; y < platform::kImageHeight; ++y) {
-      for (int x = 0, length = 1; x < platform::kImageWidth; x += length) {
-        for (length = 1; x + length < platform::kImageWidth && at(x + length, y) == at(x, y);
-             ++length) {
-        }
-        if (tooThin(x, length, platform::kImageWidth, kPlaneColumns)) {
-          Problem(name + ": colour " + std::to_string(at(x, y)) + " at (" + std::to_string(x) +
-                  ", " + std::to_string(y) + ") is " + std::to_string(length) +
-                  " columns wide, less than the " + std::to_string(kPlaneColumns) +
-                  " the receding plane keeps");
-          return;
-        }
-      }
-    }
-    for (int x = 0; x < platform::kImageWidth; ++x) {
-      for (int y = 0, length = 1; y < platform::kImageHeight; y += length) {
-        for (length = 1; y + length < platform::kImageHeight && at(x, y + length) == at(x, y);
-             ++length) {
-        }
-        if (tooThin(y, length, platform::kImageHeight, kPlaneRows)) {
-          Problem(name + ": colour " + std::to_string(at(x, y)) + " at (" + std::to_string(x) +
-                  ", " + std::to_string(y) + ") is " + std::to_string(length) +
-                  " rows high, less than the " + std::to_string(kPlaneRows) +
-                  " the receding plane keeps");
-          return;
-        }
+    for (const bool alongRows : {true, false}) {
+      const int minimum = alongRows ? kPlaneColumns : kPlaneRows;
+      if (const std::optional<PixelRun> run = FirstShortRun(picture, alongRows, minimum)) {
+        Problem(name + ": colour " +
+                std::to_string(picture.Pixels[platform::PixelOffset(run->X, run->Y)]) + " at (" +
+                std::to_string(run->X) + ", " + std::to_string(run->Y) + ") is " +
+                std::to_string(run->Length) + (alongRows ? " columns wide" : " rows high") +
+                ", less than the " + std::to_string(minimum) + " the receding plane keeps");
       }
     }
   }
