@@ -31,6 +31,8 @@ bool Finished(const state::CarRecord& car) {
 
 // A finished car that has rolled to a stop covers no track and cannot steer away; it is left
 // out of contacts so that it cannot hold up the cars still racing behind it.
+// Mended: a finisher at a standstill blocked the road for every car behind it, so a race could
+// go on for ever.
 bool StandingFinisher(const state::CarRecord& car) {
   return Finished(car) && car.Speed < kSpeedPerStep;
 }
@@ -94,6 +96,9 @@ void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
 // Cars that have completed their last lap take the next free places: a car finishes the moment
 // its lap count reaches the finish, wherever it is and whatever it does. Cars finishing in the
 // same step are placed by how far past the line they are, then by index.
+// Mended: a car took the place it was ranked the step before once its pedal was next read, so
+// two level cars could share a place and a car that crossed the line in the air or on the rough
+// ground beside the road finished late or never.
 void PlaceFinishers(state::CarTable& cars) {
   std::array<int, state::kCarCount> finishers{};
   int finisherCount = 0;
