@@ -43,7 +43,8 @@ fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
 # The front end's lettering read back by Debian's OCR engine off the screens the game draws
-# (tests/tools/frontend_art/LetteringReadsTest.cpp); not yet part of `make test`.
+# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
+# `make test`.
 test-lettering: deps
 	@$(call install_missing,tesseract-ocr)
 	cmake --preset release
