@@ -119,6 +119,9 @@ class WindowRig final : public platform::Backend {
     return app::RunMainRoutine(*game_);
   }
 
+  // `watch` sees the game at every wait and poll, on the game's own thread.
+  void WatchGame(std::function<void(const state::Game&)> watch) { watchGame_ = std::move(watch); }
+
   // --- What was seen.
   struct StageEntry {
     state::Stage Stage;
@@ -209,6 +212,9 @@ class WindowRig final : public platform::Backend {
         }
       }
     }
+    if (watchGame_) {
+      watchGame_(*game_);
+    }
     if (game_->State.InfoPageShown != pageShown_) {
       pageShown_ = game_->State.InfoPageShown;
       pageChanges_.push_back(ElapsedMs());
@@ -220,6 +226,7 @@ class WindowRig final : public platform::Backend {
   std::unique_ptr<state::Game> game_;
   SDL_Joystick* pad_ = nullptr;
   int padIndex_ = -1;
+  std::function<void(const state::Game&)> watchGame_;
   std::deque<Step> plan_;  // steps keep their place: the timers hold them
   std::vector<SDL_TimerID> timers_;
   Uint64 startTicks_ = 0;

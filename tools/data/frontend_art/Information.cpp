@@ -61,9 +61,9 @@ void KeyboardSection(Canvas& canvas) {
   KeyCap(canvas, 56, 54, "~");
   Text(canvas, 85, 55, "OR KEYPAD 2", text);
   Text(canvas, 200, 55, "BRAKE", action);
-  KeyCap(canvas, 56, 64, "+");
-  KeyCap(canvas, 67, 64, "-");
-  Text(canvas, 85, 65, "ON THE KEYPAD", text);
+  KeyCap(canvas, 56, 64, "E");
+  KeyCap(canvas, 68, 64, "D");
+  Text(canvas, 85, 65, "OR KEYPAD + -", text);
   Text(canvas, 200, 65, "GEAR UP, DOWN", action);
 }
 
