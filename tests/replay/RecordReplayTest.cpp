@@ -19,12 +19,12 @@
 
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "platform/Pc.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/input/InputAdapter.h"
-#include "platform/Pc.h"
 #include "platform/replay/PassThroughBackend.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -164,7 +164,8 @@ class RecordReplay : public testing::Test {
     const std::vector<PushedPlayer::Push> pushes = {
         {500, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
         {600, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
-        // Driver (280, 100), the start box, is window (280, 240) at scale 2.
+        // Window (280, 240) at scale 2 is the picture's (140, 100), on the start box: the hit
+        // point lies there at the driver's (292, 97), which the recording holds.
         {5000, [](MachineInputs&, std::int64_t) { PushButton(true, 280, 240); }},
         {5200, [](MachineInputs&, std::int64_t) { PushButton(false, 280, 240); }},
         // A tap quicker than a frame: its release reaches the machine, and the recording, once
@@ -268,7 +269,7 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
   };
   const std::size_t click = find("buttons left", 0);
   ASSERT_GT(click, 0u);
-  ASSERT_EQ(recorded[click - 1].Action, "mouse 280 100 none");  // where the click lands
+  ASSERT_EQ(recorded[click - 1].Action, "mouse 292 97 none");  // where the click lands
   struct Alteration {
     const char* What;
     std::size_t Index;
@@ -277,8 +278,7 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
   const std::vector<Alteration> alterations = {
       {"the click's pointer a digit lower, off the start box", click - 1,
        [](Line& line) { line.Action = "mouse 280 190 none"; }},
-      {"the start box clicked 100 ms later", click,
-       [](Line& line) { line.Ns += 100 * kNsPerMs; }},
+      {"the start box clicked 100 ms later", click, [](Line& line) { line.Ns += 100 * kNsPerMs; }},
       {"the title scroll's space one code off", find("scan 39", 6000),
        [](Line& line) { line.Action = "scan 38"; }},
   };
@@ -292,9 +292,8 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
     const gametest::GameRun run = gametest::RunGame(
         Text(lines), gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
     EXPECT_EQ(run.ExitCode, 4) << run.Output;
-    EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + expectedAt +
-                                   " ms: ",
-                               0),
+    EXPECT_EQ(run.Output.rfind(
+                  "ringroad: the replay parts from its recording at " + expectedAt + " ms: ", 0),
               0u)
         << run.Output;
     EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
@@ -329,10 +328,10 @@ gametest::GameRun ReplayInWindow(const std::string& recording,
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::filesystem::path path = folder / "window.recording";
   std::ofstream(path) << recording;
-  return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
-                              folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
-                              RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
-                              dataArgument);
+  return gametest::RunCommand(
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + folder.string() +
+      " XDG_STATE_HOME=" + folder.string() + " " + RINGROAD_GAME_BINARY + " --replay " +
+      path.string() + " " + dataArgument);
 }
 
 // The recording's first two seconds, closed then.
@@ -357,12 +356,10 @@ TEST_F(RecordReplay, ARecordingMadeWithAnotherDataDatIsRefusedBeforeTheGameStart
   const std::vector<Line> lines = FirstTwoSeconds(recording_);
   ASSERT_GE(lines.size(), 3u);
   ASSERT_EQ(lines[2].Action.rfind("data ", 0), 0u);
-  const platform::headless::DataStamp built =
-      platform::headless::StampOfData(RINGROAD_BUILT_DATA);
-  const std::string expected = ":3: recorded with another Data.Dat (" +
-                               std::to_string(built.Size) + " bytes, " +
-                               platform::headless::HashText(built.Hash) + "; this one " +
-                               std::to_string(built.Size + 1) + " bytes, ";
+  const platform::headless::DataStamp built = platform::headless::StampOfData(RINGROAD_BUILT_DATA);
+  const std::string expected = ":3: recorded with another Data.Dat (" + std::to_string(built.Size) +
+                               " bytes, " + platform::headless::HashText(built.Hash) +
+                               "; this one " + std::to_string(built.Size + 1) + " bytes, ";
   struct Replay {
     const char* Where;
     gametest::GameRun Run;

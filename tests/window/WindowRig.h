@@ -29,11 +29,13 @@ constexpr int kOptionsReady = 1200;
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
-  WindowRig() {
+  // The window at `windowScale` times 320x240, or full screen.
+  explicit WindowRig(int windowScale = 2, bool fullscreen = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::sdl::SdlOptions options;
-    options.WindowScale = 2;
+    options.WindowScale = windowScale;
+    options.Fullscreen = fullscreen;
     sdl_ = platform::sdl::CreateSdlBackend(options, error_);
   }
   ~WindowRig() override {
@@ -47,6 +49,16 @@ class WindowRig final : public platform::Backend {
   }
   WindowRig(const WindowRig&) = delete;
   WindowRig& operator=(const WindowRig&) = delete;
+
+  // The game's window (SDL numbers windows from 1; the back end opens one).
+  static SDL_Window* Window() {
+    for (Uint32 id = 1; id < 16; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
 
   // A pad plugged in before the game starts, its button A the game port's button 1.
   void PlugInPad() {
