@@ -1,5 +1,5 @@
 // The controls of today's devices in the window, with SDL's own events: the gear keys of a
-// keyboard without a keypad.
+// keyboard without a keypad, and ordinary clicks on the 43 FPS box.
 #include "tests/window/WindowRig.h"
 
 namespace {
@@ -30,6 +30,37 @@ TEST(WindowControls, EAndDShiftUpAndDownInARaceOnQwertyAndAzertyAlike) {
   ASSERT_FALSE(gears.empty());
   const std::vector<int> expected = {gears[0], gears[0] + 1, gears[0] + 2, gears[0] + 1};
   EXPECT_EQ(gears, expected);
+}
+
+TEST(WindowControls, ClicksOfThirtyToThreeHundredMsToggle43FpsOnceAndATwoSecondHoldRepeats) {
+  WindowRig rig;
+  // At scale 2 the picture's (214, 193), the box's centre, is window (429, 463).
+  constexpr int kX = 429;
+  constexpr int kY = 463;
+  const std::vector<int> holds = {30, 50, 100, 150, 200, 300};
+  std::vector<std::int64_t> toggles;  // when PacingOption changed, on SDL's clock
+  const Uint64 start = SDL_GetTicks64();
+  rig.WatchGame([&toggles, start, option = 0](const state::Game& game) mutable {
+    if (game.CurrentStage == Stage::Options && game.State.PacingOption != option) {
+      option = game.State.PacingOption;
+      toggles.push_back(static_cast<std::int64_t>(SDL_GetTicks64() - start));
+    }
+  });
+  rig.Key(Stage::Intro, 1, 500, SDL_SCANCODE_SPACE);
+  int ms = kOptionsReady;
+  for (const int hold : holds) {
+    rig.Click(Stage::Options, 1, ms, hold, kX, kY);
+    ms += 800;
+  }
+  rig.Click(Stage::Options, 1, ms, 2000, kX, kY);
+  rig.Close(Stage::Options, 1, ms + 2500);
+  EXPECT_EQ(rig.Run(20000), 0);
+  // One toggle for each click, the first of them after the introduction's skip; then the hold.
+  ASSERT_GE(toggles.size(), holds.size());
+  for (std::size_t k = 0; k + 1 < holds.size(); ++k) {
+    EXPECT_GT(toggles[k + 1] - toggles[k], 600) << "the " << holds[k] << " ms click toggled twice";
+  }
+  EXPECT_GE(toggles.size() - holds.size(), 8u) << "a held button keeps toggling the box";
 }
 
 }  // namespace
