@@ -1,5 +1,6 @@
 // A click or a tap on the options screen lands on the box the page shows under it, at every size
 // of the page: the centre of every box, by the mouse and by touch, chooses exactly that box.
+// Elsewhere a tap skips what Space skips.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
@@ -81,3 +82,25 @@ for (const how of ['mouse', 'touch']) {
     await context.close();
   });
 }
+
+test('a tap skips the introduction, the title and the result screen', async () => {
+  const context = await browser.newContext({viewport: kSizes[1], hasTouch: true});
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  await page.waitForTimeout(500);
+  await press(page, 'touch', 160, 100);
+  await waitForStage(page, 'options', 3000);
+  await page.waitForTimeout(1000);  // the options screen zooms in
+  await press(page, 'touch', 141, 100);  // start: on the options screen a tap is a click
+  await waitForStage(page, 'title', 3000);
+  await press(page, 'touch', 160, 100);
+  await waitForStage(page, 'race', 5000);
+  await page.waitForTimeout(4000);  // the start lights
+  await page.keyboard.press('Escape');
+  await waitForStage(page, 'result', 3000);
+  await page.waitForTimeout(500);
+  await press(page, 'touch', 160, 100);
+  await waitForStage(page, 'options', 3000);
+  await context.close();
+});

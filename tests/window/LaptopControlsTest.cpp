@@ -1,5 +1,6 @@
 // The controls of today's devices in the window, with SDL's own events: the gear keys of a
-// keyboard without a keypad, and ordinary clicks on the 43 FPS box.
+// keyboard without a keypad, ordinary clicks on the 43 FPS box, and a click or the pad's button
+// where Space skips.
 #include "tests/window/WindowRig.h"
 
 namespace {
@@ -61,6 +62,28 @@ TEST(WindowControls, ClicksOfThirtyToThreeHundredMsToggle43FpsOnceAndATwoSecondH
     EXPECT_GT(toggles[k + 1] - toggles[k], 600) << "the " << holds[k] << " ms click toggled twice";
   }
   EXPECT_GE(toggles.size() - holds.size(), 8u) << "a held button keeps toggling the box";
+}
+
+TEST(WindowControls, AClickOrThePadsButtonSkipsTheIntroductionTitleAndResultAndClicksOptions) {
+  WindowRig rig;
+  rig.PlugInPad();
+  rig.PadButton1(Stage::Intro, 1, 500, true);
+  rig.PadButton1(Stage::Intro, 1, 600, false);
+  rig.Click(Stage::Options, 1, kOptionsReady, 100, 320, 240);  // start, still a click
+  rig.Click(Stage::Title, 1, 300, 100);
+  // Once the start lights are over, however slowly the circuit loaded.
+  rig.Key(Stage::Race, 1, 5000, SDL_SCANCODE_ESCAPE);
+  rig.Click(Stage::Result, 1, 1000, 0);  // down and up in the same instant
+  rig.Close(Stage::Options, 2, 500);
+  EXPECT_EQ(rig.Run(30000), 0);
+  const std::vector<std::string> expected = {"intro",  "options", "title", "race",
+                                             "result", "options", "text"};
+  ASSERT_EQ(rig.StageNames(), expected);
+  const auto& stages = rig.Stages();
+  EXPECT_LT(stages[1].Ms - stages[0].Ms, 3000) << "the introduction ran on";
+  EXPECT_LT(stages[3].Ms - stages[2].Ms, 3000) << "the title ran on";
+  EXPECT_LT(stages[5].Ms - stages[4].Ms, 3000) << "the result stayed";
+  EXPECT_EQ(rig.State().QuitRequested, 0);
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ void SideNotes(Canvas& canvas) {
   KeyCap(canvas, 240, 163, "ESC");
   Text(canvas, 262, 164, "LEAVE", kWhite);
   Text(canvas, 240, 174, "THE RACE", kWhite);
-  SmallText(canvas, 240, 186, "SPACE ALSO SKIPS", text);
-  SmallText(canvas, 240, 193, "INTRO AND TITLE.", text);
+  SmallText(canvas, 240, 186, "SPACE OR A CLICK", text);
+  SmallText(canvas, 240, 193, "SKIPS INTRO, TITLE.", text);
 }
 
 void WayBack(Canvas& canvas) {
