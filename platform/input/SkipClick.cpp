@@ -5,8 +5,6 @@ namespace platform::input {
 
 void SkipClick::SetActive(bool active) {
   active_ = active;
-  mouseHeld_ = false;
-  padHeld_ = false;
 }
 
 void SkipClick::MouseButtonsChanged(std::uint8_t buttons) {

@@ -1,8 +1,10 @@
 // The click that skips. The introduction, the title scroll and the result screen wait for Space;
 // while one of them runs, a mouse click (a tap on a touch screen is one) or the pad's button 1
 // holds Space down too, for as long as it is held. Only a press made while such a screen runs
-// counts: the pad's button held from the race, where it shifts up, skips nothing. The options
-// screen, where they are clicks, and the race never see it.
+// counts: the pad's button held from the race, where it shifts up, skips nothing. Space is let
+// go with the button that holds it, also once the screen is over (so that a recording holds
+// the release at the moment of an input the back end reported); the options screen, where
+// they are clicks, and the race see no new press.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +17,13 @@ inline constexpr Key kSkipKey{0x39, false};  // Space
 
 class SkipClick {
  public:
-  // On while a screen that Space skips runs; the main routine says so. Turned off, it lets go.
+  // On while a screen that Space skips runs; the main routine says so.
   void SetActive(bool active);
   // The back end's mouse buttons and pad, active or not.
   void MouseButtonsChanged(std::uint8_t buttons);
   void StickChanged(const StickState& stick);
-  // Space held by a click or the pad (never while inactive).
-  bool Held() const { return active_ && (mouseHeld_ || padHeld_); }
+  // Space held by a click or the pad pressed while active, until it is let go.
+  bool Held() const { return mouseHeld_ || padHeld_; }
 
  private:
   bool active_ = false;

@@ -161,7 +161,7 @@ TEST(SkipClick, AClickOrThePadsButtonPressedOnAScreenSpaceSkipsHoldsSpace) {
   }
 }
 
-TEST(SkipClick, LeavingTheScreenLetsSpaceGoAndTheOptionsScreensClicksStayClicks) {
+TEST(SkipClick, SpaceGoesWithTheButtonAndTheOptionsScreensClicksStayClicks) {
   Machine m;
   m.pc.DisableInterrupts();
   m.input.SetSkipScreen(true);
@@ -170,8 +170,10 @@ TEST(SkipClick, LeavingTheScreenLetsSpaceGoAndTheOptionsScreensClicksStayClicks)
   EXPECT_EQ(LatestScanByte(m.pc), 0x39);
   m.input.SetSkipScreen(false);
   m.pc.Spend(1'000'000);
-  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
+  EXPECT_EQ(LatestScanByte(m.pc), 0x39);
   m.input.MouseButtonsChanged(0);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
   m.input.SetMenuActive(true);
   m.input.MouseButtonsChanged(platform::kMouseLeft);
   m.pc.Spend(1'000'000);
