@@ -47,6 +47,10 @@ struct StickState {
   bool Button2 = false;
 };
 
+// The keys that work the options screen's pointer without a mouse: the port's, not the
+// machine's (the input adapter answers them).
+enum class PointerKey : std::uint8_t { Up, Down, Left, Right, Click };
+
 inline constexpr std::uint8_t kMouseLeft = 1;
 inline constexpr std::uint8_t kMouseRight = 2;
 
@@ -64,6 +68,8 @@ class MachineInputs {
   virtual void CloseRequested() = 0;
   // The picture the monitor shows at this moment.
   virtual void ComposeFrame(Frame& frame) const = 0;
+  // A pointer key went down, repeated or up; the bare PC model has none and ignores them.
+  virtual void PointerKeyChanged(PointerKey, KeyAction) {}
   // Test aids, answered by the input adapter; the bare PC model has none and ignores them.
   // Car 0 driven by the computer driver while on:
   virtual void AutopilotChanged(bool) {}

@@ -63,6 +63,7 @@ class InputAdapter final : public Backend, public MachineInputs {
 
   // MachineInputs, for the back end.
   void KeyChanged(Key key, KeyAction action) override;
+  void PointerKeyChanged(PointerKey key, KeyAction action) override;
   void MouseMoved(int x, int y) override;
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;

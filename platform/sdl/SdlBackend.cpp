@@ -340,6 +340,13 @@ class SdlBackend final : public Backend {
     for (const Key key : route.GameKeys) {
       handedOn = HandKey(key, down, event.repeat != 0, machine) || handedOn;
     }
+    // While paused, as with the game's keys, presses are not handed on, releases are.
+    if (route.Pointer && !(down && clock_.Paused())) {
+      const KeyAction action =
+          !down ? KeyAction::Release : (event.repeat != 0 ? KeyAction::Repeat : KeyAction::Press);
+      machine.PointerKeyChanged(*route.Pointer, action);
+      handedOn = true;
+    }
     return handedOn;
   }
 
@@ -488,8 +495,8 @@ class SdlBackend final : public Backend {
   bool realTimePacing_;
   bool playerInput_;
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
-  Frame frame_{};  // the monitor's picture at the last retrace
-  Frame shown_{};  // the picture the window shows
+  Frame frame_{};              // the monitor's picture at the last retrace
+  Frame shown_{};              // the picture the window shows
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;

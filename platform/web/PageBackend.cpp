@@ -7,8 +7,8 @@
 
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
-#include "platform/host/LaptopGears.h"
 #include "platform/host/Letterbox.h"
+#include "platform/host/PlayerKeys.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
@@ -151,30 +151,43 @@ class PageBackend final : public Backend {
       }
       return false;
     }
-    std::optional<Key> key = KeyForCode(event.Code);
-    if (!key) {
+    const std::optional<Key> place = KeyForCode(event.Code);
+    if (!place) {
       return false;
     }
-    key = host::GameKeyAt(*key);
+    const bool autoRepeat = event.Values[0] != 0;
+    bool handedOn = HandGameKey(host::GameKeyAt(*place), down, autoRepeat, machine);
+    // While paused, as with the game's keys, presses are not handed on, releases are.
+    if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place);
+        pointer && !(down && clock_.Paused())) {
+      machine.PointerKeyChanged(
+          *pointer,
+          !down ? KeyAction::Release : (autoRepeat ? KeyAction::Repeat : KeyAction::Press));
+      handedOn = true;
+    }
+    return handedOn;
+  }
+
+  bool HandGameKey(Key key, bool down, bool autoRepeat, MachineInputs& machine) {
     const std::int64_t now = clock_.Now(RealNow());
     if (!down) {
-      if (!heldKeys_.Held(*key) || !shortTaps_.ReleaseNow(*key, now)) {
+      if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, now)) {
         return false;
       }
-      heldKeys_.Set(*key, false);
-      machine.KeyChanged(*key, KeyAction::Release);
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
       return true;
     }
     // While paused the game stands still: presses are not handed on, releases are.
     if (clock_.Paused()) {
       return false;
     }
-    const bool repeat = event.Values[0] != 0 && heldKeys_.Held(*key);
-    heldKeys_.Set(*key, true);
+    const bool repeat = autoRepeat && heldKeys_.Held(key);
+    heldKeys_.Set(key, true);
     if (!repeat) {
-      shortTaps_.Pressed(*key, now);
+      shortTaps_.Pressed(key, now);
     }
-    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    machine.KeyChanged(key, repeat ? KeyAction::Repeat : KeyAction::Press);
     return true;
   }
 

@@ -79,5 +79,25 @@ TEST(KeyRemap, GearsGivenOtherKeysLeaveEAndDAtTheirPlaces) {
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_KP_PLUS).GameKeys.empty());
 }
 
+TEST(KeyRemap, ThePointerKeysStayWhereTheRaceKeysGo) {
+  Controls controls = DefaultControls();
+  Give(controls, ControlAction::Throttle, {SDL_SCANCODE_W});
+  Give(controls, ControlAction::Left, {SDL_SCANCODE_A});
+  Give(controls, ControlAction::PointerClick, {SDL_SCANCODE_SPACE});
+  const KeyRemap remap(controls);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_UP).Pointer, PointerKey::Up);
+  EXPECT_TRUE(remap.Route(SDL_SCANCODE_UP).GameKeys.empty());
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_LEFT).Pointer, PointerKey::Left);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_W).Pointer, std::nullopt);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_A).Pointer, std::nullopt);
+  // Space clicks and still views the player's car; Enter keeps its place for the game.
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_SPACE).Pointer, PointerKey::Click);
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_SPACE)),
+            (std::vector<std::pair<int, bool>>{{0x39, false}}));
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_RETURN).Pointer, std::nullopt);
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_RETURN)),
+            (std::vector<std::pair<int, bool>>{{0x1C, false}}));
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -29,13 +29,15 @@ constexpr int kOptionsReady = 1200;
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
-  // The window at `windowScale` times 320x240, or full screen.
-  explicit WindowRig(int windowScale = 2, bool fullscreen = false) {
+  // The window at `windowScale` times 320x240, or full screen, with the player's `keys`.
+  explicit WindowRig(int windowScale = 2, bool fullscreen = false,
+                     platform::sdl::Controls keys = platform::sdl::DefaultControls()) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::sdl::SdlOptions options;
     options.WindowScale = windowScale;
     options.Fullscreen = fullscreen;
+    options.Keys = std::move(keys);
     sdl_ = platform::sdl::CreateSdlBackend(options, error_);
   }
   ~WindowRig() override {
