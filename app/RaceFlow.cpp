@@ -68,6 +68,7 @@ void RunRace(state::Game& game) {
   StartSequence(state, pc, pages.BackBuffer);
   if (state.JoystickControl == 1) {
     sim::CalibrateJoystick(state, pc);
+    game.Input.SetJoystickRace(true);
   }
   if (state.SoundOption != 0) {
     sim::SpeakerOn(pc);
@@ -91,6 +92,7 @@ void RunRace(state::Game& game) {
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);
+  game.Input.SetJoystickRace(false);
   game.CurrentStage = state::Stage::Result;
   ResultScreen(game);
 }

@@ -93,6 +93,10 @@ class Backend {
   virtual void SpeakerChanged(bool on, std::uint16_t divisor) = 0;
   // The process ends: text-mode rows to show, already trimmed, blank rows left out.
   virtual void Finish(const std::vector<std::string>& textRows, int exitCode) = 0;
+  // A race driven by the joystick began (true) or ended (false): a back end that can say so
+  // tells the player when no pad is there to drive it. The machine never calls it; the game's
+  // main routine does, through the input adapter.
+  virtual void JoystickRaceChanged(bool) {}
 };
 
 }  // namespace platform

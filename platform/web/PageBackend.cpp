@@ -8,6 +8,7 @@
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
 #include "platform/host/Letterbox.h"
+#include "platform/host/NoPadNotice.h"
 #include "platform/host/PlayerKeys.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
@@ -85,6 +86,11 @@ class PageBackend final : public Backend {
     }
   }
 
+  void JoystickRaceChanged(bool on) override {
+    joystickRace_ = on;
+    ShowPadNotice();
+  }
+
   void Finish(const std::vector<std::string>& textRows, int) override {
     SetTone(false, host::SpeakerFrequency(divisor_), divisor_);
     ShowNotice(textRows);
@@ -98,7 +104,12 @@ class PageBackend final : public Backend {
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
-    const StickState stick = ReadPad().value_or(StickState{});
+    const std::optional<StickState> pad = ReadPad();
+    if (pad.has_value() != padConnected_) {
+      padConnected_ = pad.has_value();
+      ShowPadNotice();
+    }
+    const StickState stick = pad.value_or(StickState{});
     if (stick.X != stick_.X || stick.Y != stick_.Y || stick.Button1 != stick_.Button1 ||
         stick.Button2 != stick_.Button2) {
       stick_ = stick;
@@ -223,6 +234,10 @@ class PageBackend final : public Backend {
     return true;
   }
 
+  void ShowPadNotice() {
+    SetPadNotice(joystickRace_ && !padConnected_ ? host::NoPadNotice("Esc") : "");
+  }
+
   void SetPaused(host::PauseReason reason, bool on) {
     const bool was = clock_.Paused();
     clock_.SetPaused(reason, on, RealNow());
@@ -244,7 +259,9 @@ class PageBackend final : public Backend {
   host::ShortTaps shortTaps_;
   std::uint8_t mouseButtons_ = 0;
   StickState stick_{};
-  bool on_ = false;  // the speaker as the game last set it
+  bool padConnected_ = false;
+  bool joystickRace_ = false;  // a race driven by the joystick runs
+  bool on_ = false;            // the speaker as the game last set it
   std::uint16_t divisor_ = 0;
 };
 
