@@ -3,6 +3,7 @@
 #include "app/RaceKeys.h"
 #include "app/Stages.h"
 #include "app/StartSequence.h"
+#include "frontend/ResultScreen.h"
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "render/Cockpit.h"
@@ -94,7 +95,9 @@ void RunRace(state::Game& game) {
   sim::SpeakerOff(pc);
   game.Input.SetJoystickRace(false);
   game.CurrentStage = state::Stage::Result;
-  ResultScreen(game);
+  game.Input.SetSkipScreen(true);
+  frontend::ResultScreen(game, game.Archive);
+  game.Input.SetSkipScreen(false);
 }
 
 }  // namespace app

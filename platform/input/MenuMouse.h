@@ -5,6 +5,7 @@
 // the options screen runs: Enter or the pad's button held since the race (where they are keys
 // and gears) starts nothing. A click key tapped quicker than a frame holds the button for the
 // shortest click, as a mouse button clicked so does in the back ends.
+// Mended: a press still held from the race clicked at once and started the next race.
 #pragma once
 
 #include <cstdint>

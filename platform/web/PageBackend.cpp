@@ -7,13 +7,13 @@
 
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
+#include "platform/host/KeyPositions.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/NoPadNotice.h"
 #include "platform/host/PlayerKeys.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
-#include "platform/web/KeyCodes.h"
 #include "platform/web/Page.h"
 
 namespace platform::web {
@@ -162,7 +162,7 @@ class PageBackend final : public Backend {
       }
       return false;
     }
-    const std::optional<Key> place = KeyForCode(event.Code);
+    const std::optional<Key> place = host::KeyAtCode(event.Code);
     if (!place) {
       return false;
     }

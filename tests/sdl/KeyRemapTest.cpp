@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 namespace {
@@ -33,7 +33,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwnAndTheGe
     std::vector<std::pair<int, bool>> expected;
     if (sdlScancode == SDL_SCANCODE_E || sdlScancode == SDL_SCANCODE_D) {
       expected.emplace_back(sdlScancode == SDL_SCANCODE_E ? 0x4E : 0x4A, false);  // keypad + -
-    } else if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
+    } else if (const std::optional<Key> key = host::KeyAtUsage(sdlScancode); key && !backend) {
       expected.emplace_back(key->MakeCode, key->Extended);
     }
     EXPECT_EQ(Codes(route), expected) << SDL_GetScancodeName(sdlScancode);
