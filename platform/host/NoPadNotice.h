@@ -1,5 +1,6 @@
 // What the window and the page say while a race driven by the joystick has no pad to drive it:
 // the same words in both, naming the key that gives up there.
+// Added: such a race stood still for ever and nothing said why.
 #pragma once
 
 #include <string>

@@ -9,6 +9,8 @@
 //
 // The options screen's pointer keys: the cursor keys and keypad 8 4 6 2 step the pointer, Enter
 // and keypad Enter click. They are the input adapter's, apart from the keys the game reads.
+// Added: without a keypad a laptop could not shift; and pointer keys apart from the race's, so
+// that keys remapped for the race leave the options screen as it was.
 #pragma once
 
 #include <optional>
