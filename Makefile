@@ -12,7 +12,7 @@ PREFIX ?= /usr/local
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve bench-web install deb clean
+        web-build web-serve bench-web bench-window install deb clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
@@ -103,6 +103,15 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
+
+# The window's share of a core under Xvfb, in a race with the renderer SDL chooses and with SDL's
+# software renderer, and on the options screen at rest; WINDOW_ROUNDS runs each, the median shown.
+WINDOW_ROUNDS ?= 3
+bench-window: deps
+	@$(call install_missing,xvfb)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ringroad data_archive
+	bench/window/WindowShare.sh build/release/ringroad $(WINDOW_ROUNDS)
 
 # The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
 # the browser's share of a core (bench/web/PageTimes.mjs has the options).
