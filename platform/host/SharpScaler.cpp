@@ -67,8 +67,8 @@ const std::uint32_t* SharpScaler::Line(
   const std::uint32_t* source = picture.data() + std::size_t{kPictureWidth} * row;
   for (std::size_t x = 0; x < columns_.size(); ++x) {
     const Tap& tap = columns_[x];
-    line[x] = tap.Weight == 0 ? source[tap.Near]
-                              : Blend(source[tap.Near], source[tap.Far], tap.Weight);
+    line[x] =
+        tap.Weight == 0 ? source[tap.Near] : Blend(source[tap.Near], source[tap.Far], tap.Weight);
   }
   return line;
 }

@@ -55,7 +55,8 @@ void SetIcon(SDL_Window* window, const WindowIcon& icon) {
 // software rasterisers of OpenGL, as on virtual machines and machines without a graphics driver.
 bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) {
+  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::string_view(info.name).find("opengl") != 0) {
     return false;
   }
   using GetString = const GLubyte*(APIENTRY*)(GLenum);
@@ -65,9 +66,8 @@ bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
     return false;
   }
   const std::string_view rendererName(reinterpret_cast<const char*>(name));
-  for (const std::string_view software :
-       {"llvmpipe", "softpipe", "Software Rasterizer", "Software Renderer", "SwiftShader",
-        "GDI Generic"}) {
+  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer",
+                                          "Software Renderer", "SwiftShader", "GDI Generic"}) {
     if (rendererName.find(software) != std::string_view::npos) {
       return true;
     }
@@ -132,8 +132,8 @@ std::unique_ptr<Display> Display::Open(const SdlOptions& options, std::string& e
   SDL_GetRendererInfo(renderer, &info);
   const bool lastingPicture = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const bool scalesItself = lastingPicture && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr;
-  std::unique_ptr<Display> display(new Display(window, renderer, options.IntegerScale, scale,
-                                               lastingPicture, scalesItself));
+  std::unique_ptr<Display> display(
+      new Display(window, renderer, options.IntegerScale, scale, lastingPicture, scalesItself));
   display->pixels_.fill(kBlack);
   if (!display->MakeTextures()) {
     error = std::string("cannot make the picture's texture: ") + SDL_GetError();

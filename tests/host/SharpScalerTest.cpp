@@ -88,10 +88,10 @@ TEST(SharpScaler, GivesTheTwoPassesPixelForPixelAtAnySize) {
     int Width;
     int Height;
   } sizes[] = {
-      {320, 240}, {640, 480}, {960, 720}, {1280, 960}, {1600, 1200},  // whole scales
-      {320, 200}, {640, 400},                                         // exact enlargements
-      {933, 700}, {1440, 1080}, {1001, 751}, {427, 320},              // between them
-      {100, 75},  {1, 1},                                             // smaller than the picture
+      {320, 240}, {640, 480},   {960, 720},  {1280, 960}, {1600, 1200},  // whole scales
+      {320, 200}, {640, 400},                                            // exact enlargements
+      {933, 700}, {1440, 1080}, {1001, 751}, {427, 320},                 // between them
+      {100, 75},  {1, 1},                                                // smaller than the picture
   };
   SharpScaler scaler;
   for (const auto& size : sizes) {
@@ -107,9 +107,8 @@ TEST(SharpScaler, GivesTheTwoPassesPixelForPixelAtAnySize) {
     int wrong = 0;
     for (int y = 0; y < size.Height; ++y) {
       for (int x = 0; x < pitch; ++x) {
-        const std::uint32_t want = x < size.Width
-                                       ? expected[static_cast<std::size_t>(y) * size.Width + x]
-                                       : 0x12345678u;
+        const std::uint32_t want =
+            x < size.Width ? expected[static_cast<std::size_t>(y) * size.Width + x] : 0x12345678u;
         if (out[static_cast<std::size_t>(y) * pitch + x] != want && ++wrong <= 3) {
           ADD_FAILURE() << "pixel " << x << "," << y;
         }
@@ -130,9 +129,9 @@ TEST(SharpScaler, BlendsRowsWithTheWeightsTheRendererReadsBack) {
     int NearRow;
     int Weight;
   } cases[] = {
-      {320, 240, 2, 1, 171},  {320, 240, 3, 2, 85},   {640, 480, 2, 0, 160},
-      {640, 480, 4, 1, 32},   {960, 720, 3, 0, 100},  {960, 720, 14, 3, 156},
-      {1280, 960, 4, 0, 48},  {1280, 960, 9, 1, 101}, {1280, 960, 14, 2, 155},
+      {320, 240, 2, 1, 171},   {320, 240, 3, 2, 85},   {640, 480, 2, 0, 160},
+      {640, 480, 4, 1, 32},    {960, 720, 3, 0, 100},  {960, 720, 14, 3, 156},
+      {1280, 960, 4, 0, 48},   {1280, 960, 9, 1, 101}, {1280, 960, 14, 2, 155},
       {1280, 960, 19, 3, 208}, {1280, 960, 28, 5, 48},
   };
   SharpScaler scaler;
