@@ -11,13 +11,14 @@ PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve bench-web bench-window install deb clean
+.PHONY: play test test-native test-web bench fuzz soak deps test-deps deb-deps fuzz-deps web-deps \
+        build-play web web-build web-serve bench-web bench-window install deb clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
-test: PACKAGES += desktop-file-utils appstream man-db
-deb: PACKAGES += dpkg-dev file lintian
+TEST_PACKAGES := desktop-file-utils appstream man-db
+DEB_PACKAGES := dpkg-dev file lintian
+WINDOW_BENCH_PACKAGES := xvfb
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -32,6 +33,12 @@ install_missing = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $
 
 deps:
 	@$(call install_missing,$(PACKAGES))
+
+test-deps:
+	@$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
+
+deb-deps:
+	@$(call install_missing,$(PACKAGES) $(DEB_PACKAGES))
 
 fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
@@ -52,7 +59,7 @@ install: build-play
 	DESTDIR="$(DESTDIR)" cmake --install build/play --prefix "$(PREFIX)"
 
 # The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
-deb: deps
+deb: deb-deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
@@ -62,7 +69,7 @@ deb: deps
 
 # The page needs the native build's Data.Dat; its emscripten build then runs beside the native
 # suites, and the browser test follows once both are done.
-test: deps web-deps
+test: test-deps web-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target data_archive
 	@mkdir -p build
@@ -108,7 +115,7 @@ bench: deps
 # software renderer, and on the options screen at rest; WINDOW_ROUNDS runs each, the median shown.
 WINDOW_ROUNDS ?= 3
 bench-window: deps
-	@$(call install_missing,xvfb)
+	@$(call install_missing,$(WINDOW_BENCH_PACKAGES))
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target ringroad data_archive
 	bench/window/WindowShare.sh build/release/ringroad $(WINDOW_ROUNDS)
