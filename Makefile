@@ -121,11 +121,13 @@ bench-window: deps
 	bench/window/WindowShare.sh build/release/ringroad $(WINDOW_ROUNDS)
 
 # The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
-# the browser's share of a core (bench/web/PageTimes.mjs has the options).
+# the browser's share of a core, at 22 pictures a second and at 43 (bench/web/PageTimes.mjs has
+# the options).
 bench-web: web
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node bench/web/PageTimes.mjs
+	node bench/web/PageTimes.mjs --every-tick
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
