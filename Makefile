@@ -11,8 +11,9 @@ PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-native test-web bench fuzz soak deps test-deps deb-deps fuzz-deps web-deps \
-        build-play web web-build web-serve bench-web bench-window install deb clean
+.PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
+        fuzz-deps web-deps build-play web web-build web-serve bench-web bench-window install deb \
+        clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
@@ -42,6 +43,15 @@ deb-deps:
 
 fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
+
+# The front end's lettering read back by Debian's OCR engine off the screens the game draws
+# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
+# `make test`.
+test-lettering: deps
+	@$(call install_missing,tesseract-ocr)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tools_tests
+	cd build/release && ./tests/tools_tests --gtest_also_run_disabled_tests --gtest_filter='LetteringReads.*'
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:
