@@ -72,6 +72,7 @@ void RunRace(state::Game& game) {
   if (state.SoundOption != 0) {
     sim::SpeakerOn(pc);
   }
+  game.Input.RaceStarted();
 
   const std::uint16_t ticksPerFrame = state.PacingOption == 0 ? 2 : 1;
   do {
@@ -88,9 +89,11 @@ void RunRace(state::Game& game) {
     sim::SimulationStep(
         state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
         game.Input.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
+    game.Input.RaceStepped();
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);
+  game.Input.RaceEnded();
   game.CurrentStage = state::Stage::Result;
   ResultScreen(game);
 }

@@ -31,10 +31,12 @@ bool HandsTheMachineSomething(ScriptAction action) {
       return true;
     case ScriptAction::Shot:
     case ScriptAction::Dump:
+    case ScriptAction::Laps:
     case ScriptAction::Check:
     case ScriptAction::Recorded:
     case ScriptAction::Options:
     case ScriptAction::Data:
+    case ScriptAction::Build:
       break;
   }
   return false;

@@ -16,6 +16,7 @@
 #include "platform/Pc.h"
 #include "platform/input/MachineInput.h"
 #include "platform/input/MenuMouse.h"
+#include "platform/input/RaceWatch.h"
 
 namespace platform::input {
 
@@ -46,6 +47,19 @@ class InputAdapter final : public Backend, public MachineInputs {
   // Without a probe a dump holds the time alone. The probe outlives its use here.
   void SetProbe(const StateProbe* probe) { probe_ = probe; }
 
+  // --- Follows the races (nullptr: nobody). The watch outlives its use here. The race flow
+  // calls the three moments; the adapter hands them on.
+  void SetRaceWatch(RaceWatch* watch) { watch_ = watch; }
+  void RaceStarted() {
+    if (watch_ != nullptr) watch_->RaceStarted();
+  }
+  void RaceStepped() {
+    if (watch_ != nullptr) watch_->RaceStepped();
+  }
+  void RaceEnded() {
+    if (watch_ != nullptr) watch_->RaceEnded();
+  }
+
   // --- Sees every input the machine receives (nullptr: none). The tap outlives its use here.
   void SetTap(InputTap* tap) { tap_ = tap; }
 
@@ -66,6 +80,12 @@ class InputAdapter final : public Backend, public MachineInputs {
   void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
+  bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
+    return watch_ != nullptr && watch_->ComposeOverlay(boardWanted, overlay);
+  }
+  void WriteLaps(std::ostream& out) const override {
+    if (watch_ != nullptr) watch_->WriteLaps(out);
+  }
 
  private:
   // The one way into the machine.
@@ -78,6 +98,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   Pc& pc_;
   InputTap* tap_ = nullptr;
   const StateProbe* probe_ = nullptr;
+  RaceWatch* watch_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
   bool menuMouseOff_ = false;
