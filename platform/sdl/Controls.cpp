@@ -43,6 +43,7 @@ constexpr std::array<ActionEntry, kControlActionCount> kActions = {{
     {"pause", 0, {SDL_SCANCODE_PAUSE, kNone}},
     {"fullscreen", 0, {SDL_SCANCODE_F11, kNone}},
     {"screenshot", 0, {SDL_SCANCODE_F12, kNone}},
+    {"lap_board", 0, {SDL_SCANCODE_TAB, kNone}},
 }};
 
 }  // namespace

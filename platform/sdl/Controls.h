@@ -42,8 +42,9 @@ enum class ControlAction : std::uint8_t {
   Pause,
   Fullscreen,
   Screenshot,
+  LapBoard,  // the lap board over the race on or off
 };
-inline constexpr std::size_t kControlActionCount = 26;
+inline constexpr std::size_t kControlActionCount = 27;
 
 // The action's name in the settings file ("throttle", "camera_3", ...).
 std::string_view ActionName(ControlAction action);
@@ -80,7 +81,7 @@ struct Controls {
   PadControls Pad;
 };
 
-// The keys and pad of the game's own design, and F11, Pause and F12 for the back end.
+// The keys and pad of the game's own design, and F11, Pause, F12 and Tab for the back end.
 Controls DefaultControls();
 
 }  // namespace platform::sdl

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Overlay.h"
 #include "platform/host/Letterbox.h"
 
 namespace platform::sdl {
@@ -25,9 +26,10 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display();
 
-  // Takes the monitor's picture (text mode shows black) and shows it; blocks for the display's
-  // vertical sync where the renderer offers it.
-  void Show(const Frame& frame);
+  // Takes the monitor's picture (text mode shows black) and shows it, with the port's layer
+  // over it when there is one; blocks for the display's vertical sync where the renderer
+  // offers it.
+  void Show(const Frame& frame, const Overlay* overlay);
   // Draws the last picture again (window exposed or resized, render targets lost).
   void Redraw();
   // Makes the textures anew and draws the last picture (the render device was reset and took

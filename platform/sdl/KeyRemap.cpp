@@ -52,6 +52,9 @@ KeyRemap::KeyRemap(const Controls& controls) {
         case ControlAction::Screenshot:
           route.Screenshot = true;
           continue;
+        case ControlAction::LapBoard:
+          route.LapBoard = true;
+          continue;
         default:
           break;
       }
