@@ -28,7 +28,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwn) {
     const auto sdlScancode = static_cast<SDL_Scancode>(scancode);
     const KeyRoute& route = remap.Route(sdlScancode);
     const bool backend = sdlScancode == SDL_SCANCODE_PAUSE || sdlScancode == SDL_SCANCODE_F11 ||
-                         sdlScancode == SDL_SCANCODE_F12;
+                         sdlScancode == SDL_SCANCODE_F12 || sdlScancode == SDL_SCANCODE_TAB;
     EXPECT_EQ(route.BackendKey(), backend) << scancode;
     std::vector<std::pair<int, bool>> expected;
     if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
@@ -38,6 +38,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwn) {
   }
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_F12).Screenshot);
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_PAUSE).Pause);
+  EXPECT_TRUE(remap.Route(SDL_SCANCODE_TAB).LapBoard);
   EXPECT_TRUE(remap.Route(SDL_NUM_SCANCODES).GameKeys.empty());
 }
 
