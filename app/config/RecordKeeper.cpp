@@ -37,7 +37,8 @@ std::string KindText(const RaceKind& kind) {
 
 }  // namespace
 
-std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::path& file, std::ostream& messages) {
+std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::path& file,
+                                                      std::ostream& messages) {
   try {
     return ReadRecords(file);
   } catch (const RecordsError& damaged) {

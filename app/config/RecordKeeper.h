@@ -9,8 +9,8 @@
 #include <iosfwd>
 #include <optional>
 
-#include "app/laps/RaceResult.h"
 #include "app/config/RecordsFile.h"
+#include "app/laps/RaceResult.h"
 
 namespace app::config {
 
@@ -23,7 +23,8 @@ using laps::Record;
 // line on `messages` and moved aside (to FILE.damaged, or FILE.damaged-2 ... when taken), never
 // written over; the game then begins a new table. Nothing when it cannot even be moved aside:
 // then no records are kept this time.
-std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::path& file, std::ostream& messages);
+std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::path& file,
+                                                      std::ostream& messages);
 
 class RecordKeeper final : public laps::RaceKeeper {
  public:

@@ -10,10 +10,10 @@
 
 namespace app::config {
 
-using laps::RecordingName;
-using laps::TimeText;
 using laps::RaceKind;
 using laps::Record;
+using laps::RecordingName;
+using laps::TimeText;
 
 namespace {
 
@@ -30,9 +30,10 @@ std::int64_t Number(const std::filesystem::path& file, const toml::table& entry,
   const std::optional<std::int64_t> value =
       node != nullptr ? node->value_exact<std::int64_t>() : std::nullopt;
   if (!value || *value < low || *value > high) {
-    throw RecordsError(Where(file, node != nullptr ? *node : static_cast<const toml::node&>(entry)) +
-                       ": '" + std::string(key) + "' is a whole number " + std::to_string(low) +
-                       ".." + std::to_string(high));
+    throw RecordsError(
+        Where(file, node != nullptr ? *node : static_cast<const toml::node&>(entry)) + ": '" +
+        std::string(key) + "' is a whole number " + std::to_string(low) + ".." +
+        std::to_string(high));
   }
   return *value;
 }
@@ -84,8 +85,8 @@ RecordsTable ReadRecords(const std::filesystem::path& file) {
   } catch (const toml::parse_error& parseError) {
     std::string what(parseError.description());
     std::replace(what.begin(), what.end(), '\n', ' ');
-    throw RecordsError(file.string() + ":" + std::to_string(parseError.source().begin.line) +
-                       ": " + what);
+    throw RecordsError(file.string() + ":" + std::to_string(parseError.source().begin.line) + ": " +
+                       what);
   }
   RecordsTable table;
   for (const auto& [key, node] : document) {
@@ -150,8 +151,8 @@ std::string RecordsText(const RecordsTable& table, const std::filesystem::path& 
   }
   for (const auto& [kind, record] : table) {
     const std::string head = "circuit " + std::to_string(kind.Circuit) + " level " +
-                             std::to_string(kind.Level) + " pacing " +
-                             std::to_string(kind.Pacing) + ": ";
+                             std::to_string(kind.Level) + " pacing " + std::to_string(kind.Pacing) +
+                             ": ";
     if (record.RaceTime) {
       out << head << "race " << TimeText(*record.RaceTime) << "  "
           << (folder / record.RaceRecording).string() << '\n';

@@ -43,7 +43,8 @@ void Fill(platform::Overlay& overlay, int x0, int y0, int x1, int y1, OverlayInk
 // other byte of the glyph as `ink`.
 void DrawLetter(const resources::FontBuffer& font, char code, int x, int y, OverlayInk ink,
                 platform::Overlay& overlay) {
-  const auto glyph = static_cast<std::size_t>(static_cast<std::uint8_t>(code)) - resources::kFirstGlyphCode;
+  const auto glyph =
+      static_cast<std::size_t>(static_cast<std::uint8_t>(code)) - resources::kFirstGlyphCode;
   if (static_cast<std::uint8_t>(code) < resources::kFirstGlyphCode ||
       (glyph + 1) * resources::kGlyphBytes > font.size()) {
     return;
@@ -56,7 +57,8 @@ void DrawLetter(const resources::FontBuffer& font, char code, int x, int y, Over
       if (!platform::InsideImage(px, py)) {
         continue;
       }
-      const std::uint8_t byte = font[glyph * resources::kGlyphBytes + static_cast<std::size_t>(row * 8 + column)];
+      const std::uint8_t byte =
+          font[glyph * resources::kGlyphBytes + static_cast<std::size_t>(row * 8 + column)];
       overlay.Inks[platform::PixelOffset(px, py)] = byte == paper ? OverlayInk::Shade : ink;
     }
   }
@@ -73,8 +75,8 @@ std::vector<BoardLine> BoardLines(const LapTimes& times, int car, const Record& 
     lines.push_back({"LAP " + std::to_string(std::max(lap, 1)) + "/" + std::to_string(kRaceLaps)});
   }
   lines.push_back(TimeLine("THIS", times.CurrentLapTime(car)));
-  lines.push_back(TimeLine("LAST", lap >= 2 ? times.LapTime(car, std::min(lap, kRaceLaps + 1) - 1)
-                                            : std::nullopt));
+  lines.push_back(TimeLine(
+      "LAST", lap >= 2 ? times.LapTime(car, std::min(lap, kRaceLaps + 1) - 1) : std::nullopt));
   lines.push_back(TimeLine("BEST", times.BestLap(car)));
   lines.push_back(TimeLine("RECORD", record.BestLap, OverlayInk::Highlight));
   return lines;
@@ -90,11 +92,11 @@ std::vector<BoardLine> SummaryLines(const RaceResult& result, const NewRecords& 
     lines.push_back(TimeLine("LAP " + std::to_string(lap), time,
                              best && news.BestLap ? OverlayInk::Highlight : OverlayInk::Text));
   }
-  lines.push_back(TimeLine("RACE", result.RaceTime,
-                           news.RaceTime ? OverlayInk::Highlight : OverlayInk::Text));
+  lines.push_back(
+      TimeLine("RACE", result.RaceTime, news.RaceTime ? OverlayInk::Highlight : OverlayInk::Text));
   lines.back().Text += news.RaceTime ? " RECORD" : "";
-  lines.push_back(TimeLine("BEST", result.BestLap,
-                           news.BestLap ? OverlayInk::Highlight : OverlayInk::Text));
+  lines.push_back(
+      TimeLine("BEST", result.BestLap, news.BestLap ? OverlayInk::Highlight : OverlayInk::Text));
   lines.back().Text += news.BestLap ? " RECORD" : "";
   if (result.Autopilot) {
     lines.push_back({"AUTOPILOT: NO RECORDS", OverlayInk::Dim});

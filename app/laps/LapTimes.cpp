@@ -11,8 +11,8 @@ std::string TimeText(std::uint32_t steps) {
   const std::uint64_t minutes = hundredths / 6000;
   const std::uint64_t seconds = hundredths / 100 % 60;
   const std::uint64_t rest = hundredths % 100;
-  return std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds) +
-         "." + (rest < 10 ? "0" : "") + std::to_string(rest);
+  return std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds) + "." +
+         (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 void LapTimes::Start() {

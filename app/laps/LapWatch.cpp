@@ -62,7 +62,6 @@ bool LapWatch::ComposeOverlay(bool boardWanted, platform::Overlay& overlay) cons
   return false;
 }
 
-
 void LapWatch::WriteLaps(std::ostream& out) const {
   if (racing_) {
     out << ResultText(Result());

@@ -30,10 +30,10 @@ class LapWatch final : public platform::input::RaceWatch {
   RaceKeeper* keeper_;
   LapTimes times_;
   RaceKind kind_;
-  Record record_;         // standing when the race started
+  Record record_;  // standing when the race started
   bool autopilot_ = false;
-  bool racing_ = false;    // from the end of the lights to the race's end
-  RaceResult last_;       // the race just ended, for the summary
+  bool racing_ = false;  // from the end of the lights to the race's end
+  RaceResult last_;      // the race just ended, for the summary
   NewRecords news_;
 };
 

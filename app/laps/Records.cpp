@@ -5,7 +5,8 @@ namespace app::laps {
 
 namespace {
 
-bool Faster(const std::optional<std::uint32_t>& time, const std::optional<std::uint32_t>& standing) {
+bool Faster(const std::optional<std::uint32_t>& time,
+            const std::optional<std::uint32_t>& standing) {
   return time && (!standing || *time < *standing);
 }
 

@@ -53,8 +53,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
     if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
       throw CLI::ValidationError("--record and --replay cannot go together");
     }
-    if (!options.VerifyPath.empty() && (options.Headless || !options.RecordPath.empty() ||
-                                        !options.ReplayPath.empty())) {
+    if (!options.VerifyPath.empty() &&
+        (options.Headless || !options.RecordPath.empty() || !options.ReplayPath.empty())) {
       throw CLI::ValidationError("--verify FILE goes alone (with --data FILE at most)");
     }
     options.FullscreenGiven = cli.count("--fullscreen") != 0;

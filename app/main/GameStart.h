@@ -26,7 +26,8 @@ GameStart StartOfScript(const std::vector<platform::headless::ScriptEvent>& scri
                         const frontend::OptionsChoices& options);
 
 // Plays the game from the introduction to its end on `backend`, started as `start` says, with
-// the state dump as the test probe and the lap watch following the races; returns the exit code of the main routine.
+// the state dump as the test probe and the lap watch following the races; returns the exit code of
+// the main routine.
 int PlayGame(platform::Backend& backend, const std::filesystem::path& dataPath,
              const GameStart& start);
 

@@ -75,8 +75,8 @@ struct ScriptEvent {
   bool Down = false;  // key down, autopilot on
   int X = 0;          // mouse or stick
   int Y = 0;
-  std::uint8_t Buttons = 0;  // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
-  std::string Path;          // shot, dump, laps; for data and build the line's "FILE:LINE"
+  std::uint8_t Buttons = 0;       // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
+  std::string Path;               // shot, dump, laps; for data and build the line's "FILE:LINE"
   std::uint64_t StateHash = 0;    // check
   std::uint64_t PictureHash = 0;  // check
   DataStamp Data;                 // data

@@ -51,13 +51,16 @@ class InputAdapter final : public Backend, public MachineInputs {
   // calls the three moments; the adapter hands them on.
   void SetRaceWatch(RaceWatch* watch) { watch_ = watch; }
   void RaceStarted() {
-    if (watch_ != nullptr) watch_->RaceStarted();
+    if (watch_ != nullptr)
+      watch_->RaceStarted();
   }
   void RaceStepped() {
-    if (watch_ != nullptr) watch_->RaceStepped();
+    if (watch_ != nullptr)
+      watch_->RaceStepped();
   }
   void RaceEnded() {
-    if (watch_ != nullptr) watch_->RaceEnded();
+    if (watch_ != nullptr)
+      watch_->RaceEnded();
   }
 
   // --- Sees every input the machine receives (nullptr: none). The tap outlives its use here.
@@ -84,7 +87,8 @@ class InputAdapter final : public Backend, public MachineInputs {
     return watch_ != nullptr && watch_->ComposeOverlay(boardWanted, overlay);
   }
   void WriteLaps(std::ostream& out) const override {
-    if (watch_ != nullptr) watch_->WriteLaps(out);
+    if (watch_ != nullptr)
+      watch_->WriteLaps(out);
   }
 
  private:

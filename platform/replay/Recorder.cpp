@@ -29,9 +29,8 @@ std::string ByteText(int byte) {
 
 }  // namespace
 
-Recorder::Recorder(Backend& backend, const std::string& path,
-                   const std::string& optionsLine, const std::string& dataLine,
-                   const std::string& buildLine)
+Recorder::Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
+                   const std::string& dataLine, const std::string& buildLine)
     : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
@@ -115,9 +114,9 @@ void Recorder::Flush() {
   if (pending_.empty() || !file_) {
     return;
   }
-  const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) ==
-                           pending_.size() &&
-                       std::fflush(file_.get()) == 0;
+  const bool written =
+      std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) == pending_.size() &&
+      std::fflush(file_.get()) == 0;
   pending_.clear();
   if (!written && !failed_) {
     failed_ = true;

@@ -271,7 +271,8 @@ host::DriverPoint Display::WindowToDriver(int x, int y) const {
   // Mouse events count window points; on a high-density display the output has more pixels.
   const int outputX = static_cast<int>(std::int64_t{x} * outputWidth / windowWidth);
   const int outputY = static_cast<int>(std::int64_t{y} * outputHeight / windowHeight);
-  return host::OutputToDriver(host::FitPicture(outputWidth, outputHeight, integerScale_), outputX, outputY);
+  return host::OutputToDriver(host::FitPicture(outputWidth, outputHeight, integerScale_), outputX,
+                              outputY);
 }
 
 std::int64_t Display::RefreshPeriod() const {

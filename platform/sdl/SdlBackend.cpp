@@ -377,8 +377,8 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr,
-                                  display_->PictureScale(), ScreenshotFolder())
+      std::cout << SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
+                                  ScreenshotFolder())
                 << '\n'
                 << std::flush;
     }
@@ -493,10 +493,10 @@ class SdlBackend final : public Backend {
   bool realTimePacing_;
   bool playerInput_;
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
-  Frame frame_{};  // the monitor's picture at the last retrace
-  Frame shown_{};  // the picture the window shows
-  bool lapBoard_ = false;  // the lap board wanted over the race (its key toggles it)
-  Overlay overlay_{};      // the port's layer over the picture, when `overlaid_`
+  Frame frame_{};              // the monitor's picture at the last retrace
+  Frame shown_{};              // the picture the window shows
+  bool lapBoard_ = false;      // the lap board wanted over the race (its key toggles it)
+  Overlay overlay_{};          // the port's layer over the picture, when `overlaid_`
   bool overlaid_ = false;
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture

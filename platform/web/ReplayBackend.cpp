@@ -81,8 +81,7 @@ class ReplayBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script,
-                                             bool pace) {
+std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script, bool pace) {
   return std::make_unique<ReplayBackend>(std::move(script), pace);
 }
 

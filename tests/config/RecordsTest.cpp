@@ -103,14 +103,13 @@ TEST(RecordsFile, ASecondDamagedFileDoesNotTakeTheFirstOnesPlace) {
 
 class Keeper : public testing::Test {
  protected:
-  void SetUp() override {
-    std::ofstream(recording_) << "at 0 recorded\n# the first race\n";
-  }
+  void SetUp() override { std::ofstream(recording_) << "at 0 recorded\n# the first race\n"; }
 
   // A keeper of `file_` as it stands, the race's recording `recording_`.
   RecordKeeper Make() {
     std::optional<RecordsTable> table = LoadRecordsKeepingDamaged(file_, messages_);
-    return RecordKeeper(file_, *table, [this] { return recording_; }, messages_);
+    return RecordKeeper(
+        file_, *table, [this] { return recording_; }, messages_);
   }
 
   fs::path file_ = Folder() / "share" / "records.toml";
@@ -153,8 +152,7 @@ TEST_F(Keeper, ARaceThatBeatsNothingLeavesTheFileAndTheRecordingsAsTheyWere) {
   const fs::path kept = file_.parent_path() / "circuit3-level2-pacing1-race.txt";
   const std::string recording = ReadText(kept);
   std::ofstream(recording_) << "at 0 recorded\n# a slower race\n";
-  const std::vector<RaceResult> noBetter = {Race(9000, 950), Race(9500, 990),
-                                            Race(100, 100, true)};
+  const std::vector<RaceResult> noBetter = {Race(9000, 950), Race(9500, 990), Race(100, 100, true)};
   for (const RaceResult& race : noBetter) {
     RecordKeeper keeper = Make();
     const laps::NewRecords news = keeper.RaceOver(race);

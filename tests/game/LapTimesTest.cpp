@@ -18,12 +18,12 @@ namespace {
 using gametest::At;
 
 constexpr int kRaceStartMs = 7000;  // the title scroll skipped: the start lights come on
-constexpr int kEndMs = 600'000;  // past a full-speed race on circuit 1, the last car home
+constexpr int kEndMs = 600'000;     // past a full-speed race on circuit 1, the last car home
 
 // The race: circuit 1, level 1, keyboard, full speed, the autopilot driving from the lights.
 std::string AutopilotRace() {
-  return At(0, "options 1 1 keyboard 1") + gametest::kSkipIntroduction +
-         gametest::StartRace(5000) + At(9000, "autopilot on");
+  return At(0, "options 1 1 keyboard 1") + gametest::kSkipIntroduction + gametest::StartRace(5000) +
+         At(9000, "autopilot on");
 }
 
 std::string ReadText(const std::string& path) {
@@ -121,9 +121,9 @@ TEST(LapTimes, AWholeAutopilotRaceTimesItsLapsAsItsStateDumpsShow) {
   }
 
   const std::string lapsPath = gametest::OutputPath("laps.txt");
-  const gametest::GameRun run = gametest::RunGame(
-      AutopilotRace() + At(kEndMs, "laps " + lapsPath) + At(kEndMs, "close"),
-      gametest::DataArgument());
+  const gametest::GameRun run =
+      gametest::RunGame(AutopilotRace() + At(kEndMs, "laps " + lapsPath) + At(kEndMs, "close"),
+                        gametest::DataArgument());
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
   const std::string laps = ReadText(lapsPath);
   EXPECT_EQ(LapLines(laps), expected) << laps;
@@ -189,13 +189,11 @@ TEST_F(Verify, OneChangedInputExitsFourAtTheCheckThatParts) {
   const std::size_t at = recording_.rfind("at ", check);
   ASSERT_NE(check, std::string::npos);
   const std::string checkTime = recording_.substr(at + 3, check - at - 3);
-  const gametest::GameRun run =
-      VerifyText(Replaced(recording_, "autopilot on", "autopilot off"));
+  const gametest::GameRun run = VerifyText(Replaced(recording_, "autopilot on", "autopilot off"));
   EXPECT_EQ(run.ExitCode, 4) << run.Output;
   EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
-  EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + checkTime +
-                                 " ms: ",
-                             0),
+  EXPECT_EQ(run.Output.rfind(
+                "ringroad: the replay parts from its recording at " + checkTime + " ms: ", 0),
             0u)
       << run.Output;
 }
@@ -209,8 +207,8 @@ TEST_F(Verify, AnotherBuildIsRefusedUnlessItsBehaviourIsThisOnes) {
   words >> verb >> version >> stamp;
   const std::string line = " build " + version + " " + stamp;
 
-  const gametest::GameRun otherBehaviour = VerifyText(
-      Replaced(recording_, line, " build " + version + " " + std::string(16, '0')));
+  const gametest::GameRun otherBehaviour =
+      VerifyText(Replaced(recording_, line, " build " + version + " " + std::string(16, '0')));
   EXPECT_EQ(otherBehaviour.ExitCode, 4) << otherBehaviour.Output;
   EXPECT_NE(otherBehaviour.Output.find("it may play differently; not verified"), std::string::npos)
       << otherBehaviour.Output;
@@ -222,7 +220,8 @@ TEST_F(Verify, AnotherBuildIsRefusedUnlessItsBehaviourIsThisOnes) {
   EXPECT_NE(otherVersion.Output.find("recorded by ringroad 0.0.1-old"), std::string::npos);
   EXPECT_NE(otherVersion.Output.find("the same behaviour"), std::string::npos);
 
-  const gametest::GameRun unnamed = VerifyText(Replaced(recording_, "at 0.000000" + line + "\n", ""));
+  const gametest::GameRun unnamed =
+      VerifyText(Replaced(recording_, "at 0.000000" + line + "\n", ""));
   EXPECT_EQ(unnamed.ExitCode, 4) << unnamed.Output;
   EXPECT_NE(unnamed.Output.find("names no build"), std::string::npos) << unnamed.Output;
 

@@ -21,8 +21,8 @@ TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
 }
 
 TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
-  const std::vector<std::string> cases = {"--no-such-option",      "--max-ms 0",
-                                          "--max-ms 1000000001",   "--max-ms 9300000000000",
+  const std::vector<std::string> cases = {"--no-such-option",       "--max-ms 0",
+                                          "--max-ms 1000000001",    "--max-ms 9300000000000",
                                           "--verify recording.txt", "--replay recording.txt"};
   for (const std::string& arguments : cases) {
     const gametest::GameRun run = gametest::RunGame("", arguments);

@@ -42,8 +42,8 @@ TEST(LapTimesInTheWindow, AreThoseOfTheHeadlessReplayAndOfVerify) {
   };
 
   const std::string headlessLaps = gametest::TempPath("headless-laps.txt").string();
-  const gametest::GameRun headless = gametest::RunGame(withLaps(headlessLaps),
-                                                       gametest::DataArgument());
+  const gametest::GameRun headless =
+      gametest::RunGame(withLaps(headlessLaps), gametest::DataArgument());
   ASSERT_EQ(headless.ExitCode, 0) << headless.Output;
 
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -69,8 +69,9 @@ TEST(LapTimesInTheWindow, AreThoseOfTheHeadlessReplayAndOfVerify) {
     app::RunMainRoutine(game, {1, 1, true, 1});
   }
 
-  const gametest::GameRun verified = gametest::RunCommand(
-      std::string(RINGROAD_GAME_BINARY) + " --verify " + recording + " " + gametest::DataArgument());
+  const gametest::GameRun verified =
+      gametest::RunCommand(std::string(RINGROAD_GAME_BINARY) + " --verify " + recording + " " +
+                           gametest::DataArgument());
   ASSERT_EQ(verified.ExitCode, 0) << verified.Output;
   const std::string times = ReadText(headlessLaps);
   EXPECT_NE(times.find("race 4:"), std::string::npos) << times;
