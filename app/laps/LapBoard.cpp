@@ -68,18 +68,17 @@ void DrawLetter(const resources::FontBuffer& font, char code, int x, int y, Over
 
 std::vector<BoardLine> BoardLines(const LapTimes& times, int car, const Record& record) {
   const int lap = times.LapOf(car);
-  std::vector<BoardLine> lines;
-  if (times.Finished(car)) {
-    lines.push_back({"FINISHED"});
-  } else {
-    lines.push_back({"LAP " + std::to_string(std::max(lap, 1)) + "/" + std::to_string(kRaceLaps)});
-  }
-  lines.push_back(TimeLine("THIS", times.CurrentLapTime(car)));
-  lines.push_back(TimeLine(
-      "LAST", lap >= 2 ? times.LapTime(car, std::min(lap, kRaceLaps + 1) - 1) : std::nullopt));
-  lines.push_back(TimeLine("BEST", times.BestLap(car)));
-  lines.push_back(TimeLine("RECORD", record.BestLap, OverlayInk::Highlight));
-  return lines;
+  const std::optional<std::uint32_t> last =
+      lap >= 2 ? times.LapTime(car, std::min(lap, kRaceLaps + 1) - 1) : std::nullopt;
+  const std::string onLap = times.Finished(car) ? std::string("FINISHED ")
+                                                : "LAP " + std::to_string(std::max(lap, 1)) + "/" +
+                                                      std::to_string(kRaceLaps) + "  ";
+  return {
+      {onLap + "THIS " + TimeText(times.CurrentLapTime(car))},
+      {"LAST " + TimeOrNone(last) + "  BEST " + TimeOrNone(times.BestLap(car))},
+      {"RECORD " + TimeOrNone(record.BestLap),
+       record.BestLap ? OverlayInk::Highlight : OverlayInk::Dim},
+  };
 }
 
 std::vector<BoardLine> SummaryLines(const RaceResult& result, const NewRecords& news) {

@@ -18,8 +18,8 @@ struct BoardLine {
   platform::OverlayInk Ink = platform::OverlayInk::Text;
 };
 
-// During the race: lap n/9, this lap's time, the last lap, the best lap and the record's best
-// lap for this circuit, level and pacing, of car `car`.
+// During the race, in three short rows: lap n/9 and this lap's time, the last and the best lap,
+// and the record's best lap for this circuit, level and pacing, of car `car`.
 std::vector<BoardLine> BoardLines(const LapTimes& times, int car, const Record& record);
 
 // After the race: the nine laps, the race time and the best lap, new records in gold.
@@ -35,11 +35,11 @@ std::string ResultText(const RaceResult& result);
 void DrawPanel(const std::vector<BoardLine>& lines, int x, int y, const resources::FontBuffer& font,
                platform::Overlay& overlay);
 
-// Where the board and the summary stand: the board in the sky's top left corner, clear of the
-// instruments at the foot of the race view and of the mirror; the summary at the left edge of
-// the result screen.
-inline constexpr int kBoardX = 4;
-inline constexpr int kBoardY = 4;
+// Where the board and the summary stand: the board in the sky, below the mirror and the circuit
+// map and above the horizon, clear of every instrument; the summary at the left edge of the
+// result screen.
+inline constexpr int kBoardX = 56;
+inline constexpr int kBoardY = 57;
 inline constexpr int kSummaryX = 4;
 inline constexpr int kSummaryY = 30;
 
