@@ -7,7 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {dataFile, launchBrowser, nativeBuild, nodeBuild, run, servePage} from './Browser.mjs';
+import {autopilotRace, dataFile, launchBrowser, nativeBuild, nodeBuild, run, servePage}
+  from './Browser.mjs';
 
 // From the introduction through the options (circuit 3, level 2) into a race, the throttle held
 // and let go, then the window closed.
@@ -116,20 +117,10 @@ test('a recording starts the options screen at its own choices in every build', 
 
 // The autopilot's whole race at full speed, left by Esc once home: the same lap times from the
 // same inputs in every build.
-const kAutopilotRace = `at 0 options 1 1 keyboard 1
-at 500 key space down
-at 600 key space up
-at 5000 mouse 280 100 left
-at 5200 mouse 280 100 none
-at 7000 key space down
-at 7100 key space up
-at 9000 autopilot on
-at 292000 key esc down
-at 292100 key esc up
-at 294000 laps laps.txt
+const kAutopilotRace = autopilotRace(292000, `at 294000 laps laps.txt
 at 294000 shot summary.png
 at 295000 close
-`;
+`);
 
 test('the native game, the node build and the page time a race alike', async () => {
   const names = ['laps.txt', 'summary.png'];

@@ -7,7 +7,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
+import {autopilotRace, clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
         webDir}
   from './Browser.mjs';
 
@@ -186,18 +186,7 @@ test('bad data or a failed load shows one line on the page', async () => {
 
 // The autopilot's race, given up soon after the lights: the lap board by the page's button,
 // tapped on a touch screen, and the race's summary on the result screen.
-const kBoardScript = `at 0 options 1 1 keyboard 1
-at 500 key space down
-at 600 key space up
-at 5000 mouse 280 100 left
-at 5200 mouse 280 100 none
-at 7000 key space down
-at 7100 key space up
-at 9000 autopilot on
-at 16000 key esc down
-at 16100 key esc up
-at 40000 close
-`;
+const kBoardScript = autopilotRace(16000, 'at 40000 close\n');
 
 // The share of the canvas's pixels in the rectangle that are dark: the board's shaded ground.
 function darkShare(page, x, y, width, height) {
