@@ -240,4 +240,27 @@ TEST_F(Verify, AScriptThatIsNoRecordingIsABadArgument) {
   EXPECT_NE(run.Output.find("not a recording"), std::string::npos) << run.Output;
 }
 
+TEST(Records, TheCommandPrintsEachRecordWithItsRecordingOrOneLineOnADamagedFile) {
+  const std::filesystem::path data = gametest::TempPath("share");
+  std::filesystem::create_directories(data / "ringroad");
+  const std::string command =
+      "XDG_DATA_HOME=" + data.string() + " " + RINGROAD_GAME_BINARY + " --records";
+  EXPECT_EQ(gametest::RunCommand(command).Output, "no personal records yet\n");
+  std::ofstream(data / "ringroad" / "records.toml")
+      << "[[record]]\ncircuit = 2\nlevel = 3\npacing = 1\nlap_steps = 1079\n"
+         "lap_recording = \"circuit2-level3-pacing1-lap.txt\"\n";
+  const gametest::GameRun table = gametest::RunCommand(command);
+  EXPECT_EQ(table.ExitCode, 0);
+  EXPECT_EQ(table.Output, "circuit 2 level 3 pacing 1: lap  0:25.00  " +
+                              (data / "ringroad" / "circuit2-level3-pacing1-lap.txt").string() +
+                              "\n");
+  std::ofstream(data / "ringroad" / "records.toml") << "[[record]]\ncircuit = 9\n";
+  const gametest::GameRun damaged = gametest::RunCommand(command);
+  EXPECT_EQ(damaged.ExitCode, 2);
+  EXPECT_EQ(gametest::Lines(damaged.Output).size(), 1u) << damaged.Output;
+  EXPECT_NE(damaged.Output.find("records.toml:2: 'circuit' is a whole number 1..6"),
+            std::string::npos)
+      << damaged.Output;
+}
+
 }  // namespace
