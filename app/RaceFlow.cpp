@@ -90,6 +90,7 @@ void RunRace(state::Game& game) {
     sim::SimulationStep(
         state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
         game.Input.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
+    // Added: the race watch reads the state after each step for the lap times; it changes nothing.
     game.Input.RaceStepped();
   } while (!RaceOver(state, game.Cars));
 

@@ -2,6 +2,8 @@
 // the game, told by the race flow when a race starts, after each simulation step and when it
 // ends, reading the game's state at those moments. It changes nothing of the game. The input
 // adapter holds it and asks it for the layer the back ends lay over the picture.
+// Added: a race ends with nothing but a place; lap times and records give the player more to
+// beat, and a recording proves them.
 #pragma once
 
 #include <iosfwd>
