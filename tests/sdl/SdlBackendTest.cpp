@@ -748,12 +748,14 @@ TEST_F(RemappedSdlBackendTest, TheLapBoardKeyLaysTheBoardOverTheScreenAndItsScre
     PushKey(SDL_SCANCODE_P, false);
     backend_->Poll(machine_);
     const std::string told = testing::internal::GetCapturedStdout();
-    const picture::RgbPicture shot = ReadPng(told.substr(told.rfind(' ') + 1, told.size() - told.rfind(' ') - 2));
+    const picture::RgbPicture shot =
+        ReadPng(told.substr(told.rfind(' ') + 1, told.size() - told.rfind(' ') - 2));
     std::filesystem::remove_all(pictures);
     EXPECT_EQ(shot.Width, 640);
     const std::uint8_t* corner = shot.Pixels.data();
     const std::uint8_t* beside = &shot.Pixels[static_cast<std::size_t>(40 * 3)];
-    EXPECT_EQ((std::array{beside[0], beside[1], beside[2]}), (std::array<std::uint8_t, 3>{255, 0, 0}));
+    EXPECT_EQ((std::array{beside[0], beside[1], beside[2]}),
+              (std::array<std::uint8_t, 3>{255, 0, 0}));
     return corner[0] == 255 && corner[1] == 255 && corner[2] == 255;
   };
   EXPECT_FALSE(boardShown());
