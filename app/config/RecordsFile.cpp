@@ -114,7 +114,7 @@ RecordsTable ReadRecords(const std::filesystem::path& file) {
   return table;
 }
 
-void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) {
+std::string RecordsToml(const RecordsTable& table) {
   std::ostringstream text;
   text << "# Personal records of Ringroad, written by the game after each race that sets one.\n"
        << "# Times are simulation steps, 43.16 a second; each names the recording that proves\n"
@@ -125,12 +125,16 @@ void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) 
     WriteTime(text, "race", record.RaceTime, record.RaceRecording);
     WriteTime(text, "lap", record.BestLap, record.LapRecording);
   }
+  return text.str();
+}
+
+void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   const std::filesystem::path temporary = file.string() + ".new";
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << text.str();
+    out << RecordsToml(table);
     out.flush();
     if (!out) {
       std::filesystem::remove(temporary, error);

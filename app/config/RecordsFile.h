@@ -20,6 +20,9 @@ struct RecordsError : std::runtime_error {
 // The table in `file`; empty when there is no file. Throws RecordsError.
 RecordsTable ReadRecords(const std::filesystem::path& file);
 
+// The table as records.toml holds it.
+std::string RecordsToml(const RecordsTable& table);
+
 // Writes the table whole through a temporary file renamed into place, making the folder when
 // missing. Throws RecordsError.
 void WriteRecords(const std::filesystem::path& file, const RecordsTable& table);
