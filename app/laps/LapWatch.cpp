@@ -1,9 +1,9 @@
 // Following the races: their laps after each step, their results at the end, the board.
 #include "app/laps/LapWatch.h"
 
-#include "app/laps/LapBoard.h"
-
 #include <ostream>
+
+#include "app/laps/LapBoard.h"
 
 namespace app::laps {
 
