@@ -50,6 +50,7 @@ struct StickState {
 // The keys that work the options screen's pointer without a mouse: the port's, not the
 // machine's (the input adapter answers them).
 enum class PointerKey : std::uint8_t { Up, Down, Left, Right, Click };
+struct Overlay;  // platform/Overlay.h
 
 inline constexpr std::uint8_t kMouseLeft = 1;
 inline constexpr std::uint8_t kMouseRight = 2;
@@ -75,6 +76,11 @@ class MachineInputs {
   virtual void AutopilotChanged(bool) {}
   // A JSON description of the game at this moment (time in ms given by the back end):
   virtual void DumpState(std::ostream&, std::int64_t) const {}
+  // The port's layer over the picture (the lap board while `boardWanted`, a race's summary):
+  // false when there is none at this moment.
+  virtual bool ComposeOverlay(bool /*boardWanted*/, Overlay&) const { return false; }
+  // The player's lap times of the race under way or last run, one line each:
+  virtual void WriteLaps(std::ostream&) const {}
 };
 
 class Backend {

@@ -180,6 +180,11 @@ void ParseDumpLine(const ScriptLine& line, ScriptEvent& event) {
   event.Action = ScriptAction::Dump;
 }
 
+void ParseLapsLine(const ScriptLine& line, ScriptEvent& event) {
+  ParsePathLine(line, event);
+  event.Action = ScriptAction::Laps;
+}
+
 void ParseCloseLine(const ScriptLine& line, ScriptEvent& event) {
   if (line.ArgumentCount() != 0) {
     line.Fail("'close' takes nothing more");
@@ -253,6 +258,16 @@ void ParseDataLine(const ScriptLine& line, ScriptEvent& event) {
   event.Path = line.Where();
 }
 
+void ParseBuildLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 2) {
+    line.Fail("expected 'build VERSION STAMP'");
+  }
+  event.Action = ScriptAction::Build;
+  event.Build.Version = line.Argument(0);
+  event.Build.Behaviour = Hash(line, 1, "the build's stamp");
+  event.Path = line.Where();
+}
+
 void ParseRecordedLine(const ScriptLine& line, ScriptEvent& event) {
   if (line.ArgumentCount() != 0) {
     line.Fail("'recorded' takes nothing more");
@@ -279,7 +294,7 @@ struct VerbParser {
   void (*Parse)(const ScriptLine& line, ScriptEvent& event);
 };
 
-constexpr std::array<VerbParser, 13> kVerbParsers = {{
+constexpr std::array<VerbParser, 15> kVerbParsers = {{
     {"key", ParseKeyLine},
     {"mouse", ParseMouseLine},
     {"joy", ParseJoyLine},
@@ -293,6 +308,8 @@ constexpr std::array<VerbParser, 13> kVerbParsers = {{
     {"recorded", ParseRecordedLine},
     {"options", ParseOptionsLine},
     {"data", ParseDataLine},
+    {"laps", ParseLapsLine},
+    {"build", ParseBuildLine},
 }};
 
 // Whole milliseconds, and the nanoseconds of up to six decimals after a point.

@@ -14,7 +14,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptEvent> script) {
     if (event.Action == ScriptAction::Check) {
       checks_.push_back(std::move(event));
     } else if (event.Action != ScriptAction::Recorded && event.Action != ScriptAction::Options &&
-               event.Action != ScriptAction::Data) {
+               event.Action != ScriptAction::Data && event.Action != ScriptAction::Build) {
       events_.push_back(std::move(event));
     }
   }
@@ -98,6 +98,14 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
       }
       break;
     }
+    case ScriptAction::Laps: {
+      std::ofstream out(event.Path);
+      machine.WriteLaps(out);
+      if (!out) {
+        throw std::runtime_error("cannot write laps " + event.Path);
+      }
+      break;
+    }
     case ScriptAction::Close:
       machine.CloseRequested();
       break;
@@ -108,6 +116,7 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
     case ScriptAction::Recorded:
     case ScriptAction::Options:
     case ScriptAction::Data:
+    case ScriptAction::Build:
       break;
   }
 }

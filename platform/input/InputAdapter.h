@@ -17,6 +17,7 @@
 #include "platform/input/MachineInput.h"
 #include "platform/input/MenuMouse.h"
 #include "platform/input/SkipClick.h"
+#include "platform/input/RaceWatch.h"
 
 namespace platform::input {
 
@@ -54,6 +55,22 @@ class InputAdapter final : public Backend, public MachineInputs {
   // Without a probe a dump holds the time alone. The probe outlives its use here.
   void SetProbe(const StateProbe* probe) { probe_ = probe; }
 
+  // --- Follows the races (nullptr: nobody). The watch outlives its use here. The race flow
+  // calls the three moments; the adapter hands them on.
+  void SetRaceWatch(RaceWatch* watch) { watch_ = watch; }
+  void RaceStarted() {
+    if (watch_ != nullptr)
+      watch_->RaceStarted();
+  }
+  void RaceStepped() {
+    if (watch_ != nullptr)
+      watch_->RaceStepped();
+  }
+  void RaceEnded() {
+    if (watch_ != nullptr)
+      watch_->RaceEnded();
+  }
+
   // --- Sees every input the machine receives (nullptr: none). The tap outlives its use here.
   void SetTap(InputTap* tap) { tap_ = tap; }
 
@@ -75,6 +92,13 @@ class InputAdapter final : public Backend, public MachineInputs {
   void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
+  bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
+    return watch_ != nullptr && watch_->ComposeOverlay(boardWanted, overlay);
+  }
+  void WriteLaps(std::ostream& out) const override {
+    if (watch_ != nullptr)
+      watch_->WriteLaps(out);
+  }
 
  private:
   // The one way into the machine.
@@ -89,6 +113,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   Pc& pc_;
   InputTap* tap_ = nullptr;
   const StateProbe* probe_ = nullptr;
+  RaceWatch* watch_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
   SkipClick skipClick_;

@@ -44,6 +44,7 @@ constexpr std::array<ActionEntry, kControlActionCount> kActions = {{
     {"pause", 0, {SDL_SCANCODE_PAUSE, kNone}},
     {"fullscreen", 0, {SDL_SCANCODE_F11, kNone}},
     {"screenshot", 0, {SDL_SCANCODE_F12, kNone}},
+    {"lap_board", 0, {SDL_SCANCODE_TAB, kNone}},
     {"pointer_up", 0, {SDL_SCANCODE_UP, SDL_SCANCODE_KP_8}},
     {"pointer_down", 0, {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2}},
     {"pointer_left", 0, {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4}},

@@ -44,6 +44,7 @@ enum class ControlAction : std::uint8_t {
   Pause,
   Fullscreen,
   Screenshot,
+  LapBoard,  // the lap board over the race on or off
   // The options screen's pointer without a mouse, for the input adapter. Their keys are apart
   // from the race's: a key may do both, and one given to a race action keeps its pointer step.
   PointerUp,
@@ -52,7 +53,7 @@ enum class ControlAction : std::uint8_t {
   PointerRight,
   PointerClick,
 };
-inline constexpr std::size_t kControlActionCount = 31;
+inline constexpr std::size_t kControlActionCount = 32;
 
 // The action's name in the settings file ("throttle", "camera_3", ...).
 std::string_view ActionName(ControlAction action);
@@ -92,8 +93,8 @@ struct Controls {
   PadControls Pad;
 };
 
-// The keys and pad of the game's own design, E and D for the gears too, F11, Pause and F12 for
-// the back end, and the cursor keys and Enter for the pointer.
+// The keys and pad of the game's own design, E and D for the gears too, F11, Pause, F12 and Tab
+// for the back end, and the cursor keys and Enter for the pointer.
 Controls DefaultControls();
 
 }  // namespace platform::sdl

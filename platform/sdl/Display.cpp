@@ -190,8 +190,22 @@ bool Display::MakeTextures() {
   return true;
 }
 
-void Display::Show(const Frame& frame) {
-  if (ConvertIfChanged(frame)) {
+void Display::Show(const Frame& frame, const Overlay* overlay) {
+  bool changed = ConvertIfChanged(frame);
+  if (overlay != nullptr && !frame.TextMode) {
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+      const std::uint32_t argb = pixels_[i];
+      const Rgb under{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                      static_cast<std::uint8_t>(argb)};
+      const Rgb shown = OverlaidColour(overlay->Inks[i], under);
+      pixels_[i] = kBlack | (std::uint32_t{shown.R} << 16) | (std::uint32_t{shown.G} << 8) |
+                   std::uint32_t{shown.B};
+    }
+    // The layer is on `pixels_` now: the next picture is converted afresh.
+    converted_.reset();
+    changed = true;
+  }
+  if (changed) {
     if (scalesItself_) {
       scaledStale_ = true;
     } else {

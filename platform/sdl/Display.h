@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Overlay.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SharpScaler.h"
 
@@ -26,9 +27,10 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display();
 
-  // Takes the monitor's picture (text mode shows black) and shows it; blocks for the display's
-  // vertical sync where the renderer offers it.
-  void Show(const Frame& frame);
+  // Takes the monitor's picture (text mode shows black) and shows it, with the port's layer
+  // over it when there is one; blocks for the display's vertical sync where the renderer
+  // offers it.
+  void Show(const Frame& frame, const Overlay* overlay);
   // Draws the last picture again, borders and all (window exposed or resized, render targets
   // lost).
   void Redraw();

@@ -59,6 +59,9 @@ KeyRemap::KeyRemap(const Controls& controls) {
         case ControlAction::Screenshot:
           route.Screenshot = true;
           continue;
+        case ControlAction::LapBoard:
+          route.LapBoard = true;
+          continue;
         default:
           break;
       }

@@ -22,7 +22,8 @@ struct KeyRoute {
   bool Pause = false;
   bool Fullscreen = false;
   bool Screenshot = false;
-  bool BackendKey() const { return Pause || Fullscreen || Screenshot; }
+  bool LapBoard = false;
+  bool BackendKey() const { return Pause || Fullscreen || Screenshot || LapBoard; }
 };
 
 class KeyRemap {

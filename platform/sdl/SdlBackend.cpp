@@ -124,8 +124,10 @@ class SdlBackend final : public Backend {
       return;
     }
     machine.ComposeFrame(frame_);
+    const bool wasOverlaid = overlaid_;
+    overlaid_ = machine.ComposeOverlay(lapBoard_, overlay_);
     // A picture the window already shows is not sent again: a still screen costs nothing.
-    framePending_ = framePending_ || !host::SamePicture(frame_, shown_);
+    framePending_ = framePending_ || overlaid_ || wasOverlaid || !host::SamePicture(frame_, shown_);
     PresentIfDue();
   }
 
@@ -255,7 +257,7 @@ class SdlBackend final : public Backend {
     if (real < nextPresent_) {
       return;
     }
-    display_->Show(frame_);
+    display_->Show(frame_, overlaid_ ? &overlay_ : nullptr);
     shown_ = frame_;
     framePending_ = false;
     // Presents keep to the display's own beat, one a refresh at most; after a pause in the
@@ -354,6 +356,7 @@ class SdlBackend final : public Backend {
     if (route.BackendKey()) {
       if (first) {
         RunBackendActions(route.Pause, route.Fullscreen, route.Screenshot);
+        lapBoard_ = lapBoard_ != route.LapBoard;
       }
       return false;
     }
@@ -405,7 +408,9 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
+      std::cout << SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
+                                  ScreenshotFolder())
+                << '\n'
                 << std::flush;
     }
   }
@@ -521,6 +526,9 @@ class SdlBackend final : public Backend {
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
   Frame frame_{};              // the monitor's picture at the last retrace
   Frame shown_{};              // the picture the window shows
+  bool lapBoard_ = false;      // the lap board wanted over the race (its key toggles it)
+  Overlay overlay_{};          // the port's layer over the picture, when `overlaid_`
+  bool overlaid_ = false;
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;

@@ -149,6 +149,9 @@ class PageBackend final : public Backend {
         DeliverDump(dump.str());
         return false;
       }
+      case PageEventKind::LapBoard:
+        picture_.ToggleLapBoard();
+        return false;
     }
     return false;
   }

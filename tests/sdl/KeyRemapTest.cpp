@@ -28,7 +28,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwnAndTheGe
     const auto sdlScancode = static_cast<SDL_Scancode>(scancode);
     const KeyRoute& route = remap.Route(sdlScancode);
     const bool backend = sdlScancode == SDL_SCANCODE_PAUSE || sdlScancode == SDL_SCANCODE_F11 ||
-                         sdlScancode == SDL_SCANCODE_F12;
+                         sdlScancode == SDL_SCANCODE_F12 || sdlScancode == SDL_SCANCODE_TAB;
     EXPECT_EQ(route.BackendKey(), backend) << scancode;
     std::vector<std::pair<int, bool>> expected;
     if (sdlScancode == SDL_SCANCODE_E || sdlScancode == SDL_SCANCODE_D) {
@@ -40,6 +40,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwnAndTheGe
   }
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_F12).Screenshot);
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_PAUSE).Pause);
+  EXPECT_TRUE(remap.Route(SDL_SCANCODE_TAB).LapBoard);
   EXPECT_TRUE(remap.Route(SDL_NUM_SCANCODES).GameKeys.empty());
 }
 

@@ -3,6 +3,7 @@
 // the picture letterboxed; the clock stands still while paused.
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/Overlay.h"
 #include "platform/Pc.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/picture/RgbPicture.h"
@@ -62,6 +63,19 @@ class FakeMachine final : public MachineInputs {
       }
     }
     Composed += 1;
+  }
+  // The lap board, while wanted: the picture's top left 10x10 pixels in white letters' ink.
+  bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
+    if (!boardWanted) {
+      return false;
+    }
+    overlay = {};
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        overlay.Inks[PixelOffset(x, y)] = OverlayInk::Text;
+      }
+    }
+    return true;
   }
 
   std::vector<KeyCall> Keys;
@@ -724,6 +738,42 @@ TEST_F(RemappedSdlBackendTest, TheScreenshotKeySavesTheScreenAtFourByThreeAndNev
       << failure;
   EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 1);
   std::filesystem::remove_all(pictures);
+  unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST_F(RemappedSdlBackendTest, TheLapBoardKeyLaysTheBoardOverTheScreenAndItsScreenshots) {
+  const std::filesystem::path pictures =
+      std::filesystem::temp_directory_path() / ("ringroad-board-" + std::to_string(::getpid()));
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  // The screenshot of the window as it stands: whether its top left corner shows the board.
+  const auto boardShown = [&] {
+    backend_->Refresh(machine_);
+    SDL_Delay(40);
+    backend_->Poll(machine_);
+    testing::internal::CaptureStdout();
+    PushKey(SDL_SCANCODE_P, true);
+    PushKey(SDL_SCANCODE_P, false);
+    backend_->Poll(machine_);
+    const std::string told = testing::internal::GetCapturedStdout();
+    const picture::RgbPicture shot =
+        ReadPng(told.substr(told.rfind(' ') + 1, told.size() - told.rfind(' ') - 2));
+    std::filesystem::remove_all(pictures);
+    EXPECT_EQ(shot.Width, 640);
+    const std::uint8_t* corner = shot.Pixels.data();
+    const std::uint8_t* beside = &shot.Pixels[static_cast<std::size_t>(40 * 3)];
+    EXPECT_EQ((std::array{beside[0], beside[1], beside[2]}),
+              (std::array<std::uint8_t, 3>{255, 0, 0}));
+    return corner[0] == 255 && corner[1] == 255 && corner[2] == 255;
+  };
+  EXPECT_FALSE(boardShown());
+  PushKey(SDL_SCANCODE_TAB, true);
+  PushKey(SDL_SCANCODE_TAB, false);
+  backend_->Poll(machine_);
+  EXPECT_TRUE(boardShown());
+  PushKey(SDL_SCANCODE_TAB, true);
+  backend_->Poll(machine_);
+  EXPECT_FALSE(boardShown());
+  EXPECT_TRUE(machine_.Keys.empty());  // the board's key is the back end's own
   unsetenv("XDG_PICTURES_DIR");
 }
 

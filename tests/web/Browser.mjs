@@ -47,6 +47,23 @@ export function servePage(extra = {}) {
   return startServer(Object.assign({'/': webDir}, extra));
 }
 
+// A script of the autopilot's race on circuit 1 at full speed: the introduction skipped, the
+// options screen's start box clicked, the title skipped, the autopilot on from the lights, Esc
+// at `escMs` (leaving the race, or once home showing the result), then the lines `rest`.
+export function autopilotRace(escMs, rest) {
+  return `at 0 options 1 1 keyboard 1
+at 500 key space down
+at 600 key space up
+at 5000 mouse 280 100 left
+at 5200 mouse 280 100 none
+at 7000 key space down
+at 7100 key space up
+at 9000 autopilot on
+at ${escMs} key esc down
+at ${escMs + 100} key esc up
+` + rest;
+}
+
 export function shotPath(name) {
   mkdirSync(shotsDir, {recursive: true});
   return join(shotsDir, name);
