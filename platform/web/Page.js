@@ -56,6 +56,9 @@ var ringroadPage = (function () {
 
   function startAudio() {
     if (audio) {
+      if (audio.context.state === 'suspended') {
+        audio.context.resume().catch(() => {});
+      }
       return;
     }
     try {
@@ -119,9 +122,12 @@ var ringroadPage = (function () {
     push([MouseMove].concat(screenPoint(event), [0, 0, '']));
   });
   const buttonBits = {0: 1, 2: 2};  // left, right
+  // The page's own buttons (full screen, the touch controls) are not the game's mouse.
+  const onPageButton = (event) => event.target && event.target.closest &&
+      event.target.closest('#bar, .controls') !== null;
   const listenToButtons = (type, down) => {
     window.addEventListener(type, (event) => {
-      if (event.target && event.target.id === 'fullscreen') {
+      if (onPageButton(event)) {
         return;
       }
       startAudio();
@@ -140,8 +146,9 @@ var ringroadPage = (function () {
     push([Hidden, document.visibilityState === 'hidden' ? 1 : 0, 0, 0, 0, 0, 0, '']);
   });
   const pushSize = () => push([Resize, screen.clientWidth, screen.clientHeight, 0, 0, 0, 0, '']);
-  window.addEventListener('resize', pushSize);
-  document.addEventListener('fullscreenchange', pushSize);
+  // The picture's area changes with the window, full screen, and the touch controls shown or
+  // hidden beside it.
+  new ResizeObserver(pushSize).observe(screen);
   document.getElementById('fullscreen').addEventListener('click', (event) => {
     startAudio();
     toggleFullscreen();
@@ -167,6 +174,7 @@ var ringroadPage = (function () {
 
   function showWords(element, text) {
     screen.hidden = true;
+    document.body.classList.add('words');
     element.textContent = text;
     element.hidden = false;
   }
@@ -175,6 +183,12 @@ var ringroadPage = (function () {
   const problem = document.getElementById('problem');
 
   return {
+    // --- For the touch controls: a key held or let go, as the keyboard sends it.
+    sendKey(code, down) {
+      push([down ? KeyDown : KeyUp, 0, 0, 0, 0, 0, 0, code]);
+    },
+    startAudio,
+
     // --- For the game (Page.cpp).
     takeEvent() {
       return events.shift() || null;
@@ -229,7 +243,11 @@ var ringroadPage = (function () {
             return value < 0 ? -scaled : scaled;
           };
           const pressed = (i) => (pad.buttons.length > i && pad.buttons[i].pressed ? 1 : 0);
-          return [1, axis(0), axis(1), pressed(0), pressed(1)];
+          const reading = [1, axis(0), axis(1), pressed(0), pressed(1)];
+          if (reading.slice(1).some((value) => value !== 0) && window.ringroadTouch) {
+            ringroadTouch.padInUse();
+          }
+          return reading;
         }
       }
       return [0, 0, 0, 0, 0];

@@ -29,10 +29,13 @@ add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/GameStart.cpp)
 target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})
-set(page_js ${PROJECT_SOURCE_DIR}/platform/web/Page.js)
+# The page's scripts, each its own --pre-js (SHELL: keeps CMake from merging the repeated flag).
+set(page_js ${PROJECT_SOURCE_DIR}/platform/web/Page.js
+            ${PROJECT_SOURCE_DIR}/platform/web/TouchControls.js)
+list(TRANSFORM page_js PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE page_js_options)
 target_link_options(ringroad-page PRIVATE
   -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-  -sEXIT_RUNTIME=1 --pre-js ${page_js} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
+  -sEXIT_RUNTIME=1 ${page_js_options} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
 set_property(TARGET ringroad-page APPEND PROPERTY LINK_DEPENDS ${page_js} ${RINGROAD_DATA_FILE})
 add_custom_command(
   OUTPUT ${RINGROAD_WEB_DIR}/index.html
