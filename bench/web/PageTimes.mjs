@@ -10,7 +10,8 @@
 import {readdirSync, readFileSync} from 'node:fs';
 import {parseArgs} from 'node:util';
 
-import {clickAt, dump, launchBrowser, servePage, waitForStage} from '../../tests/web/Browser.mjs';
+import {clickAt, dump, launchBrowser, servePage, waitForFirstPicture, waitForStage}
+  from '../../tests/web/Browser.mjs';
 
 const {values: options} = parseArgs({options: {
   seconds: {type: 'string', default: '20'},
@@ -86,8 +87,7 @@ async function throttledFirstPictures(browser, address) {
     let bytes = 0;
     session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
     await page.goto(address);
-    await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null, null,
-                               {timeout: 120000});
+    await waitForFirstPicture(page, 120000);
     const firstPictureMs = await page.evaluate(() => ringroad.stats().firstPictureMs);
     times[link.name] = {firstPictureMs: Math.round(firstPictureMs), bytes};
     await context.close();
@@ -101,7 +101,7 @@ try {
   const throttled = await throttledFirstPictures(browser, address);
   const page = await browser.newPage({viewport: {width: 960, height: 760}});
   await page.goto(address);
-  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  await waitForFirstPicture(page);
   const load = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
     const wasm = performance.getEntriesByName(new URL('ringroad.wasm', location).href)[0];

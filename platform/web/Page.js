@@ -180,6 +180,7 @@ var ringroadPage = (function () {
   }
 
   let state = 'loading';
+  let started = false;  // the game has run: past the load
   const problem = document.getElementById('problem');
 
   return {
@@ -198,7 +199,11 @@ var ringroadPage = (function () {
       if (stats.lastResume !== null) {
         stats.busyMs += start - stats.lastResume;
       }
-      state = 'running';
+      if (!started) {
+        started = true;
+        state = 'running';
+        document.getElementById('loading').hidden = true;
+      }
       return new Promise((resolve) => {
         const done = () => {
           clearTimeout(timer);
@@ -273,6 +278,7 @@ var ringroadPage = (function () {
 
     // --- For tests and measurements.
     state: () => state,
+    started: () => started,
     requestDump() {
       return new Promise((resolve) => {
         dumpsWanted.push(resolve);
@@ -295,18 +301,23 @@ var ringroadPage = (function () {
 window.ringroad = ringroadPage;
 
 // Everything the game says on its error stream reaches the page as its line of trouble, as the
-// desktop game says it on stderr.
-// The first line says what is wrong.
+// desktop game says it on stderr. The first line says what is wrong.
 Module.printErr = (text) => {
   console.error(text);
   if (ringroadPage.state() !== 'failed') {
     ringroadPage.showProblem(text);
   }
 };
-Module.onAbort = (what) => ringroadPage.showProblem('ringroad: stopped: ' + what);
-// A file the page could not fetch (the data, the script) stops it before the game starts.
+// The engine's own words for a stop are a developer's; the player reads what to do.
+Module.onAbort = (what) => {
+  ringroadPage.showProblem(!ringroadPage.started() ?
+      'Ringroad could not start: its file ringroad.wasm is damaged (' + what + '). Reload the ' +
+          'page; if this stays, the copy on the server is broken.' :
+      'Ringroad stopped (' + what + '): reload the page to play again.');
+};
 window.addEventListener('error', (event) => {
   if (ringroadPage.state() === 'loading') {
-    ringroadPage.showProblem('ringroad: cannot start: ' + event.message);
+    ringroadPage.showProblem('Ringroad could not start (' + event.message + '): reload the page; ' +
+                             'if this stays, try a newer browser.');
   }
 });

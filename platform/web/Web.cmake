@@ -37,11 +37,23 @@ target_link_options(ringroad-page PRIVATE
   -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1 ${page_js_options} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
 set_property(TARGET ringroad-page APPEND PROPERTY LINK_DEPENDS ${page_js} ${RINGROAD_DATA_FILE})
+# The page's index.html (with its loader) and service worker, stamped with the files' sizes
+# and content hashes once they are linked; the manifest and the icons beside them.
+set(RINGROAD_PAGE_ICONS "" CACHE PATH "The folder of the page's icon-N.png (ringroad-data icon --page)")
+if(NOT EXISTS "${RINGROAD_PAGE_ICONS}/icon-192.png")
+  message(FATAL_ERROR "RINGROAD_PAGE_ICONS must name the page's icons (build the native page_icons first)")
+endif()
+set(web_source ${PROJECT_SOURCE_DIR}/platform/web)
+set(page_icons ${RINGROAD_PAGE_ICONS}/icon-192.png ${RINGROAD_PAGE_ICONS}/icon-512.png)
 add_custom_command(
-  OUTPUT ${RINGROAD_WEB_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/platform/web/index.html
-          ${RINGROAD_WEB_DIR}/index.html
-  DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/index.html)
+  OUTPUT ${RINGROAD_WEB_DIR}/index.html ${RINGROAD_WEB_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${web_source} -DWEB_DIR=${RINGROAD_WEB_DIR}
+          -P ${web_source}/StampPage.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_source}/manifest.webmanifest ${page_icons}
+          ${RINGROAD_WEB_DIR}/
+  DEPENDS ringroad-page ${web_source}/StampPage.cmake ${web_source}/index.html
+          ${web_source}/Loader.js ${web_source}/ServiceWorker.js
+          ${web_source}/manifest.webmanifest ${page_icons})
 add_custom_target(web_page_html ALL DEPENDS ${RINGROAD_WEB_DIR}/index.html)
 
 # The headless back end under node, on the real file system.

@@ -91,6 +91,12 @@ export async function tapKey(page, code) {
   }, code);
 }
 
+// Waits until the page has painted the game's first picture (its script is loaded by then).
+export async function waitForFirstPicture(page, timeout = 30000) {
+  await page.waitForFunction(() => window.ringroad && ringroad.stats().firstPictureMs !== null,
+                             null, {timeout});
+}
+
 export async function dump(page) {
   return JSON.parse(await page.evaluate(() => ringroad.requestDump()));
 }

@@ -1,5 +1,6 @@
 // A phone for the browser tests: a mobile page with touch at device scale 3, and fingers put
 // down, held and lifted through Chromium's own touch input, several at once.
+import {waitForFirstPicture} from './Browser.mjs';
 
 // The phones the page is tried on, held upright and on its side.
 export const kPhones = [
@@ -14,7 +15,7 @@ export async function openPhone(browser, address, viewport) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.goto(address);
-  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  await waitForFirstPicture(page);
   const fingers = new Fingers(await context.newCDPSession(page));
   return {page, fingers, problems};
 }
