@@ -97,19 +97,19 @@ for (const phone of kPhones) {
     await page.screenshot({path: shotPath(`touch-${phone.name}-race.png`)});
 
     // With the throttle still held, a second finger steers: the car's sideways motion at the
-    // end of a second of Right goes one way, after a second of Left the other.
+    // end of a second of Right goes one way; the finger slid onto Left, the other way.
     const lateral = async () => (await dump(page)).cars[0].Lateral;
-    const sidewaysAfter = async (name) => {
-      await fingers.put(2, await middleOf(button(name)));
+    const sidewaysAfterASecond = async () => {
       await page.waitForTimeout(900);
       const from = await lateral();
       await page.waitForTimeout(300);
-      const motion = (await lateral()) - from;
-      await fingers.lift(2);
-      return motion;
+      return (await lateral()) - from;
     };
-    const right = await sidewaysAfter('Right');
-    const left = await sidewaysAfter('Left');
+    await fingers.put(2, await middleOf(button('Right')));
+    const right = await sidewaysAfterASecond();
+    await fingers.move(2, await middleOf(button('Left')));
+    const left = await sidewaysAfterASecond();
+    await fingers.lift(2);
     assert.ok(right < 0 && left > 0, `right ${right}, left ${left}`);
     assert.ok((await dump(page)).cars[0].Speed > 0);
     await fingers.lift(1);
