@@ -35,7 +35,7 @@ set(page_js ${PROJECT_SOURCE_DIR}/platform/web/Page.js
 list(TRANSFORM page_js PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE page_js_options)
 target_link_options(ringroad-page PRIVATE
   -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-  -sEXIT_RUNTIME=1 ${page_js_options} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
+  -sEXIT_RUNTIME=1 -sMALLOC=emmalloc ${page_js_options} --preload-file ${RINGROAD_DATA_FILE}@/Data.Dat)
 set_property(TARGET ringroad-page APPEND PROPERTY LINK_DEPENDS ${page_js} ${RINGROAD_DATA_FILE})
 # The page's index.html (with its loader) and service worker, stamped with the files' sizes
 # and content hashes once they are linked; the manifest and the icons beside them.
