@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/host/LaptopGears.h"
+
 namespace platform::headless {
 
 namespace {
@@ -88,9 +90,7 @@ class ScriptLine {
   const std::string& Verb() const { return words_[2]; }
   const std::string& Time() const { return words_[1]; }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw ScriptError(where_ + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + ": " + what); }
   const std::string& Where() const { return where_; }
 
   // The argument as a whole number in low..high, else the line is refused naming `what`.
@@ -132,6 +132,8 @@ void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
   if (!KeyByName(line.Argument(0), event.KeyPressed)) {
     line.Fail("unknown key '" + line.Argument(0) + "'");
   }
+  // The player's key at that place, as the game sees it: E and D shift as in the window.
+  event.KeyPressed = host::GameKeyAt(event.KeyPressed);
   event.Action = ScriptAction::Key;
   event.Down = line.Argument(1) == "down";
 }
@@ -305,8 +307,8 @@ std::int64_t ParseTime(const ScriptLine& line, std::int64_t& subMsNs) {
   if (point != std::string::npos) {
     const std::string decimals = time.substr(point + 1);
     long long fraction = 0;
-    if (decimals.empty() || decimals.size() > 6 || decimals.find_first_not_of("0123456789") !=
-                                                       std::string::npos ||
+    if (decimals.empty() || decimals.size() > 6 ||
+        decimals.find_first_not_of("0123456789") != std::string::npos ||
         !ParseInt(decimals, fraction)) {
       line.Fail("a time has at most six decimals, not '" + time + "'");
     }
@@ -373,8 +375,9 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
     }
     events.push_back(ParseLine(line));
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.TimeNs() < b.TimeNs(); });
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+    return a.TimeNs() < b.TimeNs();
+  });
   return events;
 }
 

@@ -85,7 +85,9 @@ struct ScriptError : std::runtime_error {
 std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& sourceName);
 
 // A key by its script name: esc space enter up down left right kp_plus kp_minus kp2 kp4 kp6
-// kp8 f1..f10 a..z semicolon, or a make code 0xNN. False when the name is unknown.
+// kp8 f1..f10 a..z semicolon, or a make code 0xNN. False when the name is unknown. A `key` line
+// presses the player's key at that place: E and D shift, as keypad + and keypad - do
+// (host/LaptopGears.h); a `scan` line gives the machine its byte as it is.
 bool KeyByName(const std::string& name, Key& key);
 
 }  // namespace platform::headless

@@ -22,6 +22,11 @@ void InputAdapter::SetMenuActive(bool active) {
   DeliverButtons();
 }
 
+void InputAdapter::SetSkipScreen(bool active) {
+  skipClick_.SetActive(active && !menuMouseOff_);
+  DeliverSkipKey();
+}
+
 // --- Backend ----------------------------------------------------------------------------------
 
 void InputAdapter::WaitUntil(std::int64_t deadline, MachineInputs&) {
@@ -65,12 +70,16 @@ void InputAdapter::MouseMoved(int x, int y) {
 void InputAdapter::MouseButtonsChanged(std::uint8_t buttons) {
   mouseButtons_ = buttons & (kMouseLeft | kMouseRight);
   DeliverButtons();
+  skipClick_.MouseButtonsChanged(mouseButtons_);
+  DeliverSkipKey();
 }
 
 void InputAdapter::StickChanged(const StickState& stick) {
   Deliver(StickInput{stick});
   menuMouse_.StickChanged(stick);
   DeliverButtons();
+  skipClick_.StickChanged(stick);
+  DeliverSkipKey();
 }
 
 void InputAdapter::AutopilotChanged(bool on) {
@@ -104,6 +113,13 @@ void InputAdapter::DeliverButtons() {
   if (buttons != buttonsDelivered_) {
     buttonsDelivered_ = buttons;
     Deliver(MouseButtonsInput{buttons});
+  }
+}
+
+void InputAdapter::DeliverSkipKey() {
+  if (skipClick_.Held() != skipKeyDelivered_) {
+    skipKeyDelivered_ = skipClick_.Held();
+    Deliver(KeyInput{kSkipKey, skipKeyDelivered_ ? KeyAction::Press : KeyAction::Release});
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Pc.h"
 #include "platform/input/MachineInput.h"
 #include "platform/input/MenuMouse.h"
+#include "platform/input/SkipClick.h"
 
 namespace platform::input {
 
@@ -37,8 +38,11 @@ class InputAdapter final : public Backend, public MachineInputs {
   // --- For the main routine: on while the options screen runs, where keys and pad work the
   // mouse (MenuMouse).
   void SetMenuActive(bool active);
-  // For replays of recordings, whose inputs are the machine's own as the menu mouse made them:
-  // the menu mouse stays off, and every input passes to the machine as it comes.
+  // --- On while the introduction, the title scroll or the result screen runs, where a click or
+  // the pad's button 1 holds Space (SkipClick).
+  void SetSkipScreen(bool active);
+  // For replays of recordings, whose inputs are the machine's own as the menu mouse and the
+  // skipping click made them: both stay off, and every input passes to the machine as it comes.
   void KeepMenuMouseOff() { menuMouseOff_ = true; }
 
   // --- Test aids. Car 0 is driven by the computer driver while the autopilot is on.
@@ -73,6 +77,8 @@ class InputAdapter final : public Backend, public MachineInputs {
   void MovePointer(PointerStep step);
   // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
   void DeliverButtons();
+  // Space, held or let go by a skipping click.
+  void DeliverSkipKey();
 
   Backend& backend_;
   Pc& pc_;
@@ -80,6 +86,8 @@ class InputAdapter final : public Backend, public MachineInputs {
   const StateProbe* probe_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
+  SkipClick skipClick_;
+  bool skipKeyDelivered_ = false;  // Space pressed in the machine by the skipping click
   bool menuMouseOff_ = false;
   std::uint8_t mouseButtons_ = 0;      // as the back end reports them
   std::uint8_t buttonsDelivered_ = 0;  // as the machine has them

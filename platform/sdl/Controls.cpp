@@ -21,8 +21,9 @@ constexpr std::array<ActionEntry, kControlActionCount> kActions = {{
     {"brake", 0x50, {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2}},
     {"left", 0x4B, {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4}},
     {"right", 0x4D, {SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6}},
-    {"shift_up", 0x4E, {SDL_SCANCODE_KP_PLUS, kNone}},
-    {"shift_down", 0x4A, {SDL_SCANCODE_KP_MINUS, kNone}},
+    // E and D too, for keyboards without a keypad (platform/host/LaptopGears.h says why).
+    {"shift_up", 0x4E, {SDL_SCANCODE_KP_PLUS, SDL_SCANCODE_E}},
+    {"shift_down", 0x4A, {SDL_SCANCODE_KP_MINUS, SDL_SCANCODE_D}},
     {"car_slices", 0x11, {SDL_SCANCODE_W, kNone}},
     {"road_texture", 0x27, {SDL_SCANCODE_SEMICOLON, kNone}},
     {"scenery", 0x10, {SDL_SCANCODE_Q, kNone}},

@@ -7,6 +7,7 @@
 
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
+#include "platform/host/LaptopGears.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
@@ -150,10 +151,11 @@ class PageBackend final : public Backend {
       }
       return false;
     }
-    const std::optional<Key> key = KeyForCode(event.Code);
+    std::optional<Key> key = KeyForCode(event.Code);
     if (!key) {
       return false;
     }
+    key = host::GameKeyAt(*key);
     const std::int64_t now = clock_.Now(RealNow());
     if (!down) {
       if (!heldKeys_.Held(*key) || !shortTaps_.ReleaseNow(*key, now)) {

@@ -113,6 +113,74 @@ TEST(MenuPointer, TheStickMovesThePointerOnlyForTheTimeTheScreenRuns) {
   EXPECT_LE(m.pc.ReadMouse().X, 321);
 }
 
+// The latest keyboard byte the machine took, read at port 60h (with interrupts off, as the
+// title scroll reads it).
+std::uint8_t LatestScanByte(platform::Pc& pc) {
+  return pc.In(0x60);
+}
+
+TEST(SkipClick, AClickOrThePadsButtonPressedOnAScreenSpaceSkipsHoldsSpace) {
+  struct Case {
+    const char* What;
+    bool Replay;
+    bool PadHeldBefore;
+    bool ByPad;
+    bool SpacePressed;
+  };
+  const Case cases[] = {
+      {"a click", false, false, false, true},
+      {"the pad's button 1", false, false, true, true},
+      {"the pad's button held from the race", false, true, true, false},
+      {"a click in a replay, whose recording holds its Space", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Machine m;
+    m.pc.DisableInterrupts();
+    if (c.Replay) {
+      m.input.KeepMenuMouseOff();
+    }
+    if (c.PadHeldBefore) {
+      m.input.StickChanged({0, 0, true, false});
+    }
+    m.input.SetSkipScreen(true);
+    if (c.ByPad) {
+      m.input.StickChanged({0, 0, true, false});
+    } else {
+      m.input.MouseButtonsChanged(platform::kMouseLeft);
+    }
+    m.pc.Spend(1'000'000);
+    EXPECT_EQ(LatestScanByte(m.pc) == 0x39, c.SpacePressed);
+    if (c.ByPad) {
+      m.input.StickChanged({0, 0, false, false});
+    } else {
+      m.input.MouseButtonsChanged(0);
+    }
+    m.pc.Spend(1'000'000);
+    EXPECT_EQ(LatestScanByte(m.pc) == 0xB9, c.SpacePressed);
+  }
+}
+
+TEST(SkipClick, SpaceGoesWithTheButtonAndTheOptionsScreensClicksStayClicks) {
+  Machine m;
+  m.pc.DisableInterrupts();
+  m.input.SetSkipScreen(true);
+  m.input.MouseButtonsChanged(platform::kMouseLeft);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0x39);
+  m.input.SetSkipScreen(false);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0x39);
+  m.input.MouseButtonsChanged(0);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
+  m.input.SetMenuActive(true);
+  m.input.MouseButtonsChanged(platform::kMouseLeft);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, platform::kMouseLeft);
+}
+
 // Keeps what the tap saw, in order.
 struct Recorder final : platform::input::InputTap {
   void Delivered(std::int64_t ns, const MachineInput& input) override {

@@ -22,7 +22,7 @@ void Give(Controls& controls, ControlAction action, std::vector<PhysicalKey> key
   controls.Keys[static_cast<std::size_t>(action)] = std::move(keys);
 }
 
-TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwn) {
+TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwnAndTheGearLetters) {
   const KeyRemap remap(DefaultControls());
   for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
     const auto sdlScancode = static_cast<SDL_Scancode>(scancode);
@@ -31,7 +31,9 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwn) {
                          sdlScancode == SDL_SCANCODE_F12;
     EXPECT_EQ(route.BackendKey(), backend) << scancode;
     std::vector<std::pair<int, bool>> expected;
-    if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
+    if (sdlScancode == SDL_SCANCODE_E || sdlScancode == SDL_SCANCODE_D) {
+      expected.emplace_back(sdlScancode == SDL_SCANCODE_E ? 0x4E : 0x4A, false);  // keypad + -
+    } else if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
       expected.emplace_back(key->MakeCode, key->Extended);
     }
     EXPECT_EQ(Codes(route), expected) << SDL_GetScancodeName(sdlScancode);
@@ -62,6 +64,19 @@ TEST(KeyRemap, KeysGivenToAnActionPressItsMakeCodeAndItsOldKeysFallSilent) {
   EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_F12)), (Codes_{{0x58, false}}));
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_P).Screenshot);
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_P).GameKeys.empty());
+}
+
+TEST(KeyRemap, GearsGivenOtherKeysLeaveEAndDAtTheirPlaces) {
+  Controls controls = DefaultControls();
+  Give(controls, ControlAction::ShiftUp, {SDL_SCANCODE_A});
+  Give(controls, ControlAction::ShiftDown, {SDL_SCANCODE_Z});
+  const KeyRemap remap(controls);
+  using Codes_ = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_A)), (Codes_{{0x4E, false}}));
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_Z)), (Codes_{{0x4A, false}}));
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_E)), (Codes_{{0x12, false}}));
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_D)), (Codes_{{0x20, false}}));
+  EXPECT_TRUE(remap.Route(SDL_SCANCODE_KP_PLUS).GameKeys.empty());
 }
 
 }  // namespace

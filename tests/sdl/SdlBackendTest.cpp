@@ -244,7 +244,7 @@ TEST_F(SdlBackendTest, MouseReachesTheDriverThroughTheLetterbox) {
   PushMotion(400, 500);
   PushButton(SDL_BUTTON_LEFT, true, 799, 799);
   MouseReading reading = pc.ReadMouse();
-  EXPECT_EQ(reading.X, 639);
+  EXPECT_EQ(reading.X, 638);  // the hit point's furthest, nearest the corner
   EXPECT_EQ(reading.Y, 199);
   EXPECT_EQ(reading.Buttons, kMouseLeft);
   HoldPastTheShortestTap(pc);
@@ -335,16 +335,23 @@ TEST_F(SdlBackendTest, UnfocusedWindowHoldsTheGameUntilFocusReturns) {
   EXPECT_EQ(machine_.Keys, expected);
 }
 
-TEST_F(SdlBackendTest, MapsTheMouseThroughTheLetterboxToDriverCoordinates) {
-  // 1000x600: the 4:3 picture is 800x600 with 100-pixel borders left and right.
+TEST_F(SdlBackendTest, MapsTheMouseThroughTheLetterboxSoThatTheHitPointLiesUnderIt) {
+  // 1000x600: the 4:3 picture is 800x600 with 100-pixel borders left and right, 2.5 window
+  // pixels to a picture pixel across and 3 down. The options screen's hit point lies 30 right
+  // of and 15 below its pointer, which is 3/4 of half the driver's x and 7/8 of its y: it
+  // reaches picture x 30..270 and y 15..190.
   SDL_SetWindowSize(window_, 1000, 600);
   const struct {
     int X;
     int Y;
     std::pair<int, int> Expected;
   } cases[] = {
-      {100, 0, {0, 0}},    {899, 599, {639, 199}}, {500, 300, {320, 100}}, {20, 700, {0, 199}},
-      {990, -5, {639, 0}}, {101, 2, {0, 0}},       {102, 3, {1, 1}},
+      {100, 0, {0, 0}},        // picture (0, 0): the hit point's nearest, (30, 15)
+      {899, 599, {638, 199}},  // (319, 199): the hit point's furthest, (270, 190)
+      {500, 300, {346, 97}},   // (160, 100): pointer (130, 85)
+      {350, 150, {186, 39}},   // (100, 50): pointer (70, 35)
+      {20, 700, {0, 199}},     // beyond the picture: its corner
+      {990, -5, {638, 0}},
   };
   for (const auto& c : cases) {
     PushMotion(c.X, c.Y);
@@ -368,7 +375,7 @@ TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
   const std::vector<std::uint8_t> expected = {kMouseLeft, kMouseLeft | kMouseRight, kMouseRight, 0};
   EXPECT_EQ(machine_.Buttons, expected);
   ASSERT_FALSE(machine_.Mouse.empty());
-  EXPECT_EQ(machine_.Mouse.back(), (std::pair{320, 100}));
+  EXPECT_EQ(machine_.Mouse.back(), (std::pair{346, 97}));  // hit point (160, 100)
 }
 
 TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {

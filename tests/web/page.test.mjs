@@ -72,14 +72,14 @@ test('the page plays from the introduction through the options to a race', async
   await tapKey(page, 'Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);  // the options screen fades in
-  await quickClickAt(page, 600, 20);  // circuit 3, by a click quicker than a frame
-  await clickAt(page, 480, 120);  // rivals' level 2
+  await quickClickAt(page, 273, 20);  // circuit 3, by a click quicker than a frame
+  await clickAt(page, 214, 121);  // rivals' level 2
   const options = await dump(page);
   assert.equal(options.settings.CircuitNumber, 3);
   assert.equal(options.settings.OpponentLevel, 2);
   await page.screenshot({path: shotPath('options.png')});
 
-  await clickAt(page, 280, 100);  // start
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');

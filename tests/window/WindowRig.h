@@ -29,11 +29,13 @@ constexpr int kOptionsReady = 1200;
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
-  WindowRig() {
+  // The window at `windowScale` times 320x240, or full screen.
+  explicit WindowRig(int windowScale = 2, bool fullscreen = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::sdl::SdlOptions options;
-    options.WindowScale = 2;
+    options.WindowScale = windowScale;
+    options.Fullscreen = fullscreen;
     sdl_ = platform::sdl::CreateSdlBackend(options, error_);
   }
   ~WindowRig() override {
@@ -47,6 +49,16 @@ class WindowRig final : public platform::Backend {
   }
   WindowRig(const WindowRig&) = delete;
   WindowRig& operator=(const WindowRig&) = delete;
+
+  // The game's window (SDL numbers windows from 1; the back end opens one).
+  static SDL_Window* Window() {
+    for (Uint32 id = 1; id < 16; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
 
   // A pad plugged in before the game starts, its button A the game port's button 1.
   void PlugInPad() {
@@ -118,6 +130,9 @@ class WindowRig final : public platform::Backend {
     Watch();
     return app::RunMainRoutine(*game_);
   }
+
+  // `watch` sees the game at every wait and poll, on the game's own thread.
+  void WatchGame(std::function<void(const state::Game&)> watch) { watchGame_ = std::move(watch); }
 
   // --- What was seen.
   struct StageEntry {
@@ -209,6 +224,9 @@ class WindowRig final : public platform::Backend {
         }
       }
     }
+    if (watchGame_) {
+      watchGame_(*game_);
+    }
     if (game_->State.InfoPageShown != pageShown_) {
       pageShown_ = game_->State.InfoPageShown;
       pageChanges_.push_back(ElapsedMs());
@@ -220,6 +238,7 @@ class WindowRig final : public platform::Backend {
   std::unique_ptr<state::Game> game_;
   SDL_Joystick* pad_ = nullptr;
   int padIndex_ = -1;
+  std::function<void(const state::Game&)> watchGame_;
   std::deque<Step> plan_;  // steps keep their place: the timers hold them
   std::vector<SDL_TimerID> timers_;
   Uint64 startTicks_ = 0;

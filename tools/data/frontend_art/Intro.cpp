@@ -193,7 +193,7 @@ Picture StripKeysAndCredits(const Palette& palette) {
   Canvas canvas(picture.Pixels, {});
   Heading(canvas, 4, "THE KEYS", kGold);
   Line(canvas, 34, "{ } STEER   ^ ~ DRIVE", kCyan);
-  Line(canvas, 54, "KEYPAD + - GEARS", kCyan);
+  Line(canvas, 54, "E D OR KEYPAD + - GEARS", kCyan);
   Line(canvas, 74, "F1-F10 WATCH A RIVAL", kCyan);
   Line(canvas, 94, "ESC LEAVES THE RACE", kCyan);
   Heading(canvas, 122, "CREDITS", kGold);
