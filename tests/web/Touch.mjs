@@ -26,12 +26,6 @@ export async function middleOf(locator) {
   return {x: box.x + box.width / 2, y: box.y + box.height / 2};
 }
 
-// Where a pixel (x 0..319, y 0..199) of the game's picture lies on the page.
-export async function picturePoint(page, x, y) {
-  const box = await page.locator('#picture').boundingBox();
-  return {x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200};
-}
-
 // The fingers on the screen, each by its own number. Chromium is told of every finger down when
 // one is put down or moves, and of the one finger lifted when it is lifted.
 class Fingers {

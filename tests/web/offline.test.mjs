@@ -63,7 +63,7 @@ async function startRace(page) {
   await page.keyboard.press('Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);
-  await clickAt(page, 280, 100);  // start
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');

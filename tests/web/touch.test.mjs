@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {dump, launchBrowser, servePage, shotPath, waitForStage} from './Browser.mjs';
-import {kPhones, middleOf, openPhone, picturePoint} from './Touch.mjs';
+import {dump, launchBrowser, pagePoint, servePage, shotPath, waitForStage} from './Browser.mjs';
+import {kPhones, middleOf, openPhone} from './Touch.mjs';
 
 let browser;
 let server;
@@ -72,16 +72,16 @@ for (const phone of kPhones) {
     }
 
     // A tap on the picture skips the introduction; taps choose circuit 4 and START.
-    await fingers.tap(await picturePoint(page, 160, 100));
+    await fingers.tap(await pagePoint(page, 160, 100));
     await waitForStage(page, 'options');
     await page.waitForTimeout(1000);  // the options screen fades in
-    await fingers.tap(await picturePoint(page, 130, 62));
+    await fingers.tap(await pagePoint(page, 130, 62));
     await page.waitForTimeout(300);
     assert.equal((await dump(page)).settings.CircuitNumber, 4);
     await page.screenshot({path: shotPath(`touch-${phone.name}-options.png`)});
-    await fingers.tap(await picturePoint(page, 141, 100));
+    await fingers.tap(await pagePoint(page, 141, 100));
     await waitForStage(page, 'title');
-    await fingers.tap(await picturePoint(page, 160, 100));
+    await fingers.tap(await pagePoint(page, 160, 100));
     await waitForStage(page, 'race');
 
     // Throttle held, shifting up with Gear up, takes the car past 100.
@@ -96,21 +96,24 @@ for (const phone of kPhones) {
     assert.ok(fast.Gear > 1, `gear ${fast.Gear}`);
     await page.screenshot({path: shotPath(`touch-${phone.name}-race.png`)});
 
-    // With the throttle still held, a second finger steers: the car's sideways motion at the
-    // end of a second of Right goes one way; the finger slid onto Left, the other way.
-    const lateral = async () => (await dump(page)).cars[0].Lateral;
-    const sidewaysAfterASecond = async () => {
-      await page.waitForTimeout(900);
-      const from = await lateral();
+    // With the throttle still held, a second finger steers: Right turns the car's sideways
+    // motion one way, the finger slid onto Left turns it back (each against the motion before,
+    // in lateral units per millisecond of the game's clock).
+    const sideways = async () => {
+      const from = await dump(page);
       await page.waitForTimeout(300);
-      return (await lateral()) - from;
+      const to = await dump(page);
+      return (to.cars[0].Lateral - from.cars[0].Lateral) / Math.max(to.ms - from.ms, 1);
     };
+    const straight = await sideways();
     await fingers.put(2, await middleOf(button('Right')));
-    const right = await sidewaysAfterASecond();
+    await page.waitForTimeout(900);
+    const right = await sideways();
     await fingers.move(2, await middleOf(button('Left')));
-    const left = await sidewaysAfterASecond();
+    await page.waitForTimeout(900);
+    const left = await sideways();
     await fingers.lift(2);
-    assert.ok(right < 0 && left > 0, `right ${right}, left ${left}`);
+    assert.ok(right < straight && left > right, `straight ${straight}, right ${right}, left ${left}`);
     assert.ok((await dump(page)).cars[0].Speed > 0);
     await fingers.lift(1);
 
@@ -134,7 +137,7 @@ test('the touch controls make way for a keyboard and come back with a touch', as
   assert.equal(await throttle.isVisible(), false);
   const area = await page.locator('#screen').boundingBox();
   assert.equal(area.width, kPhones[1].viewport.width);
-  await fingers.tap(await picturePoint(page, 10, 190));
+  await fingers.tap(await pagePoint(page, 10, 190));
   await page.waitForTimeout(300);
   assert.equal(await throttle.isVisible(), true);
   await page.context().close();
