@@ -104,7 +104,8 @@ try {
   await waitForFirstPicture(page);
   const load = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
-    const wasm = performance.getEntriesByName(new URL('ringroad.wasm', location).href)[0];
+    const wasm = performance.getEntriesByType('resource')
+        .find((entry) => new URL(entry.name).pathname.endsWith('/ringroad.wasm'));
     return {firstPictureMs: ringroad.stats().firstPictureMs,
             domContentLoadedMs: navigation.domContentLoadedEventEnd,
             wasmFetchedMs: wasm ? wasm.responseEnd : null};
