@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
       ->required();
   icon->add_option("--name", iconName, "the icon's file name, without .png");
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
-  icon->add_option("--page", pageIcons, "also write the browser page's icon-N.png into this folder");
+  icon->add_option("--page", pageIcons,
+                   "also write the browser page's icon-N.png into this folder");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
