@@ -25,6 +25,7 @@ const kTypes = {
 const kAlreadyCompressed = new Set(['.png']);
 const kForever = 'public, max-age=31536000, immutable';
 const kRevalidate = 'no-cache';
+const kVersionLength = 16;  // hex digits of the hash in a versioned address, as the build stamps
 
 // Each file's bytes, hash and compressed forms, made once for each version of the file.
 const kept = new Map();
@@ -65,7 +66,14 @@ export function startServer(folders, port = 0) {
   const prefixes = Object.keys(folders).sort((a, b) => b.length - a.length);
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://host');
-    const path = decodeURIComponent(url.pathname);
+    let path;
+    try {
+      path = decodeURIComponent(url.pathname);
+    } catch {
+      response.writeHead(400, {'content-type': 'text/plain'});
+      response.end('bad address\n');
+      return;
+    }
     const prefix = prefixes.find((p) => path.startsWith(p));
     const root = prefix === undefined ? null : resolve(folders[prefix]);
     let file = root === null ? null : normalize(join(root, path.slice(prefix.length)));
@@ -93,7 +101,8 @@ export function startServer(folders, port = 0) {
     const headers = {
       'content-type': kTypes[extname(file)] || 'application/octet-stream',
       // A versioned address is kept only when it names these very bytes.
-      'cache-control': version !== null && entry.hash.startsWith(version) ? kForever : kRevalidate,
+      'cache-control': version !== null && version.length >= kVersionLength &&
+          entry.hash.startsWith(version) ? kForever : kRevalidate,
       'etag': tag,
       'vary': 'accept-encoding',
     };
