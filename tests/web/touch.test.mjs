@@ -129,7 +129,7 @@ for (const phone of kPhones) {
   });
 }
 
-test('the touch controls make way for a keyboard and come back with a touch', async () => {
+test('the touch controls make way for a keyboard or a pad and come back with a touch', async () => {
   const {page, fingers} = await openPhone(browser, address, kPhones[1].viewport);
   const throttle = page.getByRole('button', {name: 'Throttle'});
   await page.keyboard.press('KeyR');
@@ -140,5 +140,12 @@ test('the touch controls make way for a keyboard and come back with a touch', as
   await fingers.tap(await pagePoint(page, 10, 190));
   await page.waitForTimeout(300);
   assert.equal(await throttle.isVisible(), true);
+  // A pad whose stick is pushed: the page reads it at every turn of the game.
+  await page.evaluate(() => {
+    const pad = {connected: true, axes: [0.6, 0], buttons: [{pressed: false}, {pressed: false}]};
+    navigator.getGamepads = () => [pad];
+  });
+  await page.waitForTimeout(300);
+  assert.equal(await throttle.isVisible(), false);
   await page.context().close();
 });
