@@ -47,12 +47,13 @@ var ringroadTouch = (function () {
   for (const area of controls) {
     area.addEventListener('pointerdown', (event) => {
       const button = keyButton(event.target);
-      // The controls' touches are theirs alone: no mouse click reaches the game from them.
-      event.preventDefault();
+      // The controls' touches are theirs alone: no mouse click reaches the game from them (a
+      // key button's touch makes no click at all; the page's other buttons keep theirs).
       event.stopPropagation();
       if (!button) {
         return;
       }
+      event.preventDefault();
       ringroadPage.startAudio();
       button.setPointerCapture(event.pointerId);
       release(event.pointerId);

@@ -31,7 +31,8 @@ set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})
 # The page's scripts, each its own --pre-js (SHELL: keeps CMake from merging the repeated flag).
 set(page_js ${PROJECT_SOURCE_DIR}/platform/web/Page.js
-            ${PROJECT_SOURCE_DIR}/platform/web/TouchControls.js)
+            ${PROJECT_SOURCE_DIR}/platform/web/TouchControls.js
+            ${PROJECT_SOURCE_DIR}/platform/web/TiltSteering.js)
 list(TRANSFORM page_js PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE page_js_options)
 target_link_options(ringroad-page PRIVATE
   -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1

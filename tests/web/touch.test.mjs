@@ -22,7 +22,7 @@ after(async () => {
 });
 
 const kButtons = ['Left', 'Right', 'Throttle', 'Brake', 'Gear up', 'Gear down', 'Give up',
-                  'Own view'];
+                  'Own view', 'Tilt to steer'];
 
 function overlaps(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -96,9 +96,10 @@ for (const phone of kPhones) {
     assert.ok(fast.Gear > 1, `gear ${fast.Gear}`);
     await page.screenshot({path: shotPath(`touch-${phone.name}-race.png`)});
 
-    // With the throttle still held, a second finger steers: Right turns the car's sideways
-    // motion one way, the finger slid onto Left turns it back (each against the motion before,
-    // in lateral units per millisecond of the game's clock).
+    // With the throttle still held, a second finger steers: Left turns the car's sideways motion
+    // one way (towards the middle of the road from its place on the grid), the finger slid onto
+    // Right turns it back; each against the motion before, in lateral units per millisecond of
+    // the game's clock.
     const sideways = async () => {
       const from = await dump(page);
       await page.waitForTimeout(300);
@@ -106,14 +107,33 @@ for (const phone of kPhones) {
       return (to.cars[0].Lateral - from.cars[0].Lateral) / Math.max(to.ms - from.ms, 1);
     };
     const straight = await sideways();
-    await fingers.put(2, await middleOf(button('Right')));
-    await page.waitForTimeout(900);
-    const right = await sideways();
-    await fingers.move(2, await middleOf(button('Left')));
-    await page.waitForTimeout(900);
+    await fingers.put(2, await middleOf(button('Left')));
+    await page.waitForTimeout(700);
     const left = await sideways();
+    await fingers.move(2, await middleOf(button('Right')));
+    await page.waitForTimeout(700);
+    const right = await sideways();
     await fingers.lift(2);
-    assert.ok(right < straight && left > right, `straight ${straight}, right ${right}, left ${left}`);
+    assert.ok(left > straight && right < left, `straight ${straight}, left ${left}, right ${right}`);
+
+    // Chosen on the page, tilting the device steers as well (upright, its roll is gamma).
+    if (phone.name === 'portrait') {
+      const tilt = async (gamma) => {
+        await page.evaluate((value) => window.dispatchEvent(
+            new DeviceOrientationEvent('deviceorientation', {alpha: 0, beta: 40, gamma: value})),
+                            gamma);
+        await page.waitForTimeout(900);
+        return sideways();
+      };
+      await fingers.tap(await middleOf(button('Tilt to steer')));
+      await page.waitForFunction(() => document.getElementById('tilt').ariaPressed === 'true');
+      const level = await tilt(0);
+      const tiltedLeft = await tilt(-30);
+      const tiltedRight = await tilt(30);
+      await tilt(0);
+      assert.ok(tiltedLeft > level && tiltedRight < tiltedLeft,
+                `level ${level}, left ${tiltedLeft}, right ${tiltedRight}`);
+    }
     assert.ok((await dump(page)).cars[0].Speed > 0);
     await fingers.lift(1);
 
