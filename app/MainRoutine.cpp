@@ -4,6 +4,9 @@
 #include <iostream>
 
 #include "app/Stages.h"
+#include "frontend/Introduction.h"
+#include "frontend/OptionsScreen.h"
+#include "frontend/TitleScroll.h"
 #include "platform/InterruptServices.h"
 #include "platform/TextScreen.h"
 #include "sim/EngineSound.h"
@@ -48,17 +51,21 @@ int RunMainRoutine(state::Game& game, const frontend::OptionsChoices& optionsSta
   platform::InstallTimerService(pc, state);
   try {
     game.CurrentStage = state::Stage::Intro;
-    Introduction(game);
+    game.Input.SetSkipScreen(true);
+    frontend::Introduction(game, game.Archive);
+    game.Input.SetSkipScreen(false);
     for (;;) {
       game.CurrentStage = state::Stage::Options;
       game.Input.SetMenuActive(true);
-      OptionsScreen(game, optionsStart);
+      frontend::OptionsScreen(game, game.Archive, optionsStart);
       game.Input.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;
       }
       game.CurrentStage = state::Stage::Title;
-      TitleScroll(game);
+      game.Input.SetSkipScreen(true);
+      frontend::TitleScroll(game, game.Archive);
+      game.Input.SetSkipScreen(false);
       game.CurrentStage = state::Stage::Race;
       RunRace(game);
     }

@@ -3,6 +3,7 @@
 #include "app/RaceKeys.h"
 #include "app/Stages.h"
 #include "app/StartSequence.h"
+#include "frontend/ResultScreen.h"
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "render/Cockpit.h"
@@ -68,6 +69,7 @@ void RunRace(state::Game& game) {
   StartSequence(state, pc, pages.BackBuffer);
   if (state.JoystickControl == 1) {
     sim::CalibrateJoystick(state, pc);
+    game.Input.SetJoystickRace(true);
   }
   if (state.SoundOption != 0) {
     sim::SpeakerOn(pc);
@@ -91,8 +93,11 @@ void RunRace(state::Game& game) {
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);
+  game.Input.SetJoystickRace(false);
   game.CurrentStage = state::Stage::Result;
-  ResultScreen(game);
+  game.Input.SetSkipScreen(true);
+  frontend::ResultScreen(game, game.Archive);
+  game.Input.SetSkipScreen(false);
 }
 
 }  // namespace app

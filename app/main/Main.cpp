@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
     app::config::PrintConfig(std::cout, settings);
     return 0;
   }
+  // The player's keys: an action the settings left without one is said at the start.
+  if (const std::string missing = app::config::ActionsWithoutKeys(settings.Window.Keys);
+      !missing.empty() && !options.Headless && options.ReplayPath.empty()) {
+    std::cerr << "ringroad: no key for " << missing << " (ringroad --print-config shows them)\n";
+  }
   const app::DataFileSearch data =
       app::FindDataFile(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
   if (!data.Found) {

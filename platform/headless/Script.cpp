@@ -8,8 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/host/LaptopGears.h"
-
 namespace platform::headless {
 
 namespace {
@@ -132,8 +130,7 @@ void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
   if (!KeyByName(line.Argument(0), event.KeyPressed)) {
     line.Fail("unknown key '" + line.Argument(0) + "'");
   }
-  // The player's key at that place, as the game sees it: E and D shift as in the window.
-  event.KeyPressed = host::GameKeyAt(event.KeyPressed);
+  event.PlayerKey = true;
   event.Action = ScriptAction::Key;
   event.Down = line.Argument(1) == "down";
 }

@@ -60,11 +60,14 @@ struct ScriptEvent {
   std::int64_t SubMsNs = 0;  // 0..999999, the nanoseconds past Ms
   ScriptAction Action = ScriptAction::Close;
   Key KeyPressed{};
+  // A key line: the player's key at KeyPressed's place, which the game sees as PlayerKeys.h says
+  // and which also works the options screen's pointer; a scan line gives the machine its byte.
+  bool PlayerKey = false;
   bool Down = false;  // key down, autopilot on
   int X = 0;          // mouse or stick
   int Y = 0;
-  std::uint8_t Buttons = 0;  // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
-  std::string Path;          // shot, dump; for data the line's "FILE:LINE"
+  std::uint8_t Buttons = 0;       // mouse buttons, or stick buttons 1 and 2 in bits 0 and 1
+  std::string Path;               // shot, dump; for data the line's "FILE:LINE"
   std::uint64_t StateHash = 0;    // check
   std::uint64_t PictureHash = 0;  // check
   DataStamp Data;                 // data
@@ -87,7 +90,7 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
 // A key by its script name: esc space enter up down left right kp_plus kp_minus kp2 kp4 kp6
 // kp8 f1..f10 a..z semicolon, or a make code 0xNN. False when the name is unknown. A `key` line
 // presses the player's key at that place: E and D shift, as keypad + and keypad - do
-// (host/LaptopGears.h); a `scan` line gives the machine its byte as it is.
+// (host/PlayerKeys.h); a `scan` line gives the machine its byte as it is.
 bool KeyByName(const std::string& name, Key& key);
 
 }  // namespace platform::headless

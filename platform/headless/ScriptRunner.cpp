@@ -5,6 +5,7 @@
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/PngFile.h"
+#include "platform/host/PlayerKeys.h"
 
 namespace platform::headless {
 
@@ -46,11 +47,12 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
     }
     std::string what;
     if (stateDiffers) {
-      what = "the game's state (" + HashText(hashes.State) + ", recorded " + HashText(check.StateHash) + ")";
+      what = "the game's state (" + HashText(hashes.State) + ", recorded " +
+             HashText(check.StateHash) + ")";
     }
     if (pictureDiffers) {
-      what += std::string(stateDiffers ? " and " : "") + "the picture (" + HashText(hashes.Picture) +
-              ", recorded " + HashText(check.PictureHash) + ")";
+      what += std::string(stateDiffers ? " and " : "") + "the picture (" +
+              HashText(hashes.Picture) + ", recorded " + HashText(check.PictureHash) + ")";
     }
     throw CheckFailed("the replay parts from its recording at " + ScriptTime(check.TimeNs()) +
                       " ms: " + what + " differ");
@@ -59,9 +61,18 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
 
 void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::int64_t now) {
   switch (event.Action) {
-    case ScriptAction::Key:
-      machine.KeyChanged(event.KeyPressed, event.Down ? KeyAction::Press : KeyAction::Release);
+    case ScriptAction::Key: {
+      const KeyAction action = event.Down ? KeyAction::Press : KeyAction::Release;
+      if (!event.PlayerKey) {
+        machine.KeyChanged(event.KeyPressed, action);
+        break;
+      }
+      machine.KeyChanged(host::GameKeyAt(event.KeyPressed), action);
+      if (const std::optional<PointerKey> pointer = host::PointerKeyAt(event.KeyPressed)) {
+        machine.PointerKeyChanged(*pointer, action);
+      }
       break;
+    }
     case ScriptAction::Mouse:
       machine.MouseMoved(event.X, event.Y);
       machine.MouseButtonsChanged(event.Buttons);

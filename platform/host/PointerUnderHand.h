@@ -6,6 +6,8 @@
 // pixel under the system pointer or the finger; where the hit point cannot go, the nearest one
 // it can. Only the options screen reads the mouse; the machine and the recordings see driver
 // positions as ever.
+// Added: a click on the drawn box could choose its neighbour, and the outer edges were out of
+// reach, since the game's pointer moved 3/4 and 7/8 of the system pointer's way.
 #pragma once
 
 #include <algorithm>

@@ -41,6 +41,9 @@ void InputAdapter::Poll(MachineInputs&) {
     MovePointer(menuMouse_.StickMoved(now - lastPoll_));
   }
   lastPoll_ = now;
+  // A quick tap's click lets go once it has lasted the shortest click.
+  menuMouse_.LetGoOfQuickClick(now);
+  DeliverButtons();
 }
 
 void InputAdapter::Refresh(const MachineInputs&) {
@@ -59,7 +62,10 @@ void InputAdapter::Finish(const std::vector<std::string>& textRows, int exitCode
 
 void InputAdapter::KeyChanged(Key key, KeyAction action) {
   Deliver(KeyInput{key, action});
-  MovePointer(menuMouse_.KeyChanged(key, action));
+}
+
+void InputAdapter::PointerKeyChanged(PointerKey key, KeyAction action) {
+  MovePointer(menuMouse_.PointerKeyChanged(key, action, backend_.Now()));
   DeliverButtons();
 }
 

@@ -38,6 +38,10 @@ class InputAdapter final : public Backend, public MachineInputs {
   // --- For the main routine: on while the options screen runs, where keys and pad work the
   // mouse (MenuMouse).
   void SetMenuActive(bool active);
+  // --- For the race: whether the joystick drives it, for the back end to say when no pad is
+  // there (Backend::JoystickRaceChanged).
+  void SetJoystickRace(bool on) { backend_.JoystickRaceChanged(on); }
+
   // --- On while the introduction, the title scroll or the result screen runs, where a click or
   // the pad's button 1 holds Space (SkipClick).
   void SetSkipScreen(bool active);
@@ -63,6 +67,7 @@ class InputAdapter final : public Backend, public MachineInputs {
 
   // MachineInputs, for the back end.
   void KeyChanged(Key key, KeyAction action) override;
+  void PointerKeyChanged(PointerKey key, KeyAction action) override;
   void MouseMoved(int x, int y) override;
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;

@@ -5,6 +5,7 @@
 // go with the button that holds it, also once the screen is over (so that a recording holds
 // the release at the moment of an input the back end reported); the options screen, where
 // they are clicks, and the race see no new press.
+// Added: with a mouse, a finger or a pad in hand, only Space skipped these screens.
 #pragma once
 
 #include <cstdint>

@@ -240,8 +240,10 @@ WindowShape Display::Shape() const {
   return {fullscreen ? windowedScale_ : WindowedScale(), fullscreen};
 }
 
-void Display::SetPausedTitle(bool paused) {
-  SDL_SetWindowTitle(window_, paused ? kPausedTitle : kTitle);
+void Display::SetTitle(bool paused, const std::string& notice) {
+  const std::string title =
+      std::string(paused ? kPausedTitle : kTitle) + (notice.empty() ? "" : ": " + notice);
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 host::DriverPoint Display::WindowToDriver(int x, int y) const {
@@ -257,7 +259,8 @@ host::DriverPoint Display::WindowToDriver(int x, int y) const {
   // Mouse events count window points; on a high-density display the output has more pixels.
   const int outputX = static_cast<int>(std::int64_t{x} * outputWidth / windowWidth);
   const int outputY = static_cast<int>(std::int64_t{y} * outputHeight / windowHeight);
-  return host::OutputToDriver(host::FitPicture(outputWidth, outputHeight, integerScale_), outputX, outputY);
+  return host::OutputToDriver(host::FitPicture(outputWidth, outputHeight, integerScale_), outputX,
+                              outputY);
 }
 
 std::int64_t Display::RefreshPeriod() const {

@@ -40,7 +40,8 @@ class Display {
   WindowShape Shape() const;
   // The largest whole multiple of 320x240 the window holds, at least 1: the screenshots' size.
   int PictureScale() const;
-  void SetPausedTitle(bool paused);
+  // "Ringroad", "(paused)" while paused, and a notice after a colon when there is one.
+  void SetTitle(bool paused, const std::string& notice);
 
   // A position in window coordinates (as mouse events give them) to the mouse driver's.
   host::DriverPoint WindowToDriver(int x, int y) const;

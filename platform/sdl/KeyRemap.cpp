@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 
@@ -19,6 +19,9 @@ KeyRemap::KeyRemap(const Controls& controls) {
   std::array<bool, 256> actionCode{};
   std::array<bool, SDL_NUM_SCANCODES> named{};
   for (std::size_t i = 0; i < kControlActionCount; ++i) {
+    if (ActionPointerKey(static_cast<ControlAction>(i))) {
+      continue;
+    }
     actionCode[ActionMakeCode(static_cast<ControlAction>(i))] = true;
     for (const PhysicalKey key : controls.Keys[i]) {
       if (InRange(key)) {
@@ -29,7 +32,7 @@ KeyRemap::KeyRemap(const Controls& controls) {
   actionCode[0] = false;
   // Keys by their place, where no action claims the key or its place.
   for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
-    const std::optional<Key> key = KeyForScancode(static_cast<SDL_Scancode>(scancode));
+    const std::optional<Key> key = host::KeyAtUsage(scancode);
     if (key && !named[scancode] && !actionCode[key->MakeCode]) {
       routes_[scancode].GameKeys.push_back(*key);
     }
@@ -42,6 +45,10 @@ KeyRemap::KeyRemap(const Controls& controls) {
         continue;
       }
       KeyRoute& route = routes_[physical];
+      if (const std::optional<PointerKey> pointer = ActionPointerKey(action)) {
+        route.Pointer = pointer;
+        continue;
+      }
       switch (action) {
         case ControlAction::Pause:
           route.Pause = true;
@@ -56,7 +63,7 @@ KeyRemap::KeyRemap(const Controls& controls) {
           break;
       }
       // A key at the action's own place keeps its prefix (the grey cursor keys send E0h).
-      const std::optional<Key> own = KeyForScancode(static_cast<SDL_Scancode>(physical));
+      const std::optional<Key> own = host::KeyAtUsage(physical);
       const Key key = own && own->MakeCode == makeCode ? *own : Key{makeCode, false};
       const bool already = std::any_of(route.GameKeys.begin(), route.GameKeys.end(), [&](Key k) {
         return k.MakeCode == key.MakeCode && k.Extended == key.Extended;

@@ -48,6 +48,8 @@ void PlaceCanvas(const host::PictureRect& rect);
 
 void SetTone(bool on, double frequency, std::uint16_t divisor);
 void SetPausedTitle(bool paused);
+// The page's line about the pad (host/NoPadNotice.h); empty hides it.
+void SetPadNotice(const std::string& text);
 // The first game pad's stick and buttons; nothing when no pad is connected.
 std::optional<StickState> ReadPad();
 

@@ -260,6 +260,11 @@ var ringroadPage = (function () {
     setPaused(paused) {
       document.title = paused ? 'Ringroad (paused)' : 'Ringroad';
     },
+    setPadNotice(text) {
+      const line = document.getElementById('padline');
+      line.textContent = text;
+      line.hidden = text === '';
+    },
     showNotice(text) {
       state = 'finished';
       showWords(document.getElementById('notice'), text);

@@ -28,21 +28,29 @@ struct Machine {
   platform::Pc pc{input};
 };
 
-TEST(MenuPointer, CursorKeysMoveTheMouseAndEnterClicksOnlyOnTheOptionsScreen) {
+using platform::PointerKey;
+
+TEST(MenuPointer, PointerKeysMoveTheMouseAndTheClickKeyClicksOnlyOnTheOptionsScreen) {
   Machine m;
   m.pc.MouseReset();
-  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
   EXPECT_EQ(m.pc.ReadMouse().X, 320);
   m.input.SetMenuActive(true);
-  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
-  m.input.KeyChanged({0x50, false}, KeyAction::Repeat);
-  m.input.KeyChanged({0x1C, false}, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Down, KeyAction::Repeat);
+  m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Press);
   const platform::MouseReading reading = m.pc.ReadMouse();
   EXPECT_EQ(reading.X, 328);
   EXPECT_EQ(reading.Y, 104);
   EXPECT_EQ(reading.Buttons, 1);
-  m.input.KeyChanged({0x1C, false}, KeyAction::Release);
+  // Let go at once, the click lasts the shortest click, as a mouse button's does.
+  m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Release);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  m.pc.Spend(platform::input::MenuMouse::kShortestClickNs);
   EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+  // The game's keys at the same places move nothing: the pointer keys are the adapter's own.
+  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
+  EXPECT_EQ(m.pc.ReadMouse().X, 328);
 }
 
 TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
@@ -60,28 +68,28 @@ TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
 }
 
 TEST(MenuPointer, OnlyAPressMadeWhileTheOptionsScreenRunsClicks) {
-  const platform::Key enter{0x1C, false};
+  const PointerKey enter = PointerKey::Click;
   {
     SCOPED_TRACE("Enter pressed on the options screen, released in the race");
     Machine m;
     m.input.SetMenuActive(true);
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
     m.input.SetMenuActive(false);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
-    m.input.KeyChanged(enter, KeyAction::Release);
+    m.input.PointerKeyChanged(enter, KeyAction::Release);
     m.input.SetMenuActive(true);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
   }
   {
     SCOPED_TRACE("Enter held since the race, repeating");
     Machine m;
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     m.input.SetMenuActive(true);
-    m.input.KeyChanged(enter, KeyAction::Repeat);
+    m.input.PointerKeyChanged(enter, KeyAction::Repeat);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
-    m.input.KeyChanged(enter, KeyAction::Release);
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Release);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
   }
   {

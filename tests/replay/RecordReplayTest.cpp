@@ -111,6 +111,31 @@ std::unique_ptr<Backend> DummyWindow(bool playerInput) {
   return window;
 }
 
+// The push at `ms` that keeps the game's state dump in `dump` and closes the window.
+PushedPlayer::Push DumpAndClose(std::int64_t ms, std::string& dump) {
+  return {ms, [&dump](MachineInputs& machine, std::int64_t ns) {
+            std::ostringstream out;
+            machine.DumpState(out, ns / kNsPerMs);
+            dump = out.str();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+          }};
+}
+
+// Plays the whole game in `window` with the player's `pushes`, recorded into `path`.
+void RecordGame(Backend& window, std::vector<PushedPlayer::Push> pushes, const std::string& path) {
+  PushedPlayer player(window, std::move(pushes));
+  platform::replay::Recorder recorder(
+      player, path, "options 1 1 keyboard 0",
+      platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
+  state::Game game(recorder, RINGROAD_BUILT_DATA);
+  const app::StateDump dump(game);
+  game.Input.SetProbe(&dump);
+  game.Input.SetTap(&recorder);
+  app::RunMainRoutine(game);
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -176,27 +201,9 @@ class RecordReplay : public testing::Test {
            PushKey(SDL_SCANCODE_SPACE, false);
          }},
         {9000, [](MachineInputs& machine, std::int64_t) { machine.AutopilotChanged(true); }},
-        {kCloseMs,
-         [](MachineInputs& machine, std::int64_t ns) {
-           std::ostringstream dump;
-           machine.DumpState(dump, ns / kNsPerMs);
-           finalDump_ = dump.str();
-           SDL_Event quit{};
-           quit.type = SDL_QUIT;
-           SDL_PushEvent(&quit);
-         }},
+        DumpAndClose(kCloseMs, finalDump_),
     };
-    PushedPlayer player(*window, pushes);
-    {
-      platform::replay::Recorder recorder(
-          player, recordingPath_, "options 1 1 keyboard 0",
-          platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
-      state::Game game(recorder, RINGROAD_BUILT_DATA);
-      const app::StateDump dump(game);
-      game.Input.SetProbe(&dump);
-      game.Input.SetTap(&recorder);
-      app::RunMainRoutine(game);
-    }
+    RecordGame(*window, pushes, recordingPath_);
     recording_ = ReadText(recordingPath_);
   }
 
@@ -363,25 +370,9 @@ TEST(RecordReplayOfTodaysControls, ClicksTapsAndTheGearLettersReplayCheckForChec
         key(13100, SDL_SCANCODE_ESCAPE, false),
         button(16000, true, 100, 100),
         button(16100, false, 100, 100),  // leaves the result
-        {18000,
-         [&finalDump](MachineInputs& machine, std::int64_t ns) {
-           std::ostringstream dump;
-           machine.DumpState(dump, ns / kNsPerMs);
-           finalDump = dump.str();
-           SDL_Event quit{};
-           quit.type = SDL_QUIT;
-           SDL_PushEvent(&quit);
-         }},
+        DumpAndClose(18000, finalDump),
     };
-    PushedPlayer player(*window, pushes);
-    platform::replay::Recorder recorder(
-        player, path, "options 1 1 keyboard 0",
-        platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
-    state::Game game(recorder, RINGROAD_BUILT_DATA);
-    const app::StateDump dump(game);
-    game.Input.SetProbe(&dump);
-    game.Input.SetTap(&recorder);
-    app::RunMainRoutine(game);
+    RecordGame(*window, pushes, path);
   }
   const std::vector<Line> lines = Lines(ReadText(path));
   std::filesystem::remove(path);

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 namespace {
@@ -33,7 +33,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwnAndTheGe
     std::vector<std::pair<int, bool>> expected;
     if (sdlScancode == SDL_SCANCODE_E || sdlScancode == SDL_SCANCODE_D) {
       expected.emplace_back(sdlScancode == SDL_SCANCODE_E ? 0x4E : 0x4A, false);  // keypad + -
-    } else if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
+    } else if (const std::optional<Key> key = host::KeyAtUsage(sdlScancode); key && !backend) {
       expected.emplace_back(key->MakeCode, key->Extended);
     }
     EXPECT_EQ(Codes(route), expected) << SDL_GetScancodeName(sdlScancode);
@@ -77,6 +77,26 @@ TEST(KeyRemap, GearsGivenOtherKeysLeaveEAndDAtTheirPlaces) {
   EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_E)), (Codes_{{0x12, false}}));
   EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_D)), (Codes_{{0x20, false}}));
   EXPECT_TRUE(remap.Route(SDL_SCANCODE_KP_PLUS).GameKeys.empty());
+}
+
+TEST(KeyRemap, ThePointerKeysStayWhereTheRaceKeysGo) {
+  Controls controls = DefaultControls();
+  Give(controls, ControlAction::Throttle, {SDL_SCANCODE_W});
+  Give(controls, ControlAction::Left, {SDL_SCANCODE_A});
+  Give(controls, ControlAction::PointerClick, {SDL_SCANCODE_SPACE});
+  const KeyRemap remap(controls);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_UP).Pointer, PointerKey::Up);
+  EXPECT_TRUE(remap.Route(SDL_SCANCODE_UP).GameKeys.empty());
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_LEFT).Pointer, PointerKey::Left);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_W).Pointer, std::nullopt);
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_A).Pointer, std::nullopt);
+  // Space clicks and still views the player's car; Enter keeps its place for the game.
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_SPACE).Pointer, PointerKey::Click);
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_SPACE)),
+            (std::vector<std::pair<int, bool>>{{0x39, false}}));
+  EXPECT_EQ(remap.Route(SDL_SCANCODE_RETURN).Pointer, std::nullopt);
+  EXPECT_EQ(Codes(remap.Route(SDL_SCANCODE_RETURN)),
+            (std::vector<std::pair<int, bool>>{{0x1C, false}}));
 }
 
 }  // namespace

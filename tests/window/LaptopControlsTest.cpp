@@ -1,6 +1,6 @@
 // The controls of today's devices in the window, with SDL's own events: the gear keys of a
-// keyboard without a keypad, ordinary clicks on the 43 FPS box, and a click or the pad's button
-// where Space skips.
+// keyboard without a keypad, ordinary clicks on the 43 FPS box, a click or the pad's button
+// where Space skips, and a joystick race begun without a pad.
 #include "tests/window/WindowRig.h"
 
 namespace {
@@ -84,6 +84,42 @@ TEST(WindowControls, AClickOrThePadsButtonSkipsTheIntroductionTitleAndResultAndC
   EXPECT_LT(stages[3].Ms - stages[2].Ms, 3000) << "the title ran on";
   EXPECT_LT(stages[5].Ms - stages[4].Ms, 3000) << "the result stayed";
   EXPECT_EQ(rig.State().QuitRequested, 0);
+}
+
+TEST(WindowControls, AJoystickRaceWithoutAPadSaysSoInTheTitleAndAPadPluggedInThenDrives) {
+  WindowRig rig;
+  std::vector<std::string> raceTitles;
+  int fastest = 0;
+  rig.WatchGame([&](const state::Game& game) {
+    if (game.CurrentStage != Stage::Race) {
+      return;
+    }
+    const std::string title = SDL_GetWindowTitle(WindowRig::Window());
+    if (raceTitles.empty() || raceTitles.back() != title) {
+      raceTitles.push_back(title);
+    }
+    fastest = std::max<int>(fastest, game.Cars[0].Speed);
+  });
+  rig.Key(Stage::Intro, 1, 500, SDL_SCANCODE_SPACE);
+  // At scale 2 the picture's (278, 145), JOYSTICK, and (141, 100), START.
+  rig.Click(Stage::Options, 1, kOptionsReady, 100, 557, 349);
+  rig.Click(Stage::Options, 1, kOptionsReady + 500, 100, 283, 241);
+  rig.Key(Stage::Title, 1, 300, SDL_SCANCODE_SPACE);
+  rig.PlugInPad(Stage::Race, 1, 4000);
+  rig.PadStickY(Stage::Race, 1, 4500, -32768);  // full throttle
+  rig.Close(Stage::Race, 1, 7000);
+  EXPECT_EQ(rig.Run(20000), 0);
+  EXPECT_EQ(rig.State().JoystickControl, 1);
+  ASSERT_GE(raceTitles.size(), 2u) << raceTitles.front() << " fastest " << fastest;
+  // Before the start lights are over the title may still be the plain one.
+  const auto noPad = std::find_if(raceTitles.begin(), raceTitles.end(), [](const std::string& t) {
+    return t.find("no pad") != std::string::npos;
+  });
+  ASSERT_NE(noPad, raceTitles.end()) << raceTitles.front();
+  EXPECT_NE(noPad->find("Escape gives up"), std::string::npos) << *noPad;
+  EXPECT_NE(noPad->find("KEYBOARD"), std::string::npos) << *noPad;
+  EXPECT_EQ(raceTitles.back(), "Ringroad") << "the pad came";
+  EXPECT_GT(fastest, 0) << "the pad plugged in during the race drives";
 }
 
 }  // namespace

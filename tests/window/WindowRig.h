@@ -29,13 +29,15 @@ constexpr int kOptionsReady = 1200;
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
-  // The window at `windowScale` times 320x240, or full screen.
-  explicit WindowRig(int windowScale = 2, bool fullscreen = false) {
+  // The window at `windowScale` times 320x240, or full screen, with the player's `keys`.
+  explicit WindowRig(int windowScale = 2, bool fullscreen = false,
+                     platform::sdl::Controls keys = platform::sdl::DefaultControls()) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::sdl::SdlOptions options;
     options.WindowScale = windowScale;
     options.Fullscreen = fullscreen;
+    options.Keys = std::move(keys);
     sdl_ = platform::sdl::CreateSdlBackend(options, error_);
   }
   ~WindowRig() override {
@@ -62,11 +64,17 @@ class WindowRig final : public platform::Backend {
 
   // A pad plugged in before the game starts, its button A the game port's button 1.
   void PlugInPad() {
-    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(padIndex_, 0) << SDL_GetError();
-    pad_ = SDL_JoystickOpen(padIndex_);
+    AttachPad();
     ASSERT_NE(pad_, nullptr) << SDL_GetError();
+  }
+  // The same pad plugged in `delayMs` after the game entered `stage`.
+  void PlugInPad(state::Stage stage, int visit, int delayMs) {
+    After(stage, visit, delayMs, [this] { AttachPad(); });
+  }
+  // The pad's left stick pushed forward (negative) or pulled back, -32768..32767.
+  void PadStickY(state::Stage stage, int visit, int delayMs, Sint16 y) {
+    After(stage, visit, delayMs,
+          [this, y] { SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY, y); });
   }
 
   // --- The plan: `act` runs `delayMs` after the game entered `stage` for the `visit`-th time.
@@ -170,6 +178,7 @@ class WindowRig final : public platform::Backend {
     Watch();
     sdl_->Finish(textRows, exitCode);
   }
+  void JoystickRaceChanged(bool on) override { sdl_->JoystickRaceChanged(on); }
 
  private:
   struct Step {
@@ -178,6 +187,12 @@ class WindowRig final : public platform::Backend {
     int DelayMs;
     std::function<void()> Act;
   };
+
+  void AttachPad() {
+    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    pad_ = padIndex_ >= 0 ? SDL_JoystickOpen(padIndex_) : nullptr;
+  }
 
   static void PushKey(SDL_Scancode key, bool down) {
     SDL_Event event{};

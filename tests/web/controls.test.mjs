@@ -1,10 +1,13 @@
-// A click or a tap on the options screen lands on the box the page shows under it, at every size
-// of the page: the centre of every box, by the mouse and by touch, chooses exactly that box.
-// Elsewhere a tap skips what Space skips.
+// Today's controls in the page. A click or a tap on the options screen lands on the box the page
+// shows under it, at every size of the page: the centre of every box, by the mouse and by touch,
+// chooses exactly that box. Elsewhere a tap skips what Space skips. A race chosen with the
+// JOYSTICK box and no pad connected says so on a line of its own, with the key that gives up
+// and the KEYBOARD box; the line goes with the race.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {dump, launchBrowser, pagePoint, servePage, tapKey, waitForStage} from './Browser.mjs';
+import {clickAt, dump, launchBrowser, pagePoint, servePage, tapKey, waitForStage}
+  from './Browser.mjs';
 
 let browser;
 let server;
@@ -41,6 +44,19 @@ const kBoxes = [
 ];
 const kSizes = [{width: 480, height: 400}, {width: 1280, height: 720}, {width: 700, height: 1000}];
 
+async function openGame(viewport, hasTouch) {
+  const context = await browser.newContext({viewport, hasTouch});
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  return {context, page};
+}
+
+async function waitForOptions(page, timeoutMs) {
+  await waitForStage(page, 'options', timeoutMs);
+  await page.waitForTimeout(1000);  // the options screen zooms in
+}
+
 function choices(state) {
   const s = state.settings;
   return [s.CircuitNumber, s.OpponentLevel, s.KeyboardControl, s.PacingOption, s.InfoPageShown];
@@ -62,13 +78,9 @@ async function press(page, how, x, y) {
 
 for (const how of ['mouse', 'touch']) {
   test(`a ${how} on each box's centre chooses that box at three sizes of the page`, async () => {
-    const context = await browser.newContext({viewport: kSizes[0], hasTouch: how === 'touch'});
-    const page = await context.newPage();
-    await page.goto(address);
-    await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+    const {context, page} = await openGame(kSizes[0], how === 'touch');
     await tapKey(page, 'Space');
-    await waitForStage(page, 'options');
-    await page.waitForTimeout(1000);  // the options screen zooms in
+    await waitForOptions(page);
     for (const size of kSizes) {
       await page.setViewportSize(size);
       await page.waitForTimeout(200);
@@ -84,14 +96,10 @@ for (const how of ['mouse', 'touch']) {
 }
 
 test('a tap skips the introduction, the title and the result screen', async () => {
-  const context = await browser.newContext({viewport: kSizes[1], hasTouch: true});
-  const page = await context.newPage();
-  await page.goto(address);
-  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  const {context, page} = await openGame(kSizes[1], true);
   await page.waitForTimeout(500);
   await press(page, 'touch', 160, 100);
-  await waitForStage(page, 'options', 3000);
-  await page.waitForTimeout(1000);  // the options screen zooms in
+  await waitForOptions(page, 3000);
   await press(page, 'touch', 141, 100);  // start: on the options screen a tap is a click
   await waitForStage(page, 'title', 3000);
   await press(page, 'touch', 160, 100);
@@ -102,5 +110,27 @@ test('a tap skips the introduction, the title and the result screen', async () =
   await page.waitForTimeout(500);
   await press(page, 'touch', 160, 100);
   await waitForStage(page, 'options', 3000);
+  await context.close();
+});
+
+test('a joystick race without a pad says so on the page', async () => {
+  const {context, page} = await openGame(kSizes[1], false);
+  await tapKey(page, 'Space');
+  await waitForOptions(page);
+  await clickAt(page, 278, 145);  // JOYSTICK
+  await clickAt(page, 141, 100);  // START
+  await waitForStage(page, 'title');
+  const line = page.locator('#padline');
+  assert.equal(await line.isHidden(), true);
+  await tapKey(page, 'Space');
+  await waitForStage(page, 'race');
+  await line.waitFor({state: 'visible', timeout: 8000});
+  const text = await line.textContent();
+  assert.match(text, /no pad/);
+  assert.match(text, /Esc gives up/);
+  assert.match(text, /KEYBOARD/);
+  await page.keyboard.press('Escape');
+  await waitForStage(page, 'result');
+  await line.waitFor({state: 'hidden', timeout: 3000});
   await context.close();
 });
