@@ -81,7 +81,7 @@ deb: deb-deps
 # suites, and the browser test follows once both are done.
 test: test-deps web-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	@mkdir -p build
 	@echo "Building the page in the background (build/web-build.log)"
 	@$(MAKE) --no-print-directory web-build >build/web-build.log 2>&1 & web=$$!; \
@@ -101,15 +101,17 @@ test-web:
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
 
-# build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
+# build/web/: the page, its script, the wasm and Data.Dat, its service worker, manifest and icons,
+# to serve over HTTP.
 web: deps web-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	$(MAKE) --no-print-directory web-build
 
 web-build:
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DRINGROAD_WERROR=ON -DRINGROAD_DATA_FILE=$(CURDIR)/build/release/Data.Dat \
+	  -DRINGROAD_PAGE_ICONS=$(CURDIR)/build/release/page-icons \
 	  -DRINGROAD_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/wasm -j $(JOBS)
 

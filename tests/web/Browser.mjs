@@ -33,13 +33,23 @@ function chromiumPath() {
 
 // A Chromium with a fresh profile of its own (Playwright makes and removes it), kept off the
 // network; headless unless told to open a window (on $DISPLAY).
-export function launchBrowser({headless = true} = {}) {
+function launchOptions(headless) {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   }
-  return chromium.launch({executablePath: chromiumPath(), headless, args});
+  return {executablePath: chromiumPath(), headless, args};
+}
+
+export function launchBrowser({headless = true} = {}) {
+  return chromium.launch(launchOptions(headless));
+}
+
+// A Chromium on a profile kept in `folder`, as a player's own browser is (Chromium installs a
+// page as an app only from such a profile, never from an incognito one); one browser context.
+export function launchProfile(folder, {headless = true} = {}) {
+  return chromium.launchPersistentContext(folder, launchOptions(headless));
 }
 
 // Serves the page's folder at / and `extra` folders at their prefixes.
@@ -107,6 +117,12 @@ export async function tapKey(page, code) {
       window.dispatchEvent(new KeyboardEvent(type, {code: key, bubbles: true, cancelable: true}));
     }
   }, code);
+}
+
+// Waits until the page has painted the game's first picture (its script is loaded by then).
+export async function waitForFirstPicture(page, timeout = 30000) {
+  await page.waitForFunction(() => window.ringroad && ringroad.stats().firstPictureMs !== null,
+                             null, {timeout});
 }
 
 export async function dump(page) {
