@@ -129,9 +129,10 @@ export async function dump(page) {
   return JSON.parse(await page.evaluate(() => ringroad.requestDump()));
 }
 
-// Waits until the game's state dump shows `stage`.
+// Waits until the game's state dump shows `stage` (the page's loader brings the game in first).
 export async function waitForStage(page, stage, timeoutMs = 15000) {
   const until = Date.now() + timeoutMs;
+  await page.waitForFunction(() => window.ringroad !== undefined, null, {timeout: timeoutMs});
   for (;;) {
     const state = await dump(page);
     if (state.stage === stage) {
