@@ -28,6 +28,8 @@ struct CommandLine {
   std::string RecordPath;
   bool Overwrite = false;  // --record may replace an existing file
   std::string ReplayPath;
+  std::string VerifyPath;
+  bool PrintRecords = false;
   bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };

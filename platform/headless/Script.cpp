@@ -130,6 +130,7 @@ void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
   if (!KeyByName(line.Argument(0), event.KeyPressed)) {
     line.Fail("unknown key '" + line.Argument(0) + "'");
   }
+  event.PlayerKey = true;
   event.Action = ScriptAction::Key;
   event.Down = line.Argument(1) == "down";
 }
@@ -177,6 +178,11 @@ void ParseShotLine(const ScriptLine& line, ScriptEvent& event) {
 void ParseDumpLine(const ScriptLine& line, ScriptEvent& event) {
   ParsePathLine(line, event);
   event.Action = ScriptAction::Dump;
+}
+
+void ParseLapsLine(const ScriptLine& line, ScriptEvent& event) {
+  ParsePathLine(line, event);
+  event.Action = ScriptAction::Laps;
 }
 
 void ParseCloseLine(const ScriptLine& line, ScriptEvent& event) {
@@ -252,6 +258,16 @@ void ParseDataLine(const ScriptLine& line, ScriptEvent& event) {
   event.Path = line.Where();
 }
 
+void ParseBuildLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 2) {
+    line.Fail("expected 'build VERSION STAMP'");
+  }
+  event.Action = ScriptAction::Build;
+  event.Build.Version = line.Argument(0);
+  event.Build.Behaviour = Hash(line, 1, "the build's stamp");
+  event.Path = line.Where();
+}
+
 void ParseRecordedLine(const ScriptLine& line, ScriptEvent& event) {
   if (line.ArgumentCount() != 0) {
     line.Fail("'recorded' takes nothing more");
@@ -278,7 +294,7 @@ struct VerbParser {
   void (*Parse)(const ScriptLine& line, ScriptEvent& event);
 };
 
-constexpr std::array<VerbParser, 13> kVerbParsers = {{
+constexpr std::array<VerbParser, 15> kVerbParsers = {{
     {"key", ParseKeyLine},
     {"mouse", ParseMouseLine},
     {"joy", ParseJoyLine},
@@ -292,6 +308,8 @@ constexpr std::array<VerbParser, 13> kVerbParsers = {{
     {"recorded", ParseRecordedLine},
     {"options", ParseOptionsLine},
     {"data", ParseDataLine},
+    {"laps", ParseLapsLine},
+    {"build", ParseBuildLine},
 }};
 
 // Whole milliseconds, and the nanoseconds of up to six decimals after a point.

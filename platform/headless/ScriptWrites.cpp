@@ -7,14 +7,28 @@ namespace platform::headless {
 
 namespace {
 
+// The verb of a line that writes a file, or nothing.
+const char* WritingVerb(const ScriptEvent& event) {
+  switch (event.Action) {
+    case ScriptAction::Shot:
+      return "shot";
+    case ScriptAction::Dump:
+      return "dump";
+    case ScriptAction::Laps:
+      return "laps";
+    default:
+      return nullptr;
+  }
+}
+
 bool Writes(const ScriptEvent& event) {
-  return event.Action == ScriptAction::Shot || event.Action == ScriptAction::Dump;
+  return WritingVerb(event) != nullptr;
 }
 
 // "FILE:LINE: 'dump PATH'", the line refused.
 std::string LineOf(const ScriptEvent& event, const std::string& sourceName) {
-  return sourceName + ":" + std::to_string(event.LineNumber) + ": '" +
-         (event.Action == ScriptAction::Shot ? "shot " : "dump ") + event.Path + "'";
+  return sourceName + ":" + std::to_string(event.LineNumber) + ": '" + WritingVerb(event) + " " +
+         event.Path + "'";
 }
 
 // True when `path`, absolute and without '..', names `folder` or something inside it.
@@ -52,8 +66,8 @@ void RefuseWrites(const std::vector<ScriptEvent>& script, const std::string& sou
   const auto write = std::find_if(script.begin(), script.end(), Writes);
   if (write != script.end()) {
     throw ScriptError(LineOf(*write, sourceName) +
-                      ": a replay writes no files (a headless run writes shots and dumps into "
-                      "the folder --out names)");
+                      ": a replay writes no files (a headless run writes shots, dumps and laps "
+                      "into the folder --out names)");
   }
 }
 

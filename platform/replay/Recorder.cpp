@@ -32,10 +32,6 @@ std::string ByteText(int byte) {
   return {kDigits[(byte >> 4) & 15], kDigits[byte & 15]};
 }
 
-}  // namespace
-
-namespace {
-
 std::runtime_error Refusal(const std::string& path, const std::string& why) {
   return std::runtime_error("cannot write the recording " + path + ": " + why);
 }
@@ -92,7 +88,8 @@ RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting)
 }
 
 Recorder::Recorder(Backend& backend, RecordingFile file, const std::string& path,
-                   const std::string& optionsLine, const std::string& dataLine)
+                   const std::string& optionsLine, const std::string& dataLine,
+                   const std::string& buildLine)
     : PassThroughBackend(backend), path_(path), file_(std::move(file)) {
   // Unbuffered: each second's lines go to the file in one write.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -100,6 +97,9 @@ Recorder::Recorder(Backend& backend, RecordingFile file, const std::string& path
   Line(0, "recorded");
   Line(0, optionsLine);
   Line(0, dataLine);
+  if (!buildLine.empty()) {
+    Line(0, buildLine);
+  }
   Flush();
 }
 

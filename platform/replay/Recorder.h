@@ -32,13 +32,16 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
  public:
   // Writes into `file` (made by CreateRecordingFile, at `path`) the recording's head: the mark,
   // `optionsLine`, the options screen's starting choices as the script's 'options' action gives
-  // them, and `dataLine`, the Data.Dat played as its 'data' action gives it.
+  // them, `dataLine`, the Data.Dat played as its 'data' action gives it, and `buildLine` (when
+  // not empty), the game as its 'build' action gives it.
   Recorder(Backend& backend, RecordingFile file, const std::string& path,
-           const std::string& optionsLine, const std::string& dataLine);
+           const std::string& optionsLine, const std::string& dataLine,
+           const std::string& buildLine = "");
   // The same into a new file at `path`.
   Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
-           const std::string& dataLine)
-      : Recorder(backend, CreateRecordingFile(path, false), path, optionsLine, dataLine) {}
+           const std::string& dataLine, const std::string& buildLine = "")
+      : Recorder(backend, CreateRecordingFile(path, false), path, optionsLine, dataLine,
+                 buildLine) {}
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;
@@ -50,10 +53,12 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   // A check is taken here, once every input of the wait or poll is in: where a replay takes it.
   void Settled(std::int64_t ns, const MachineInputs& machine) override;
 
- private:
-  void Line(std::int64_t ns, const std::string& action);
   // Writes the lines kept so far in one go: the file always ends with a whole line.
   void Flush();
+  const std::string& Path() const { return path_; }
+
+ private:
+  void Line(std::int64_t ns, const std::string& action);
 
   std::string path_;
   RecordingFile file_;

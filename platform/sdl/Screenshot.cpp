@@ -32,7 +32,7 @@ std::filesystem::path ScreenshotFolder() {
   return std::filesystem::path(home != nullptr ? home : "") / "Pictures" / "Ringroad";
 }
 
-ScreenshotOutcome SaveScreenshot(const Frame& frame, int scale,
+ScreenshotOutcome SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
                                  const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -47,7 +47,11 @@ ScreenshotOutcome SaveScreenshot(const Frame& frame, int scale,
     path = folder / (stamp + "-" + std::to_string(n) + ".png");
   }
   try {
-    picture::WritePng(path, picture::SharpFourByThree(picture::FrameToRgb(frame), scale));
+    picture::RgbPicture picture = picture::FrameToRgb(frame);
+    if (overlay != nullptr && !frame.TextMode) {
+      picture::LayOverlay(*overlay, picture);
+    }
+    picture::WritePng(path, picture::SharpFourByThree(picture, scale));
   } catch (const std::runtime_error& failure) {
     return {false, std::string("ringroad: no screenshot: ") + failure.what()};
   }

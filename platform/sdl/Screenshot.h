@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Overlay.h"
 
 namespace platform::sdl {
 
@@ -17,9 +18,9 @@ struct ScreenshotOutcome {
   std::string Line;
 };
 
-// Saves `frame` at 4:3 and `scale` times 320x240 with sharp pixels into `folder` (made when
-// missing), named by the local date and time.
-ScreenshotOutcome SaveScreenshot(const Frame& frame, int scale,
+// Saves `frame`, with `overlay` over it when there is one, at 4:3 and `scale` times 320x240
+// with sharp pixels into `folder` (made when missing), named by the local date and time.
+ScreenshotOutcome SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
                                  const std::filesystem::path& folder);
 
 }  // namespace platform::sdl
