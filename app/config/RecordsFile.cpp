@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/RegularFile.h"
+
 namespace app::config {
 
 using laps::RaceKind;
@@ -17,7 +19,6 @@ using laps::TimeText;
 
 namespace {
 
-constexpr std::uintmax_t kLargestRecordsFile = 1 << 20;
 constexpr std::int64_t kLongestRace = 100'000'000;  // steps: some 27 days
 
 std::string Where(const std::filesystem::path& file, const toml::node& node) {
@@ -68,20 +69,18 @@ void WriteTime(std::ostream& out, std::string_view prefix, const std::optional<s
 }  // namespace
 
 RecordsTable ReadRecords(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) {
-    return {};
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    throw RecordsError(file.string() + ": not a regular file");
-  }
-  if (std::filesystem::file_size(file, error) > kLargestRecordsFile) {
-    throw RecordsError(file.string() + ": larger than a records file can be (1 MiB)");
+  std::string text;
+  try {
+    text = platform::ReadRegularFile(file, platform::kSettingsFileCap);
+  } catch (const platform::FileReadError& error) {
+    if (error.Missing) {
+      return {};
+    }
+    throw RecordsError(error.what());
   }
   toml::table document;
   try {
-    document = toml::parse_file(file.string());
+    document = toml::parse(text, file.string());
   } catch (const toml::parse_error& parseError) {
     std::string what(parseError.description());
     std::replace(what.begin(), what.end(), '\n', ' ');
