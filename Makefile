@@ -6,13 +6,16 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
             nlohmann-json3-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
 WEB_PACKAGES := emscripten chromium
+# The Windows build's cross compilers; wine runs it in the tests.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix
+WINDOWS_TEST_PACKAGES := wine64
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve bench-web install deb clean
+        web-build web-serve bench-web install deb windows clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
@@ -59,6 +62,19 @@ deb: deps
 	cd build/package && cpack
 	cp build/package/packages/ringroad_*.deb .
 	lintian --fail-on error ringroad_*.deb
+
+# ringroad-VERSION-windows-x86_64.zip here: the game for Windows (one static exe), Data.Dat, the
+# licence and a read-me. SDL2 is built once from Debian's source into build/windows-sdl2; the
+# native build draws the icon and compiles Data.Dat.
+windows: deps
+	@$(call install_missing,$(WINDOWS_PACKAGES),--no-install-recommends)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target ringroad-data data_archive
+	JOBS=$(JOBS) platform/windows/BuildSdl2.sh build/windows-sdl2
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+	rm -f ringroad-*-windows-x86_64.zip
+	cp build/windows/ringroad-*-windows-x86_64.zip .
 
 # The page needs the native build's Data.Dat; its emscripten build then runs beside the native
 # suites, and the browser test follows once both are done.
@@ -134,4 +150,4 @@ soak: deps
 	  --out build/soak --races $(SOAK_RACES) --jobs $(SOAK_JOBS) --seed $(SOAK_SEED)
 
 clean:
-	rm -rf build ringroad_*.deb
+	rm -rf build ringroad_*.deb ringroad-*-windows-x86_64.zip

@@ -45,7 +45,7 @@ void WriteWindowMemory(const std::filesystem::path& file, const platform::sdl::W
   std::filesystem::create_directories(file.parent_path(), error);
   const std::filesystem::path temporary = file.string() + ".new";
   {
-    std::ofstream out(temporary, std::ios::trunc);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
     out << "# The game window's last shape, written by Ringroad when it closes.\n"
         << "scale = " << shape.Scale << '\n'
         << "fullscreen = " << (shape.Fullscreen ? "true" : "false") << '\n';

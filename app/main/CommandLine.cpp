@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace app {
 
-std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) {
+std::optional<int> ReadCommandLine(std::vector<std::string> arguments, CommandLine& options) {
   CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
   cli.set_version_flag("--version", "ringroad " + std::string(kVersion));
   cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
@@ -37,7 +38,12 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
                  "Record every input and a check each second into FILE, to play again");
   cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
   try {
-    cli.parse(argc, argv);
+    // CLI11 takes the arguments last first, without the program's name.
+    if (!arguments.empty()) {
+      arguments.erase(arguments.begin());
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    cli.parse(arguments);
     if (options.Headless && options.ScriptPath.empty()) {
       throw CLI::ValidationError("--headless needs --script FILE");
     }

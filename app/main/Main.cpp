@@ -22,6 +22,7 @@
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/system/System.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using app::kUsageError;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
 app::config::Settings PlayerSettings(const app::CommandLine& options) {
-  app::config::Settings settings = app::config::LoadSettings(options.ConfigPath);
+  app::config::Settings settings = app::config::LoadSettings(platform::system::PathFromUtf8(options.ConfigPath));
   platform::sdl::SdlOptions& window = settings.Window;
   if (options.FullscreenGiven) {
     window.Fullscreen = true;
@@ -49,7 +50,7 @@ app::config::Settings PlayerSettings(const app::CommandLine& options) {
     window.Sound = false;
   }
   if (!options.DataPath.empty()) {
-    settings.Data = options.DataPath;
+    settings.Data = platform::system::PathFromUtf8(options.DataPath);
   }
   return settings;
 }
@@ -65,7 +66,7 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
 
 // A script or recording, parsed; nothing (and the reason on stderr) when it cannot be.
 std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std::string& path) {
-  std::ifstream file(path);
+  std::ifstream file(platform::system::PathFromUtf8(path), std::ios::binary);
   if (!file) {
     std::cerr << "ringroad: cannot read script " << path << '\n';
     return std::nullopt;
@@ -153,8 +154,10 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::system::ReachConsole();
   app::CommandLine options;
-  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+  if (const std::optional<int> exitCode =
+          app::ReadCommandLine(platform::system::Arguments(argc, argv), options)) {
     return *exitCode;
   }
   // Headless runs are the same everywhere: they read a settings file only when given one.
@@ -175,7 +178,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::DataFileSearch data =
-      app::FindDataFile(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
+      app::FindDataFile(options.DataPath.empty() ? platform::system::Utf8(settings.Data)
+                                                 : options.DataPath);
   if (!data.Found) {
     std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
     return 1;

@@ -20,6 +20,7 @@
 #include "platform/sdl/KeyRemap.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
+#include "platform/system/System.h"
 
 namespace platform::sdl {
 
@@ -374,7 +375,7 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
+      std::cout << SaveScreenshot(shown_, display_->PictureScale(), system::PicturesFolder()) << '\n'
                 << std::flush;
     }
   }

@@ -31,6 +31,10 @@ constexpr std::string_view kPicture = "platform/picture";
 constexpr std::string_view kHeadless = "platform/headless";
 constexpr std::string_view kReplay = "platform/replay";
 constexpr std::string_view kDataTool = "tools/data";  // the resources and below
+// What the operating system gives (folders, file names, the console): it includes nothing of
+// the game, and any layer may include it; Windows' side of it includes only its header.
+constexpr std::string_view kSystem = "platform/system";
+constexpr std::string_view kWindows = "platform/windows";
 constexpr std::array<std::string_view, 3> kAnything = {"tests", "bench", "fuzz"};
 
 template <std::size_t N>
@@ -56,6 +60,8 @@ std::string_view FolderOf(std::string_view path) {
   std::for_each(kAnything.begin(), kAnything.end(), consider);
   consider(kDataTool);
   consider(kHostShare);
+  consider(kSystem);
+  consider(kWindows);
   return best;
 }
 
@@ -72,6 +78,12 @@ bool MayInclude(std::string_view from, std::string_view to) {
     return false;
   }
   if (from == to) {
+    return true;
+  }
+  if (from == kSystem || from == kWindows) {
+    return to == kSystem;
+  }
+  if (to == kSystem) {
     return true;
   }
   const bool toMachineOrResources = to == "platform" || to == "resources";
@@ -141,6 +153,12 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"tools/data/Circuit.h", "resources/Buffers.h", true},
       {"tools/data/Circuit.h", "sim/TrackStep.h", false},
       {"tests/game/RunGame.h", "app/Stages.h", true},
+      {"resources/Archive.cpp", "platform/system/System.h", true},
+      {"app/main/DataFile.cpp", "platform/system/System.h", true},
+      {"platform/windows/WindowsSystem.cpp", "platform/system/System.h", true},
+      {"platform/system/System.h", "platform/Pc.h", false},
+      {"platform/windows/WindowsSystem.cpp", "platform/sdl/Display.h", false},
+      {"app/main/Main.cpp", "platform/windows/Console.h", false},
       {"misc/Thing.h", "platform/Pc.h", false},  // a folder that is no layer
   };
   for (const Case& c : cases) {
