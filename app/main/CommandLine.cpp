@@ -10,11 +10,15 @@
 
 #include "app/main/Version.h"
 #include "platform/headless/Script.h"
+#include "platform/system/System.h"
 
 namespace app {
 
 std::optional<int> ReadCommandLine(std::vector<std::string> arguments, CommandLine& options) {
   CLI::App cli{"Ringroad: ten rivals, nine laps, six circuits.", "ringroad"};
+  cli.footer("Settings: " + platform::system::DescribeConfigFile("config.toml") +
+             ".\nThe window's last shape: " + platform::system::DescribeStateFile("window.toml") +
+             ".\nScreenshots (F12): " + platform::system::DescribePicturesFolder() + ".");
   cli.set_version_flag("--version", "ringroad " + std::string(kVersion));
   cli.add_flag("--fullscreen", options.Window.Fullscreen, "Start full screen (Alt+Enter, F11)");
   cli.add_option("--window-scale", options.Window.WindowScale,
@@ -31,7 +35,7 @@ std::optional<int> ReadCommandLine(std::vector<std::string> arguments, CommandLi
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
   cli.add_option("--config", options.ConfigPath,
-                 "Settings file (default ~/.config/ringroad/config.toml)");
+                 "Settings file, instead of the one named below");
   cli.add_flag("--print-config", options.PrintConfig,
                "Print the settings in effect as a settings file and stop");
   cli.add_option("--record", options.RecordPath,

@@ -26,6 +26,15 @@ std::filesystem::path DataFolder();
 // Screenshots: $XDG_PICTURES_DIR/Ringroad (~/Pictures/Ringroad); on Windows Ringroad in the
 // Pictures known folder.
 std::filesystem::path PicturesFolder();
+// How the help and the printed settings name a file in each of those folders to the player,
+// in the system's own terms: "~/.config/ringroad/NAME (under $XDG_CONFIG_HOME when set)" on
+// Linux, "%APPDATA%\Ringroad\NAME" on Windows.
+std::string DescribeConfigFile(std::string_view name);
+std::string DescribeStateFile(std::string_view name);
+// The screenshots' folder: "~/Pictures/Ringroad (under $XDG_PICTURES_DIR when set)", or
+// "Pictures\Ringroad".
+std::string DescribePicturesFolder();
+
 // The running program's own file, when the system can say.
 std::optional<std::filesystem::path> ExecutableFile();
 

@@ -35,16 +35,27 @@ ringroad_library(ringroad_replay platform/replay ringroad_headless ringroad_inpu
 ringroad_library(ringroad_config app/config ringroad_sdl ringroad_frontend
                  tomlplusplus::tomlplusplus)
 
+# The window's icon and the exe's, drawn by the native data tool.
 set(window_icon_bytes ${generated_folder}/app/main/WindowIconBytes.inc)
+set(windows_icon ${generated_folder}/ringroad.ico)
 add_custom_command(
-  OUTPUT ${window_icon_bytes}
+  OUTPUT ${window_icon_bytes} ${windows_icon}
   COMMAND ${RINGROAD_DATA_TOOL} icon ${PROJECT_BINARY_DIR}/icons --name ringroad
-          --window-bytes ${window_icon_bytes}
+          --window-bytes ${window_icon_bytes} --ico ${windows_icon}
   DEPENDS ${RINGROAD_DATA_TOOL}
   COMMENT "Drawing the icon")
+enable_language(RC)
+# The exe's icon, manifest and version information.
+set(windows_manifest ${generated_folder}/ringroad.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Ringroad.manifest ${windows_manifest} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Ringroad.rc.in ${generated_folder}/ringroad.rc @ONLY)
+set_source_files_properties(${generated_folder}/ringroad.rc PROPERTIES
+                            OBJECT_DEPENDS "${windows_icon};${windows_manifest}")
 
 file(GLOB main_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/main/*.cpp)
-add_executable(ringroad ${main_sources} ${window_icon_bytes})
+# A windowed program (WIN32): no console opens when it is started by a double click; run from
+# a console, it writes there (platform::system::ReachConsole).
+add_executable(ringroad WIN32 ${main_sources} ${window_icon_bytes} ${generated_folder}/ringroad.rc)
 target_include_directories(ringroad PRIVATE ${generated_folder})
 target_link_libraries(ringroad PRIVATE ringroad_state ringroad_app ringroad_config ringroad_replay
                                        ringroad_headless ringroad_sdl)

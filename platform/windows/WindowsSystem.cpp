@@ -73,6 +73,18 @@ std::filesystem::path PicturesFolder() {
   return KnownFolder(FOLDERID_Pictures);
 }
 
+std::string DescribeConfigFile(std::string_view name) {
+  return "%APPDATA%\\Ringroad\\" + std::string(name);
+}
+
+std::string DescribeStateFile(std::string_view name) {
+  return "%LOCALAPPDATA%\\Ringroad\\" + std::string(name);
+}
+
+std::string DescribePicturesFolder() {
+  return "Pictures\\Ringroad";
+}
+
 std::optional<std::filesystem::path> ExecutableFile() {
   // Long paths reach 32767 characters; the first try fits nearly all.
   for (DWORD size = MAX_PATH; size <= 32768; size *= 2) {

@@ -37,6 +37,18 @@ std::filesystem::path PicturesFolder() {
   return BaseDirectory("XDG_PICTURES_DIR", "Pictures") / "Ringroad";
 }
 
+std::string DescribeConfigFile(std::string_view name) {
+  return "~/.config/ringroad/" + std::string(name) + " (under $XDG_CONFIG_HOME when set)";
+}
+
+std::string DescribeStateFile(std::string_view name) {
+  return "~/.local/state/ringroad/" + std::string(name) + " (under $XDG_STATE_HOME when set)";
+}
+
+std::string DescribePicturesFolder() {
+  return "~/Pictures/Ringroad (under $XDG_PICTURES_DIR when set)";
+}
+
 std::optional<std::filesystem::path> ExecutableFile() {
   std::error_code error;
   std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -13,6 +13,7 @@
 #include "tools/data/archive/Unpack.h"
 #include "tools/data/archive/Validate.h"
 #include "tools/data/icon/Files.h"
+#include "tools/data/icon/WindowsIcon.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
       ->required();
   icon->add_option("--name", iconName, "the icon's file name, without .png");
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
+  std::filesystem::path windowsIcon;
+  icon->add_option("--ico", windowsIcon, "also write the icon as a Windows .ico file");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
       tools::data::icon::WriteIconTheme(iconFolder, iconName);
       if (!windowIcon.empty()) {
         tools::data::icon::WriteWindowIconBytes(windowIcon);
+      }
+      if (!windowsIcon.empty()) {
+        tools::data::icon::WriteWindowsIcon(windowsIcon);
       }
       return 0;
     }
