@@ -6,9 +6,10 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
             nlohmann-json3-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev libfuzzer-16-dev
 WEB_PACKAGES := emscripten chromium
-# The Windows build's cross compilers; wine runs it in the tests, node runs the tests.
+# The Windows build's cross compilers; wine runs it in the tests (node's test runner), its window
+# on an X server of their own, played by xdotool and pictured by ImageMagick.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix
-WINDOWS_TEST_PACKAGES := wine64 nodejs
+WINDOWS_TEST_PACKAGES := wine64 nodejs xvfb xdotool imagemagick
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
@@ -90,7 +91,7 @@ test-windows: windows
 
 test-windows-run:
 	@$(call install_missing,$(WINDOWS_TEST_PACKAGES),--no-install-recommends)
-	cd tests/windows && node --test
+	cd tests/windows && node --test windows.test.mjs && node --test window.test.mjs
 
 # The page and the Windows build need the native build's Data.Dat; their builds then run beside
 # the native suites, and the browser's and wine's tests follow once all are done.

@@ -4,13 +4,11 @@
 import assert from 'node:assert/strict';
 import {copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {after, before, test} from 'node:test';
+import {before, test} from 'node:test';
 
-import {dataFile, runNative, runWindows, startWine, stopWine, windowsGame, workFolder}
-  from './Wine.mjs';
+import {dataFile, runNative, runWindows, startWine, windowsGame, workFolder} from './Wine.mjs';
 
 before(startWine);
-after(stopWine);
 
 const at = (ms, action) => `at ${ms} ${action}\n`;
 // What a Windows program prints to a console or pipe ends its lines in CRLF, as it should;
