@@ -82,9 +82,8 @@ function playBoth(work, script, windowsArgs = ['--data', dataFile]) {
 }
 
 function assertSameFiles(folders) {
-  const names = readdirSync(folders.native).filter((name) => name !== 'script.txt').sort();
-  assert.deepEqual(readdirSync(folders.windows).filter((name) => name !== 'script.txt').sort(),
-                   names);
+  const names = readdirSync(folders.native).sort();
+  assert.deepEqual(readdirSync(folders.windows).sort(), names);
   for (const name of names) {
     assert.ok(readFileSync(join(folders.windows, name)).equals(readFileSync(join(folders.native, name))),
               `${name} differs between the native and the Windows build`);
@@ -110,26 +109,27 @@ test('a whole headless game gives the native dumps and pictures byte for byte', 
 test('the game started from another folder finds the Data.Dat beside its exe', () => {
   const work = workFolder('beside');
   try {
-    // A folder whose name is not ASCII: paths are UTF-8 throughout.
-    const installed = join(work, 'Spiele Übersicht');
+    // Names that are not ASCII, for the exe's folder, the script and what it writes: paths are
+    // UTF-8 throughout.
+    const installed = join(work, 'Spiele Übersicht Δ');
     mkdirSync(installed);
     copyFileSync(windowsGame, join(installed, 'ringroad.exe'));
     copyFileSync(dataFile, join(installed, 'Data.Dat'));
     const script = at(500, 'key space down') + at(600, 'key space up') +
-      at(3000, 'shot options.png') + at(3000, 'dump options.json') + at(3500, 'close');
+      at(3000, 'shot Wahl_für_ß.png') + at(3000, 'dump Stand_é.json') + at(3500, 'close');
     const folders = {native: join(work, 'native'), windows: join(work, 'windows')};
     mkdirSync(folders.native);
     mkdirSync(folders.windows);
     for (const folder of Object.values(folders)) {
-      writeFileSync(join(folder, 'script.txt'), script);
+      writeFileSync(join(folder, 'Übung_Δ.txt'), script);
     }
-    const native = runNative(['--headless', '--script', 'script.txt', '--data', dataFile],
+    const native = runNative(['--headless', '--script', 'Übung_Δ.txt', '--data', dataFile],
                              folders.native);
     assert.equal(native.status, 0, native.stderr);
-    const windows = runWindows(['--headless', '--script', 'script.txt'], folders.windows,
+    const windows = runWindows(['--headless', '--script', 'Übung_Δ.txt'], folders.windows,
                                {game: join(installed, 'ringroad.exe')});
     assert.equal(windows.status, 0, windows.stderr);
-    assertSameFiles(folders);
+    assert.deepEqual(assertSameFiles(folders), ['Stand_é.json', 'Wahl_für_ß.png', 'Übung_Δ.txt']);
   } finally {
     rmSync(work, {recursive: true, force: true});
   }
