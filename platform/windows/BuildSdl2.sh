@@ -6,7 +6,8 @@
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-prefix=${1:-$source_dir/build/windows-sdl2}
+# Absolute: apt reads relative folders of its configuration as under /etc/apt.
+prefix=$(realpath -m "${1:-$source_dir/build/windows-sdl2}")
 jobs=${JOBS:-$(nproc)}
 work=$prefix.work
 
