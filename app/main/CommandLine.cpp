@@ -34,8 +34,7 @@ std::optional<int> ReadCommandLine(std::vector<std::string> arguments, CommandLi
                  "The Data.Dat to play (default: found here, beside the game or installed)");
   cli.add_option("--max-ms", options.MaxMs, "Headless: stop with exit code 3 past this time")
       ->check(CLI::Range(std::int64_t{1}, platform::headless::kLatestScriptMs));
-  cli.add_option("--config", options.ConfigPath,
-                 "Settings file, instead of the one named below");
+  cli.add_option("--config", options.ConfigPath, "Settings file, instead of the one named below");
   cli.add_flag("--print-config", options.PrintConfig,
                "Print the settings in effect as a settings file and stop");
   cli.add_option("--record", options.RecordPath,

@@ -30,7 +30,8 @@ using app::kUsageError;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
 app::config::Settings PlayerSettings(const app::CommandLine& options) {
-  app::config::Settings settings = app::config::LoadSettings(platform::system::PathFromUtf8(options.ConfigPath));
+  app::config::Settings settings =
+      app::config::LoadSettings(platform::system::PathFromUtf8(options.ConfigPath));
   platform::sdl::SdlOptions& window = settings.Window;
   if (options.FullscreenGiven) {
     window.Fullscreen = true;
@@ -177,9 +178,8 @@ int main(int argc, char** argv) {
     app::config::PrintConfig(std::cout, settings);
     return 0;
   }
-  const app::DataFileSearch data =
-      app::FindDataFile(options.DataPath.empty() ? platform::system::Utf8(settings.Data)
-                                                 : options.DataPath);
+  const app::DataFileSearch data = app::FindDataFile(
+      options.DataPath.empty() ? platform::system::Utf8(settings.Data) : options.DataPath);
   if (!data.Found) {
     std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
     return 1;

@@ -47,11 +47,12 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
     }
     std::string what;
     if (stateDiffers) {
-      what = "the game's state (" + HashText(hashes.State) + ", recorded " + HashText(check.StateHash) + ")";
+      what = "the game's state (" + HashText(hashes.State) + ", recorded " +
+             HashText(check.StateHash) + ")";
     }
     if (pictureDiffers) {
-      what += std::string(stateDiffers ? " and " : "") + "the picture (" + HashText(hashes.Picture) +
-              ", recorded " + HashText(check.PictureHash) + ")";
+      what += std::string(stateDiffers ? " and " : "") + "the picture (" +
+              HashText(hashes.Picture) + ", recorded " + HashText(check.PictureHash) + ")";
     }
     throw CheckFailed("the replay parts from its recording at " + ScriptTime(check.TimeNs()) +
                       " ms: " + what + " differ");

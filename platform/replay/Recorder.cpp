@@ -32,7 +32,9 @@ std::string ByteText(int byte) {
 
 Recorder::Recorder(Backend& backend, const std::string& path,
                    const std::string& optionsLine, const std::string& dataLine)
-    : PassThroughBackend(backend), path_(path), file_(system::OpenFile(system::PathFromUtf8(path), "w")) {
+    : PassThroughBackend(backend),
+      path_(path),
+      file_(system::OpenFile(system::PathFromUtf8(path), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
   }

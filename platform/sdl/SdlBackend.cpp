@@ -375,7 +375,8 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, display_->PictureScale(), system::PicturesFolder()) << '\n'
+      std::cout << SaveScreenshot(shown_, display_->PictureScale(), system::PicturesFolder())
+                << '\n'
                 << std::flush;
     }
   }

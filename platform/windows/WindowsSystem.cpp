@@ -6,9 +6,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <io.h>
 #include <cstdio>
 #include <cwchar>
-#include <io.h>
 #include <memory>
 
 #include "platform/system/System.h"
