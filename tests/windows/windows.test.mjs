@@ -3,10 +3,11 @@
 // beside the exe whatever the current folder.
 import assert from 'node:assert/strict';
 import {copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 import {before, test} from 'node:test';
 
-import {dataFile, runNative, runWindows, startWine, windowsGame, workFolder} from './Wine.mjs';
+import {dataFile, repo, runNative, runWindows, startWine, windowsGame, workFolder}
+  from './Wine.mjs';
 
 before(startWine);
 
@@ -44,6 +45,28 @@ test('--help, --version and the exit codes are the native ones', () => {
   } finally {
     rmSync(work, {recursive: true, force: true});
   }
+});
+
+// A double click opens no console (the exe is a windowed program: its PE header's subsystem is
+// 2, not 3) while run from a console, --help still answers there (above); the exe carries the
+// manifest that makes its code page UTF-8, its version information and its icon.
+test('the exe is a windowed program with its manifest, version information and icon', () => {
+  const exe = readFileSync(windowsGame);
+  const peHeader = exe.readUInt32LE(0x3c);
+  assert.equal(exe.toString('latin1', peHeader, peHeader + 4), 'PE\0\0');
+  const optionalHeader = peHeader + 24;
+  assert.equal(exe.readUInt16LE(optionalHeader), 0x20b, 'not a 64-bit exe');
+  assert.equal(exe.readUInt16LE(optionalHeader + 68), 2, 'not a windowed program');
+  assert.ok(exe.includes('<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/WindowsSettings">UTF-8</activeCodePage>'));
+  const version = runNative(['--version'], repo).stdout.trim().split(' ')[1];
+  assert.ok(exe.includes(Buffer.from(`ProductVersion\0${version}\0`, 'utf16le')), version);
+  // Every image of the .ico that ringroad-data drew (the last entry of its directory is the
+  // 256-pixel one) is in the exe's resources.
+  const icon = readFileSync(join(dirname(windowsGame), 'generated/ringroad.ico'));
+  const last = 6 + 16 * (icon.readUInt16LE(4) - 1);
+  const largest = icon.subarray(icon.readUInt32LE(last + 12),
+                                icon.readUInt32LE(last + 12) + icon.readUInt32LE(last + 8));
+  assert.ok(largest.length > 1000 && exe.includes(largest), 'no icon in the exe');
 });
 
 // A whole game: the introduction, circuit 3 and level 2 chosen, a race driven to its end by the
