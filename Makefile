@@ -15,14 +15,14 @@ PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve bench-web install deb windows windows-deps windows-build test-windows \
-        test-windows-run clean
+.PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
+        fuzz-deps web-deps build-play web web-build web-serve bench-web install deb windows \
+        windows-deps windows-test-deps windows-build test-windows test-windows-run clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
-test: PACKAGES += desktop-file-utils appstream man-db
-deb: PACKAGES += dpkg-dev file lintian
+TEST_PACKAGES := desktop-file-utils appstream man-db
+DEB_PACKAGES := dpkg-dev file lintian
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -38,8 +38,23 @@ install_missing = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $
 deps:
 	@$(call install_missing,$(PACKAGES))
 
+test-deps:
+	@$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
+
+deb-deps:
+	@$(call install_missing,$(PACKAGES) $(DEB_PACKAGES))
+
 fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
+
+# The front end's lettering read back by Debian's OCR engine off the screens the game draws
+# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
+# `make test`.
+test-lettering: deps
+	@$(call install_missing,tesseract-ocr)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tools_tests
+	cd build/release && ./tests/tools_tests --gtest_also_run_disabled_tests --gtest_filter='LetteringReads.*'
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:
@@ -57,7 +72,7 @@ install: build-play
 	DESTDIR="$(DESTDIR)" cmake --install build/play --prefix "$(PREFIX)"
 
 # The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
-deb: deps
+deb: deb-deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
@@ -78,6 +93,9 @@ windows: deps windows-deps
 windows-deps:
 	@$(call install_missing,$(WINDOWS_PACKAGES),--no-install-recommends)
 
+windows-test-deps:
+	@$(call install_missing,$(WINDOWS_TEST_PACKAGES),--no-install-recommends)
+
 # Once the native build has its data tool and Data.Dat.
 windows-build:
 	JOBS=$(JOBS) platform/windows/BuildSdl2.sh build/windows-sdl2
@@ -85,17 +103,17 @@ windows-build:
 	cmake --build --preset windows -j $(JOBS)
 
 # The Windows build under wine, in a prefix of its own (build/wine-prefix), beside the native
-# build: `make test` runs these too.
-test-windows: windows
+# build: `make test` runs these too. The console tests come first: the prefix's desktop keeps
+# the display of the program that starts it.
+test-windows: windows windows-test-deps
 	$(MAKE) --no-print-directory test-windows-run
 
 test-windows-run:
-	@$(call install_missing,$(WINDOWS_TEST_PACKAGES),--no-install-recommends)
 	cd tests/windows && node --test windows.test.mjs && node --test window.test.mjs
 
 # The page and the Windows build need the native build's Data.Dat; their builds then run beside
 # the native suites, and the browser's and wine's tests follow once all are done.
-test: deps web-deps windows-deps
+test: test-deps web-deps windows-deps windows-test-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target data_archive
 	@mkdir -p build

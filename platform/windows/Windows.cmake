@@ -1,39 +1,9 @@
 # The Windows build, cross-compiled with MinGW-w64 (platform/windows/Toolchain.cmake): only the
-# game, ringroad.exe, linked static with SDL2 built from source (platform/windows/BuildSdl2.sh),
-# so that the exe and Data.Dat are all a player needs. The native build's data tool draws the
-# icon and compiles Data.Dat: RINGROAD_DATA_TOOL and RINGROAD_DATA_FILE name them.
-set(RINGROAD_DATA_TOOL "" CACHE FILEPATH "The native build's ringroad-data")
-set(RINGROAD_DATA_FILE "" CACHE FILEPATH "The native build's Data.Dat")
-set(RINGROAD_SDL2_PREFIX "" CACHE PATH "Where BuildSdl2.sh installed SDL2 for Windows")
-foreach(needed RINGROAD_DATA_TOOL RINGROAD_DATA_FILE RINGROAD_SDL2_PREFIX)
-  if(NOT EXISTS "${${needed}}")
-    message(FATAL_ERROR "${needed} must name the native build's file (see `make windows`)")
-  endif()
-endforeach()
+# game, ringroad.exe, linked static (platform/windows/WindowsLibraries.cmake), so that the exe
+# and Data.Dat are all a player needs, and the zip a player unpacks.
 
-# The header-only libraries from the system, without the system's include folder (and its C
-# library headers) on the cross compiler's path.
-set(windows_include ${PROJECT_BINARY_DIR}/include)
-file(MAKE_DIRECTORY ${windows_include})
-foreach(header_folder CLI nlohmann toml++)
-  file(CREATE_LINK /usr/include/${header_folder} ${windows_include}/${header_folder} SYMBOLIC)
-endforeach()
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-add_library(CLI11::CLI11 INTERFACE IMPORTED)
-add_library(tomlplusplus::tomlplusplus INTERFACE IMPORTED)
-target_compile_definitions(tomlplusplus::tomlplusplus INTERFACE TOML_HEADER_ONLY=1)
-target_include_directories(ringroad_options SYSTEM INTERFACE ${windows_include})
-
-list(APPEND CMAKE_FIND_ROOT_PATH ${RINGROAD_SDL2_PREFIX})
-find_package(SDL2 CONFIG REQUIRED PATHS ${RINGROAD_SDL2_PREFIX} NO_DEFAULT_PATH)
-# The game has a main() of its own and starts SDL itself.
-target_compile_definitions(ringroad_options INTERFACE SDL_MAIN_HANDLED)
-
-ringroad_library(ringroad_sdl platform/sdl ringroad_platform ringroad_host ringroad_picture
-                 ringroad_system SDL2::SDL2-static)
-ringroad_library(ringroad_replay platform/replay ringroad_headless ringroad_input)
-ringroad_library(ringroad_config app/config ringroad_sdl ringroad_frontend
-                 tomlplusplus::tomlplusplus)
+# The system's layer on Windows is platform/windows/ with the shared part of platform/system/.
+target_sources(ringroad_system PRIVATE ${PROJECT_SOURCE_DIR}/platform/system/Utf8Paths.cpp)
 
 # The window's icon and the exe's, drawn by the native data tool.
 set(window_icon_bytes ${generated_folder}/app/main/WindowIconBytes.inc)
