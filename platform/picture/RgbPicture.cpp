@@ -96,7 +96,8 @@ RgbPicture SharpFourByThree(const RgbPicture& picture, int scale) {
 }
 
 void WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
-  const std::filesystem::path temporary = path.string() + ".part";
+  std::filesystem::path temporary = path;
+  temporary += ".part";
   std::unique_ptr<std::FILE, FileCloser> file(platform::system::OpenFile(temporary, "w"));
   if (!file) {
     throw std::runtime_error("cannot write screenshot " + path.string() + ": " +
