@@ -14,7 +14,9 @@ export const dataFile = process.env.RINGROAD_DATA || join(repo, 'build/release/D
 // The window's pictures under wine are kept here for people to look at; every run writes them anew.
 export const shotsDir = join(repo, 'build/windows-test');
 export const winePrefix = process.env.RINGROAD_WINEPREFIX || join(repo, 'build/wine-prefix');
-const wine = process.env.RINGROAD_WINE || '/usr/lib/wine/wine64';
+// Debian's wine64 package alone: its loader and server, without the wrappers of the wine package.
+export const wine = process.env.RINGROAD_WINE || '/usr/lib/wine/wine64';
+const wineServer = join(dirname(wine), 'wineserver64');
 
 // Generous: a run only fails by time when it hangs, never because the machine is slow.
 const kRunTimeoutMs = 600000;
@@ -60,7 +62,7 @@ export function runNative(args, cwd, environment = process.env) {
 export function startWine(display = '') {
   wineDisplay = display;
   mkdirSync(winePrefix, {recursive: true});
-  run('wineserver', ['-w'], repo, wineEnvironment());
+  run(wineServer, ['-w'], repo, wineEnvironment());
   run(wine, ['wineboot', '-i'], repo, wineEnvironment());
 }
 

@@ -6,10 +6,9 @@ import {copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {dataFile, nativeGame, recordInWindow, runNative, runWindows, startWine, startXvfb,
+import {dataFile, nativeGame, recordInWindow, wine, runNative, runWindows, startWine, startXvfb,
         shotsDir, wineEnvironment, windowsFolder, windowsGame, workFolder} from './Wine.mjs';
 
-const wine = '/usr/lib/wine/wine64';
 let xServer;
 let work;
 let appData;
