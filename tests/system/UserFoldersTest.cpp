@@ -70,7 +70,9 @@ TEST(UserFolders, TheProgramsOwnFileIsThisTest) {
 }
 
 TEST(Utf8Paths, KeepEveryCharacterBothWays) {
-  const std::string name = "Spiele/\xC3\x9C" "bersicht \xCE\x94/\xE6\x9D\xB1.txt";  // Ü, Δ, 東
+  const std::string name =
+      "Spiele/\xC3\x9C"
+      "bersicht \xCE\x94/\xE6\x9D\xB1.txt";  // Ü, Δ, 東
   const std::filesystem::path path = system::PathFromUtf8(name);
   EXPECT_EQ(system::Utf8(path), name);
   EXPECT_EQ(system::Utf8(path.filename()), "\xE6\x9D\xB1.txt");
