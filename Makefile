@@ -16,13 +16,14 @@ PREFIX ?= /usr/local
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
-        fuzz-deps web-deps build-play web web-build web-serve bench-web install deb windows \
-        windows-deps windows-test-deps windows-build test-windows test-windows-run clean
+        fuzz-deps web-deps build-play web web-build web-serve bench-web bench-window install deb \
+        windows windows-deps windows-test-deps windows-build test-windows test-windows-run clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
 TEST_PACKAGES := desktop-file-utils appstream man-db
 DEB_PACKAGES := dpkg-dev file lintian
+WINDOW_BENCH_PACKAGES := xvfb
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -159,12 +160,23 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
+# The window's share of a core under Xvfb, in a race with the renderer SDL chooses and with SDL's
+# software renderer, and on the options screen at rest; WINDOW_ROUNDS runs each, the median shown.
+WINDOW_ROUNDS ?= 3
+bench-window: deps
+	@$(call install_missing,$(WINDOW_BENCH_PACKAGES))
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ringroad data_archive
+	bench/window/WindowShare.sh build/release/ringroad $(WINDOW_ROUNDS)
+
 # The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
-# the browser's share of a core (bench/web/PageTimes.mjs has the options).
+# the browser's share of a core, at 22 pictures a second and at 43 (bench/web/PageTimes.mjs has
+# the options).
 bench-web: web
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node bench/web/PageTimes.mjs
+	node bench/web/PageTimes.mjs --every-tick
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

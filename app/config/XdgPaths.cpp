@@ -13,4 +13,12 @@ std::filesystem::path WindowMemoryFile() {
   return platform::system::StateFolder() / "window.toml";
 }
 
+std::filesystem::path RollingRecordingFile() {
+  return platform::system::StateFolder() / "races.txt";
+}
+
+std::filesystem::path RecordsFile() {
+  return platform::system::DataFolder() / "records.toml";
+}
+
 }  // namespace app::config

@@ -1,8 +1,10 @@
 // How the page runs in Chromium: the time to its first picture, the pacing of its pictures in a
 // race with the throttle held, the share of a core the game's wasm keeps busy, and the CPU the
 // whole browser and (with --watch PID) another process, such as the native window, use meanwhile.
+// The race is paced as the options screen starts, a picture every two FrameTicks (22 a second);
+// with --every-tick the pacing box is clicked first, for a picture every FrameTick (43 a second).
 //
-//   node bench/web/PageTimes.mjs [--seconds N] [--window] [--watch PID]
+//   node bench/web/PageTimes.mjs [--seconds N] [--every-tick] [--window] [--watch PID]
 //
 // Needs build/web/ (make web) and tests/web/node_modules (npm ci there); --window opens Chromium
 // on $DISPLAY rather than headless.
@@ -13,6 +15,7 @@ import {clickAt, dump, launchBrowser, servePage, waitForStage} from '../../tests
 
 const {values: options} = parseArgs({options: {
   seconds: {type: 'string', default: '20'},
+  'every-tick': {type: 'boolean', default: false},
   window: {type: 'boolean', default: false},
   watch: {type: 'string', default: ''},
 }});
@@ -78,7 +81,11 @@ try {
   await page.keyboard.press('Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);
-  await clickAt(page, 280, 100);  // start
+  if (options['every-tick']) {
+    await clickAt(page, 214, 193);  // the pacing box
+    await page.waitForTimeout(500);
+  }
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');
@@ -101,7 +108,8 @@ try {
   const median = percentile(gaps, 0.5);
   const report = {
     load,
-    race: {stage: race.stage, speed: race.cars[0].Speed, seconds: wallMs / 1000},
+    race: {stage: race.stage, speed: race.cars[0].Speed, pacing: race.settings.PacingOption,
+           seconds: wallMs / 1000},
     pictures: {
       perSecond: (times.length * 1000) / wallMs,
       gapMs: {median, p95: percentile(gaps, 0.95), p99: percentile(gaps, 0.99),

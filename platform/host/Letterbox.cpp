@@ -44,9 +44,9 @@ int DefaultWindowScale(int desktopWidth, int desktopHeight) {
   return std::clamp(fits, 1, kMaxDefaultScale);
 }
 
-DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
-  constexpr int kDriverWidth = 640;
-  constexpr int kDriverHeight = 200;
+PicturePoint OutputToPicture(const PictureRect& picture, int x, int y) {
+  constexpr int kPictureWidth = 320;
+  constexpr int kPictureHeight = 200;
   if (picture.Width <= 0 || picture.Height <= 0) {
     return {};
   }
@@ -56,8 +56,12 @@ DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
     const std::int64_t quotient = product >= 0 ? product / span : (product - span + 1) / span;
     return static_cast<int>(std::clamp<std::int64_t>(quotient, 0, range - 1));
   };
-  return {scaled(x - picture.X, picture.Width, kDriverWidth),
-          scaled(y - picture.Y, picture.Height, kDriverHeight)};
+  return {scaled(x - picture.X, picture.Width, kPictureWidth),
+          scaled(y - picture.Y, picture.Height, kPictureHeight)};
+}
+
+DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
+  return MouseUnderHand(OutputToPicture(picture, x, y));
 }
 
 }  // namespace platform::host

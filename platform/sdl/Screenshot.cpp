@@ -22,7 +22,8 @@ std::string TimeStamp() {
 
 }  // namespace
 
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder) {
+std::string SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
+                           const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -35,7 +36,11 @@ std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem:
     path = folder / (stamp + "-" + std::to_string(n) + ".png");
   }
   try {
-    picture::WritePng(path, picture::SharpFourByThree(picture::FrameToRgb(frame), scale));
+    picture::RgbPicture picture = picture::FrameToRgb(frame);
+    if (overlay != nullptr && !frame.TextMode) {
+      picture::LayOverlay(*overlay, picture);
+    }
+    picture::WritePng(path, picture::SharpFourByThree(picture, scale));
   } catch (const std::runtime_error& failure) {
     return std::string("ringroad: no screenshot: ") + failure.what();
   }

@@ -7,7 +7,7 @@ var ringroadPage = (function () {
 
   // Event kinds, as Page.h numbers them.
   const KeyDown = 1, KeyUp = 2, MouseMove = 3, MouseButton = 4, Focus = 5, Hidden = 6,
-    Resize = 7, DumpRequest = 8;
+    Resize = 7, DumpRequest = 8, LapBoard = 9;
   const kVolume = 0.15;      // the square wave's peak; the desktop's default volume
   const kRampSeconds = 0.004;  // every change of the note glides this long: no clicks
   const kHighestShare = 0.43;  // notes above this share of the sample rate are not played
@@ -108,10 +108,17 @@ var ringroadPage = (function () {
       return;
     }
     event.preventDefault();
+    // Tab is the lap board's key, the page's own like F11: it never reaches the game.
+    if (event.code === 'Tab') {
+      if (!event.repeat) {
+        push([LapBoard, 0, 0, 0, 0, 0, 0, '']);
+      }
+      return;
+    }
     push([KeyDown, event.repeat ? 1 : 0, 0, 0, 0, 0, 0, event.code]);
   });
   window.addEventListener('keyup', (event) => {
-    if (event.code !== 'F11') {
+    if (event.code !== 'F11' && event.code !== 'Tab') {
       push([KeyUp, 0, 0, 0, 0, 0, 0, event.code]);
     }
   });
@@ -121,7 +128,7 @@ var ringroadPage = (function () {
   const buttonBits = {0: 1, 2: 2};  // left, right
   const listenToButtons = (type, down) => {
     window.addEventListener(type, (event) => {
-      if (event.target && event.target.id === 'fullscreen') {
+      if (event.target && (event.target.id === 'fullscreen' || event.target.id === 'lapboard')) {
         return;
       }
       startAudio();
@@ -142,6 +149,11 @@ var ringroadPage = (function () {
   const pushSize = () => push([Resize, screen.clientWidth, screen.clientHeight, 0, 0, 0, 0, '']);
   window.addEventListener('resize', pushSize);
   document.addEventListener('fullscreenchange', pushSize);
+  // The lap board's button, for touch screens too: a tap is a click.
+  document.getElementById('lapboard').addEventListener('click', (event) => {
+    push([LapBoard, 0, 0, 0, 0, 0, 0, '']);
+    event.currentTarget.blur();
+  });
   document.getElementById('fullscreen').addEventListener('click', (event) => {
     startAudio();
     toggleFullscreen();
@@ -236,6 +248,11 @@ var ringroadPage = (function () {
     },
     setPaused(paused) {
       document.title = paused ? 'Ringroad (paused)' : 'Ringroad';
+    },
+    setPadNotice(text) {
+      const line = document.getElementById('padline');
+      line.textContent = text;
+      line.hidden = text === '';
     },
     showNotice(text) {
       state = 'finished';

@@ -24,7 +24,7 @@ target_link_options(ringroad_options INTERFACE -fexceptions)
 
 # The page. Its waits suspend the game's stack and return to the browser (asyncify).
 add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/GameStart.cpp)
-target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_web)
+target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_laps ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})
 set(page_js ${PROJECT_SOURCE_DIR}/platform/web/Page.js)
@@ -42,7 +42,7 @@ add_custom_target(web_page_html ALL DEPENDS ${RINGROAD_WEB_DIR}/index.html)
 # The headless back end under node, on the real file system.
 add_executable(ringroad-node app/main/wasm/NodeMain.cpp app/main/GameStart.cpp
                             app/main/ExitCodes.cpp)
-target_link_libraries(ringroad-node PRIVATE ringroad_state ringroad_app ringroad_headless)
+target_link_libraries(ringroad-node PRIVATE ringroad_state ringroad_app ringroad_laps ringroad_headless)
 target_link_options(ringroad-node PRIVATE
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
   -sWASM_ASYNC_COMPILATION=0)

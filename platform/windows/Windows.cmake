@@ -25,10 +25,11 @@ set_source_files_properties(${generated_folder}/ringroad.rc PROPERTIES
 file(GLOB main_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/main/*.cpp)
 # A windowed program (WIN32): no console opens when it is started by a double click; run from
 # a console, it writes there (platform::system::ReachConsole).
-add_executable(ringroad WIN32 ${main_sources} ${window_icon_bytes} ${generated_folder}/ringroad.rc)
+add_executable(ringroad WIN32 ${main_sources} ${window_icon_bytes} ${behaviour_stamp}
+                        ${generated_folder}/ringroad.rc)
 target_include_directories(ringroad PRIVATE ${generated_folder})
-target_link_libraries(ringroad PRIVATE ringroad_state ringroad_app ringroad_config ringroad_replay
-                                       ringroad_headless ringroad_sdl)
+target_link_libraries(ringroad PRIVATE ringroad_state ringroad_app ringroad_laps ringroad_config
+                                       ringroad_replay ringroad_headless ringroad_sdl)
 # One file that needs no DLL beside it.
 target_link_options(ringroad PRIVATE -static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 

@@ -7,7 +7,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
+import {autopilotRace, clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
         webDir}
   from './Browser.mjs';
 
@@ -71,14 +71,14 @@ test('the page plays from the introduction through the options to a race', async
   await tapKey(page, 'Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);  // the options screen fades in
-  await quickClickAt(page, 600, 20);  // circuit 3, by a click quicker than a frame
-  await clickAt(page, 480, 120);  // rivals' level 2
+  await quickClickAt(page, 273, 20);  // circuit 3, by a click quicker than a frame
+  await clickAt(page, 214, 121);  // rivals' level 2
   const options = await dump(page);
   assert.equal(options.settings.CircuitNumber, 3);
   assert.equal(options.settings.OpponentLevel, 2);
   await page.screenshot({path: shotPath('options.png')});
 
-  await clickAt(page, 280, 100);  // start
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');
@@ -182,4 +182,43 @@ test('bad data or a failed load shows one line on the page', async () => {
     assert.equal(await page.locator('#screen').isVisible(), false);
     await page.context().close();
   }
+});
+
+// The autopilot's race, given up soon after the lights: the lap board by the page's button,
+// tapped on a touch screen, and the race's summary on the result screen.
+const kBoardScript = autopilotRace(16000, 'at 40000 close\n');
+
+// The share of the canvas's pixels in the rectangle that are dark: the board's shaded ground.
+function darkShare(page, x, y, width, height) {
+  return page.evaluate(([x, y, width, height]) => {
+    const pixels = document.getElementById('picture').getContext('2d')
+      .getImageData(x, y, width, height).data;
+    let dark = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      dark += Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) < 64 ? 1 : 0;
+    }
+    return dark / (pixels.length / 4);
+  }, [x, y, width, height]);
+}
+
+test('the lap board shows over the race by its button, tapped, and the summary after it', async () => {
+  writeFileSync(join(brokenDir, 'board.txt'), kBoardScript);
+  const context = await browser.newContext({viewport: {width: 960, height: 760}, hasTouch: true});
+  const page = await context.newPage();
+  await page.goto(address + '?script=broken/board.txt');
+  await waitForStage(page, 'race', 20000);
+  await page.waitForTimeout(4000);  // the lights are over: the board has times to show
+  // The board's place: the sky between the mirror and the horizon.
+  const before = await darkShare(page, 60, 59, 150, 24);
+  await page.tap('#lapboard');
+  await page.waitForTimeout(500);
+  const shown = await darkShare(page, 60, 59, 150, 24);
+  await page.screenshot({path: shotPath('lap-board.png')});
+  assert.ok(before < 0.2, `the sky before the board: ${before}`);
+  assert.ok(shown > 0.5, `the board's ground: ${shown}`);
+  await waitForStage(page, 'result', 20000);
+  await page.waitForTimeout(1500);
+  await page.screenshot({path: shotPath('race-summary.png')});
+  assert.ok(await darkShare(page, 8, 34, 150, 100) > 0.5);
+  await context.close();
 });

@@ -1,5 +1,5 @@
 // The Windows build's window under wine, on an X server of the tests' own: a game recorded
-// there replays natively and one recorded natively replays under wine, every check alike; the
+// there verifies natively and one recorded natively verifies under wine, every check alike; the
 // window's shape is kept in %LOCALAPPDATA%\Ringroad and the settings read from %APPDATA%\Ringroad.
 import assert from 'node:assert/strict';
 import {copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -41,7 +41,7 @@ function assertRecorded(recorded, recording) {
   return text;
 }
 
-test('a game recorded in the Windows window replays natively, every check alike', async () => {
+test('a game recorded in the Windows window verifies natively, every check alike', async () => {
   const folder = join(work, 'recorded-under-wine');
   mkdirSync(folder);
   // The game as unpacked from its zip: the exe with Data.Dat beside it.
@@ -50,8 +50,9 @@ test('a game recorded in the Windows window replays natively, every check alike'
   const recorded = await recordInWindow([wine, join(folder, 'ringroad.exe')], folder,
                                         xServer.display, 'race.txt', wineEnvironment(), shotsDir);
   assertRecorded(recorded, join(folder, 'race.txt'));
-  const replay = runNative(['--headless', '--script', 'race.txt', '--data', dataFile], folder);
-  assert.equal(replay.status, 0, replay.stdout + replay.stderr);
+  const verified = runNative(['--verify', 'race.txt', '--data', dataFile], folder);
+  assert.equal(verified.status, 0, verified.stdout + verified.stderr);
+  assert.match(verified.stdout, /^verified$/m);
 
   // The window's shape went to %LOCALAPPDATA%\Ringroad, in binary mode.
   const shape = readFileSync(join(localAppData, 'window.toml'), 'utf8');
@@ -59,20 +60,21 @@ test('a game recorded in the Windows window replays natively, every check alike'
   assert.ok(!shape.includes('\r'));
 });
 
-test('a game recorded in the native window replays under wine, every check alike', async () => {
+test('a game recorded in the native window verifies under wine, every check alike', async () => {
   const folder = join(work, 'recorded-natively');
   mkdirSync(folder);
   const home = {XDG_CONFIG_HOME: join(folder, 'config'), XDG_STATE_HOME: join(folder, 'state')};
   const recorded = await recordInWindow([nativeGame, '--data', dataFile], folder, xServer.display,
                                         'race.txt', Object.assign({}, process.env, home));
   assertRecorded(recorded, join(folder, 'race.txt'));
-  const replay = runWindows(['--headless', '--script', 'race.txt', '--data', dataFile], folder);
-  assert.equal(replay.status, 0, replay.stdout + replay.stderr);
-  // A replay that parts from its recording says so with exit code 4.
+  const verified = runWindows(['--verify', 'race.txt', '--data', dataFile], folder);
+  assert.equal(verified.status, 0, verified.stdout + verified.stderr);
+  assert.match(verified.stdout, /^verified\r?$/m);
+  // A recording that parts from its replay says so with exit code 4.
   const altered = readFileSync(join(folder, 'race.txt'), 'utf8')
     .replace(/^(at [0-9.]+ check [0-9a-f]+) [0-9a-f]+$/m, '$1 0123456789abcdef');
   writeFileSync(join(folder, 'altered.txt'), altered);
-  assert.equal(runWindows(['--headless', '--script', 'altered.txt', '--data', dataFile], folder).status, 4);
+  assert.equal(runWindows(['--verify', 'altered.txt', '--data', dataFile], folder).status, 4);
 });
 
 test('the settings come from %APPDATA%\\Ringroad\\config.toml', () => {

@@ -81,9 +81,11 @@ function wholeGame() {
   for (let ms = 10000; ms < 300000; ms += 30000) {
     script += at(ms, `shot race-${ms}.png`) + at(ms, `dump race-${ms}.json`);
   }
-  // Once the race may have ended: Space leaves the result screen, then a click on quit.
+  // Once the race may have ended: Space leaves the result screen, then a click on quit. A dump
+  // and a picture just before each click catch a result screen the click would leave.
   for (let ms = 300000; ms < 1200000; ms += 10000) {
     script += at(ms, 'dump result.json') + at(ms, 'shot result.png') +
+      at(ms + 2999, `dump end-${ms}.json`) + at(ms + 2999, `shot end-${ms}.png`) +
       at(ms + 1, 'key space down') + at(ms + 100, 'key space up') +
       at(ms + 3000, 'mouse 100 100 left') + at(ms + 3200, 'mouse 100 100 none');
   }
@@ -123,7 +125,9 @@ test('a whole headless game gives the native dumps and pictures byte for byte', 
     assert.equal(consoleText(runs.windows.stdout), runs.native.stdout);
     const names = assertSameFiles(folders);
     assert.ok(names.length > 20, names.join(' '));
-    assert.equal(JSON.parse(readFileSync(join(folders.native, 'result.json'))).stage, 'result');
+    const stages = names.filter((name) => name.endsWith('.json'))
+      .map((name) => JSON.parse(readFileSync(join(folders.native, name))).stage);
+    assert.ok(stages.includes('race') && stages.includes('result'), stages.join(' '));
   } finally {
     rmSync(work, {recursive: true, force: true});
   }
