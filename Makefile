@@ -116,7 +116,7 @@ test-windows-run:
 # the native suites, and the browser's and wine's tests follow once all are done.
 test: test-deps web-deps windows-deps windows-test-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	@mkdir -p build
 	@echo "Building the page and the Windows build in the background (build/web-build.log," \
 	  "build/windows-build.log)"
@@ -140,15 +140,17 @@ test-web:
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
 
-# build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
+# build/web/: the page, its script, the wasm and Data.Dat, its service worker, manifest and icons,
+# to serve over HTTP.
 web: deps web-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	$(MAKE) --no-print-directory web-build
 
 web-build:
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DRINGROAD_WERROR=ON -DRINGROAD_DATA_FILE=$(CURDIR)/build/release/Data.Dat \
+	  -DRINGROAD_PAGE_ICONS=$(CURDIR)/build/release/page-icons \
 	  -DRINGROAD_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/wasm -j $(JOBS)
 

@@ -1,5 +1,6 @@
 // The game's window: the VGA picture at 4:3, scaled up with sharp pixels and centred with
 // black borders, fullscreen on request, the system cursor hidden over it.
+// Added: a resizable window or full screen in place of the VGA monitor.
 #pragma once
 
 #include <SDL.h>

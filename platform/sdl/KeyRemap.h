@@ -3,6 +3,7 @@
 // names keep their place on the PC keyboard, unless that place belongs to an action, which then
 // has only the keys the controls give it. The pointer keys stand apart: naming a key for one
 // takes nothing from its place.
+// Added: keys by position on any layout, and given to the actions the player chooses.
 #pragma once
 
 #include <SDL_scancode.h>

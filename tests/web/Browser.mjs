@@ -33,13 +33,23 @@ function chromiumPath() {
 
 // A Chromium with a fresh profile of its own (Playwright makes and removes it), kept off the
 // network; headless unless told to open a window (on $DISPLAY).
-export function launchBrowser({headless = true} = {}) {
+function launchOptions(headless) {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   }
-  return chromium.launch({executablePath: chromiumPath(), headless, args});
+  return {executablePath: chromiumPath(), headless, args};
+}
+
+export function launchBrowser({headless = true} = {}) {
+  return chromium.launch(launchOptions(headless));
+}
+
+// A Chromium on a profile kept in `folder`, as a player's own browser is (Chromium installs a
+// page as an app only from such a profile, never from an incognito one); one browser context.
+export function launchProfile(folder, {headless = true} = {}) {
+  return chromium.launchPersistentContext(folder, launchOptions(headless));
 }
 
 // Serves the page's folder at / and `extra` folders at their prefixes.
@@ -109,13 +119,20 @@ export async function tapKey(page, code) {
   }, code);
 }
 
+// Waits until the page has painted the game's first picture (its script is loaded by then).
+export async function waitForFirstPicture(page, timeout = 30000) {
+  await page.waitForFunction(() => window.ringroad && ringroad.stats().firstPictureMs !== null,
+                             null, {timeout});
+}
+
 export async function dump(page) {
   return JSON.parse(await page.evaluate(() => ringroad.requestDump()));
 }
 
-// Waits until the game's state dump shows `stage`.
+// Waits until the game's state dump shows `stage` (the page's loader brings the game in first).
 export async function waitForStage(page, stage, timeoutMs = 15000) {
   const until = Date.now() + timeoutMs;
+  await page.waitForFunction(() => window.ringroad !== undefined, null, {timeout: timeoutMs});
   for (;;) {
     const state = await dump(page);
     if (state.stage === stage) {

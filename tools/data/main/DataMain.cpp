@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   std::filesystem::path iconFolder;
   std::string iconName = "ringroad";
   std::filesystem::path windowIcon;
+  std::filesystem::path pageIcons;
   CLI::App* icon = app.add_subcommand("icon", "draw the desktop icon at each of its sizes");
   icon->add_option("DIR", iconFolder, "the icon theme folder to write NxN/apps/NAME.png into")
       ->required();
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
   std::filesystem::path windowsIcon;
   icon->add_option("--ico", windowsIcon, "also write the icon as a Windows .ico file");
+  icon->add_option("--page", pageIcons,
+                   "also write the browser page's icon-N.png into this folder");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
@@ -117,6 +120,9 @@ int main(int argc, char** argv) {
       }
       if (!windowsIcon.empty()) {
         tools::data::icon::WriteWindowsIcon(windowsIcon);
+      }
+      if (!pageIcons.empty()) {
+        tools::data::icon::WritePageIcons(pageIcons);
       }
       return 0;
     }
