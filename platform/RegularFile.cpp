@@ -1,9 +1,11 @@
 // Opening and reading files from outside, with their checks and caps.
 #include "platform/RegularFile.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cerrno>
@@ -23,6 +25,29 @@ namespace {
 
 }  // namespace
 
+#ifdef _WIN32
+// Windows has no FIFOs to wait on: the file's kind and size as the system states them, then the
+// file opened by its wide name.
+OpenedFile OpenRegularFile(const std::filesystem::path& path, const FileCap& cap) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    throw FileReadError(path.string() + ": cannot open: " + std::strerror(ENOENT), true);
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    throw FileReadError(path.string() + ": not a regular file", false);
+  }
+  const std::uint64_t size = std::filesystem::file_size(path, error);
+  if (size > cap.Bytes) {
+    TooLarge(path, cap, std::to_string(size) + " bytes, ");
+  }
+  OpenedFile opened{std::unique_ptr<std::FILE, FileCloser>(::_wfopen(path.c_str(), L"rb")), size};
+  if (!opened.File) {
+    throw FileReadError(path.string() + ": cannot open: " + std::strerror(errno), false);
+  }
+  return opened;
+}
+#else
 OpenedFile OpenRegularFile(const std::filesystem::path& path, const FileCap& cap) {
   // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -48,6 +73,7 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, const FileCap& cap
   }
   return opened;
 }
+#endif
 
 std::string ReadRegularFile(const std::filesystem::path& path, const FileCap& cap) {
   const OpenedFile opened = OpenRegularFile(path, cap);

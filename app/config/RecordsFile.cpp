@@ -130,9 +130,10 @@ std::string RecordsToml(const RecordsTable& table) {
 void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
+  std::filesystem::path temporary = file;
+  temporary += ".new";
   {
-    std::ofstream out(temporary, std::ios::trunc);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
     out << RecordsToml(table);
     out.flush();
     if (!out) {

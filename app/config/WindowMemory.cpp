@@ -49,9 +49,10 @@ void WriteWindowMemory(const std::filesystem::path& file, const platform::sdl::W
                        std::ostream& messages) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
+  std::filesystem::path temporary = file;
+  temporary += ".new";
   {
-    std::ofstream out(temporary, std::ios::trunc);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
     out << "# The game window's last shape, written by Ringroad when it closes.\n"
         << "scale = " << shape.Scale << '\n'
         << "fullscreen = " << (shape.Fullscreen ? "true" : "false") << '\n';

@@ -5,6 +5,7 @@
 
 #include "platform/headless/ScriptFile.h"
 #include "platform/headless/ScriptWrites.h"
+#include "platform/system/System.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(
     const std::string& path, ScriptUse use, const std::optional<std::filesystem::path>& outFolder) {
   try {
     std::vector<platform::headless::ScriptEvent> script =
-        platform::headless::ReadScriptFile(path, std::cerr);
+        platform::headless::ReadScriptFile(platform::system::PathFromUtf8(path), std::cerr, path);
     if (use == ScriptUse::Replay) {
       platform::headless::RefuseWrites(script, path);
     } else {

@@ -1,9 +1,11 @@
 // Writing a recording as the game goes.
 #include "platform/replay/Recorder.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +16,7 @@
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
+#include "platform/system/System.h"
 
 namespace platform::replay {
 
@@ -39,9 +42,11 @@ std::runtime_error Refusal(const std::string& path, const std::string& why) {
 }  // namespace
 
 void CheckRecordingPath(const std::string& path, bool replaceExisting) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode)) {
+  const std::filesystem::path file = system::PathFromUtf8(path);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status)) {
       throw Refusal(path, "not a regular file");
     }
     if (!replaceExisting) {
@@ -49,15 +54,27 @@ void CheckRecordingPath(const std::string& path, bool replaceExisting) {
     }
     return;
   }
-  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-  if (::stat(folder.c_str(), &status) != 0) {
-    throw Refusal(path, std::strerror(errno));
+  const std::filesystem::file_status folder =
+      std::filesystem::status(std::filesystem::absolute(file, error).parent_path(), error);
+  if (!std::filesystem::exists(folder)) {
+    throw Refusal(path, std::strerror(ENOENT));
   }
-  if (!S_ISDIR(status.st_mode)) {
+  if (!std::filesystem::is_directory(folder)) {
     throw Refusal(path, std::strerror(ENOTDIR));
   }
 }
 
+#ifdef _WIN32
+// Windows has no FIFOs to wait on: the checks by name, then the file made.
+RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting) {
+  CheckRecordingPath(path, replaceExisting);
+  RecordingFile file(system::OpenFile(system::PathFromUtf8(path), "w"));
+  if (!file) {
+    throw Refusal(path, std::strerror(errno));
+  }
+  return file;
+}
+#else
 RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting) {
   const auto refuse = [&path](const std::string& why) { return Refusal(path, why); };
   CheckRecordingPath(path, replaceExisting);
@@ -86,6 +103,7 @@ RecordingFile CreateRecordingFile(const std::string& path, bool replaceExisting)
   }
   return file;
 }
+#endif
 
 Recorder::Recorder(Backend& backend, RecordingFile file, const std::string& path,
                    const std::string& optionsLine, const std::string& dataLine,

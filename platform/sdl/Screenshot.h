@@ -9,9 +9,6 @@
 
 namespace platform::sdl {
 
-// $XDG_PICTURES_DIR/Ringroad, else ~/Pictures/Ringroad.
-std::filesystem::path ScreenshotFolder();
-
 // The one line to tell the player: the file's path when saved, else why there is none.
 struct ScreenshotOutcome {
   bool Saved = false;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "platform/sdl/KeyRemap.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
+#include "platform/system/System.h"
 
 namespace platform::sdl {
 
@@ -40,6 +42,12 @@ constexpr int kPausedWaitMs = 100;
 // closed) and SIGQUIT close it the same way, so that the game shuts down as after any close: a
 // recording ends with its close, the window's shape is kept. As SDL's own handler does, this
 // one queues the request.
+#ifdef SIGHUP
+constexpr std::array<int, 2> kClosingSignals = {SIGHUP, SIGQUIT};
+#else
+constexpr std::array<int, 0> kClosingSignals = {};  // Windows sends neither
+#endif
+
 void CloseOnSignal(int) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -70,7 +78,7 @@ class SdlBackend final : public Backend {
   }
 
   ~SdlBackend() override {
-    for (const int signal : {SIGHUP, SIGQUIT}) {
+    for (const int signal : kClosingSignals) {
       std::signal(signal, SIG_DFL);
     }
     CloseWindow();
@@ -422,8 +430,9 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      const ScreenshotOutcome shot = SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr,
-                                                    display_->PictureScale(), ScreenshotFolder());
+      const ScreenshotOutcome shot =
+          SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
+                         system::PicturesFolder());
       (shot.Saved ? std::cout : std::cerr) << shot.Line << '\n' << std::flush;
     }
   }
@@ -577,7 +586,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, std::string
     SDL_Quit();
     return nullptr;
   }
-  for (const int signal : {SIGHUP, SIGQUIT}) {
+  for (const int signal : kClosingSignals) {
     std::signal(signal, CloseOnSignal);
   }
   return std::make_unique<SdlBackend>(std::move(display), options);
