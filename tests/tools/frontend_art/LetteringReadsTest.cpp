@@ -104,8 +104,13 @@ platform::picture::RgbPicture Crop(const LineOnScreen& line) {
     for (int x = left; x < right; ++x) {
       const int column = x / kWindowScale;
       const bool onPlane = column >= planeLeft && column <= planeRight;
+      // Brightness alone: tesseract takes a colour picture's channels in a way that loses red
+      // letters on navy.
+      const auto* rgb = &large.Pixels[static_cast<std::size_t>((y * large.Width + x) * 3)];
+      const auto grey =
+          static_cast<std::uint8_t>((299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2]) / 1000);
       for (int c = 0; c < 3; ++c) {
-        crop.Pixels.push_back(onPlane ? large.Pixels[(y * large.Width + x) * 3 + c] : 0);
+        crop.Pixels.push_back(onPlane ? grey : 0);
       }
     }
   }
