@@ -139,7 +139,7 @@ constexpr auto kSheet = static_cast<std::uint8_t>(kNavy.First + kNavy.Count - 1)
 
 // The crawl's lettering is drawn to stand upright when its line lies this deep, between the
 // nearest line and the third, where the lines are read.
-constexpr double kReadingDepth = 26;
+constexpr double kReadingDepth = 30;
 constexpr int kLineRows = 14;
 constexpr int kHeadingRows = 18;
 constexpr int kLogoRows = 22;
@@ -160,7 +160,7 @@ constexpr std::array<StripItem, 25> kStripItems = {{
     {0, StripItemKind::Logo, "RINGROAD", kGold},
     {0, StripItemKind::Rule, "", kRed},
     {0, StripItemKind::Line, "RACE ROUND", kSteel},
-    {0, StripItemKind::Line, "THE RING:", kSteel},
+    {0, StripItemKind::Line, "THE RING", kSteel},
     {0, StripItemKind::Line, "TEN RIVALS", kCyan},
     {0, StripItemKind::Line, "NINE LAPS", kCyan},
     {0, StripItemKind::Line, "ONE WINNER", kCyan},
@@ -168,14 +168,14 @@ constexpr std::array<StripItem, 25> kStripItems = {{
     {1, StripItemKind::Line, "SIX ROADS", kSteel},
     {1, StripItemKind::Line, "OF HILLS", kSteel},
     {1, StripItemKind::Line, "JUMPS AND", kSteel},
-    {1, StripItemKind::Line, "TUNNELS.", kSteel},
+    {1, StripItemKind::Line, "TUNNELS", kSteel},
     {1, StripItemKind::Line, "WATCH", kRed},
     {1, StripItemKind::Line, "YOUR", kRed},
-    {1, StripItemKind::Line, "MIRROR!", kRed},
+    {1, StripItemKind::Line, "MIRROR", kRed},
     {2, StripItemKind::Heading, "THE KEYS", kGold},
     {2, StripItemKind::Line, "ARROWS", kCyan},
     {2, StripItemKind::Line, "TO DRIVE", kCyan},
-    {2, StripItemKind::Line, "KEYPAD + -", kCyan},
+    {2, StripItemKind::Line, "PLUS MINUS", kCyan},
     {2, StripItemKind::Line, "FOR GEARS", kCyan},
     {2, StripItemKind::Line, "ESC QUITS", kCyan},
     {2, StripItemKind::Line, "BY THE", kSteel},

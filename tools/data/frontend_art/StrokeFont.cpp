@@ -81,12 +81,14 @@ const std::vector<StrokeGlyph>& Glyphs() {
   return glyphs;
 }
 
-// The squared distance from p to the segment ab, with x distances scaled by xScale.
+// The squared distance from p to the segment ab in pen sizes, x distances scaled by xScale.
 double SquaredDistance(PointF p, PointF a, PointF b, double xScale) {
-  const double abx = (b.X - a.X) * xScale;
-  const double aby = b.Y - a.Y;
-  const double apx = (p.X - a.X) * xScale;
-  const double apy = p.Y - a.Y;
+  const double sx = xScale / kStrokePen;
+  const double sy = 1 / kStrokePenHigh;
+  const double abx = (b.X - a.X) * sx;
+  const double aby = (b.Y - a.Y) * sy;
+  const double apx = (p.X - a.X) * sx;
+  const double apy = (p.Y - a.Y) * sy;
   const double length = abx * abx + aby * aby;
   const double t = length == 0 ? 0 : std::clamp((apx * abx + apy * aby) / length, 0.0, 1.0);
   const double dx = apx - t * abx;
@@ -126,7 +128,7 @@ double StrokeText::NarrowingToFit(std::string_view text, double width) {
 }
 
 bool StrokeText::Covers(double x, double y) const {
-  const PointF point{x, y - kStrokePen};
+  const PointF point{x, y - kStrokePenHigh};
   const double reach = kStrokePen / xScale_;
   for (const Placed& placed : glyphs_) {
     if (x < placed.Left - reach || x > placed.Left + placed.Glyph->Width + reach) {
@@ -135,7 +137,7 @@ bool StrokeText::Covers(double x, double y) const {
     const PointF local{point.X - placed.Left, point.Y};
     for (const std::vector<PointF>& stroke : placed.Glyph->Strokes) {
       for (std::size_t k = 0; k + 1 < stroke.size(); ++k) {
-        if (SquaredDistance(local, stroke[k], stroke[k + 1], xScale_) <= kStrokePen * kStrokePen) {
+        if (SquaredDistance(local, stroke[k], stroke[k + 1], xScale_) <= 1) {
           return true;
         }
       }

@@ -11,7 +11,10 @@
 namespace tools::data::frontend_art {
 
 inline constexpr double kStrokeCapHeight = 6;  // units from the top of a capital to its foot
-inline constexpr double kStrokePen = 0.5;      // the pen's radius in units
+// The pen's half width and half height in units: level strokes a little thicker than upright
+// ones, since the plane keeps fewer rows than columns.
+inline constexpr double kStrokePen = 0.5;
+inline constexpr double kStrokePenHigh = 0.65;
 inline constexpr double kStrokeSpacing = 1.0;  // units of paper between two letters' ink
 
 // A letter's strokes, each a polyline in units: x from 0 to Width, y from 0 (top) down to 6.
@@ -34,7 +37,7 @@ class StrokeText {
   // The narrowing (at most 1) that makes the text `width` y units wide or less.
   static double NarrowingToFit(std::string_view text, double width);
   double Width() const { return width_; }
-  static constexpr double InkHeight() { return kStrokeCapHeight + 2 * kStrokePen; }
+  static constexpr double InkHeight() { return kStrokeCapHeight + 2 * kStrokePenHigh; }
   bool Covers(double x, double y) const;
 
  private:
