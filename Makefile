@@ -14,9 +14,10 @@ EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 .PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
         fuzz-deps web-deps build-play web web-build web-serve bench-web install deb clean
 
-# The tests check the installed desktop files and manual pages with the desktop's own tools;
-# the package is made with CPack, dpkg-shlibdeps and checked with lintian.
-TEST_PACKAGES := desktop-file-utils appstream man-db
+# The tests check the installed desktop files and manual pages with the desktop's own tools and
+# read the front end's lettering back with Debian's OCR engine; the package is made with CPack,
+# dpkg-shlibdeps and checked with lintian.
+TEST_PACKAGES := desktop-file-utils appstream man-db tesseract-ocr
 DEB_PACKAGES := dpkg-dev file lintian
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
@@ -43,13 +44,12 @@ fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
 # The front end's lettering read back by Debian's OCR engine off the screens the game draws
-# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
-# `make test`.
+# (tests/tools/frontend_art/LetteringReadsTest.cpp), on its own; `make test` runs it too.
 test-lettering: deps
 	@$(call install_missing,tesseract-ocr)
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target tools_tests
-	cd build/release && ./tests/tools_tests --gtest_also_run_disabled_tests --gtest_filter='LetteringReads.*'
+	cd build/release && ./tests/tools_tests --gtest_filter='LetteringReads.*'
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:

@@ -3,9 +3,7 @@
 // 4:3 as the window shows it. Every second of the introduction the nearest three lines within
 // reading distance must read as written, and so must the result pictures' lines at rest.
 //
-// Not yet met: tesseract reads almost none of these lines as the plane draws them (near lines
-// stretched to four times their height, letters leaning with the sheet's edges, square pixel
-// steps), so both tests are disabled and `make test-lettering` runs them on their own.
+// Debian's tesseract-ocr must be installed (`make test` installs it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,7 +214,7 @@ int SheetRowOf(int depth) {
   return depth <= 0 ? 199 : 11500 / (depth + 50) - 30;
 }
 
-TEST(LetteringReads, DISABLED_TheNearestLinesOfTheCrawlEverySecond) {
+TEST(LetteringReads, TheNearestLinesOfTheCrawlEverySecond) {
   const std::array<Picture, 3> strip = tools::data::frontend_art::DrawIntroStrip();
   const Picture background = tools::data::frontend_art::DrawIntroBackground();
   const std::vector<PlaneLine> crawl = tools::data::frontend_art::IntroCrawlLines();
@@ -263,7 +261,7 @@ TEST(LetteringReads, DISABLED_TheNearestLinesOfTheCrawlEverySecond) {
   ExpectReadAsWritten(lines);
 }
 
-TEST(LetteringReads, DISABLED_TheResultPicturesAtRest) {
+TEST(LetteringReads, TheResultPicturesAtRest) {
   // The last of the 250 steps: H = 299, D = 290; picture row t at depth 110 - t.
   constexpr int kHeight = 299;
   constexpr int kDistance = 290;

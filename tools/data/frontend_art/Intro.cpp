@@ -139,7 +139,7 @@ constexpr auto kSheet = static_cast<std::uint8_t>(kNavy.First + kNavy.Count - 1)
 
 // The crawl's lettering is drawn to stand upright when its line lies this deep, between the
 // nearest line and the third, where the lines are read.
-constexpr double kReadingDepth = 30;
+constexpr double kReadingDepth = 42;
 constexpr int kLineRows = 14;
 constexpr int kHeadingRows = 18;
 constexpr int kLogoRows = 22;
