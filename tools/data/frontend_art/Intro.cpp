@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
 #include "tools/data/frontend_art/PlaneLettering.h"
 
@@ -143,7 +142,7 @@ constexpr double kReadingDepth = 42;
 constexpr int kLineRows = 14;
 constexpr int kHeadingRows = 18;
 constexpr int kLogoRows = 22;
-constexpr double kLineWidthShare = 0.95;
+constexpr double kLineWidthShare = 0.98;
 
 enum class StripItemKind { Chequers, Logo, Rule, Heading, Line };
 

@@ -139,8 +139,9 @@ void DrawPlaneText(pictures::Canvas& canvas, const PlaneView& view, int top, int
   };
   const double inkTop = windowRowOf(top);
   const double unitY = (windowRowOf(top + height) - inkTop) / StrokeText::InkHeight();
-  const double middleDepth = view.DepthOfRow(top + height / 2.0);
-  const double planeWidth = 16000 / (middleDepth + 50);
+  // The plane is narrowest on screen at the line's far edge, where the letters take the most
+  // of the picture's columns.
+  const double planeWidth = 16000 / (view.DepthOfRow(top) + 50);
   const double xScale = StrokeText::NarrowingToFit(text, widthShare * planeWidth / unitY);
   const StrokeText letters(text, xScale);
   const double unitX = unitY * xScale;

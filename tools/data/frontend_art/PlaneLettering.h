@@ -21,7 +21,8 @@ struct PlaneView {
 // A line of text across picture rows top .. top + height - 1, centred, in one colour: seen
 // through `view` on the 4:3 screen its letters are as tall as those rows and as wide as their
 // height allows, but no wider together than `widthShare` of the plane. Every run of ink and of
-// paper along a row is at least kPlaneColumns long, down a column at least kPlaneRows.
+// paper along a row is at least kPlaneColumns long, down a column at least kPlaneRows. Throws
+// std::runtime_error when the text cannot be narrowed enough to fit.
 void DrawPlaneText(pictures::Canvas& canvas, const PlaneView& view, int top, int height,
                    std::string_view text, std::uint8_t colour, double widthShare);
 

@@ -54,7 +54,7 @@ Palette ResultPalette() {
 // dark band across the picture; the lines seen only on the way lie on cells of three columns
 // and two rows, as everything else on the plane does, in blocks as big as whole cells.
 constexpr GlyphBlock kSmallBlock{3, 2, 3};
-constexpr double kWidthShare = 0.92;
+constexpr double kWidthShare = 0.98;
 
 // A line of the picture: its text, the rows it covers, its colour, and whether it is seen once
 // the plane rests.

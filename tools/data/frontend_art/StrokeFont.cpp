@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace tools::data::frontend_art {
 
@@ -124,7 +126,15 @@ double StrokeText::NarrowingToFit(std::string_view text, double width) {
     shapes += FindStrokeGlyph(character).Width;
   }
   const double fixed = natural - shapes;
-  return shapes <= 0 ? 1 : std::clamp((width - fixed) / shapes, 0.0, 1.0);
+  if (natural <= width) {
+    return 1;
+  }
+  if (fixed >= width) {
+    throw std::runtime_error("lettering \"" + std::string(text) + "\" does not fit in " +
+                             std::to_string(width) + " units: its pens and gaps alone take " +
+                             std::to_string(fixed));
+  }
+  return (width - fixed) / shapes;
 }
 
 bool StrokeText::Covers(double x, double y) const {

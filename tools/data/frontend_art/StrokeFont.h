@@ -34,7 +34,8 @@ const StrokeGlyph& FindStrokeGlyph(char character);
 class StrokeText {
  public:
   explicit StrokeText(std::string_view text, double xScale = 1);
-  // The narrowing (at most 1) that makes the text `width` y units wide or less.
+  // The narrowing (at most 1) that makes the text `width` y units wide or less; throws
+  // std::runtime_error naming the text when even its pens and gaps are wider.
   static double NarrowingToFit(std::string_view text, double width);
   double Width() const { return width_; }
   static constexpr double InkHeight() { return kStrokeCapHeight + 2 * kStrokePenHigh; }
