@@ -12,13 +12,15 @@ PREFIX ?= /usr/local
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
-        fuzz-deps web-deps build-play web web-build web-serve bench-web install deb clean
+        fuzz-deps web-deps build-play web web-build web-serve bench-web bench-window install deb \
+        clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools and
 # read the front end's lettering back with Debian's OCR engine; the package is made with CPack,
 # dpkg-shlibdeps and checked with lintian.
 TEST_PACKAGES := desktop-file-utils appstream man-db tesseract-ocr
 DEB_PACKAGES := dpkg-dev file lintian
+WINDOW_BENCH_PACKAGES := xvfb
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -79,7 +81,7 @@ deb: deb-deps
 # suites, and the browser test follows once both are done.
 test: test-deps web-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	@mkdir -p build
 	@echo "Building the page in the background (build/web-build.log)"
 	@$(MAKE) --no-print-directory web-build >build/web-build.log 2>&1 & web=$$!; \
@@ -99,15 +101,17 @@ test-web:
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test
 
-# build/web/: the page, its script, the wasm and Data.Dat, to serve over HTTP.
+# build/web/: the page, its script, the wasm and Data.Dat, its service worker, manifest and icons,
+# to serve over HTTP.
 web: deps web-deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target data_archive
+	cmake --build --preset release -j $(JOBS) --target data_archive page_icons
 	$(MAKE) --no-print-directory web-build
 
 web-build:
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DRINGROAD_WERROR=ON -DRINGROAD_DATA_FILE=$(CURDIR)/build/release/Data.Dat \
+	  -DRINGROAD_PAGE_ICONS=$(CURDIR)/build/release/page-icons \
 	  -DRINGROAD_WEB_DIR=$(CURDIR)/build/web >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build build/wasm -j $(JOBS)
 
@@ -119,12 +123,23 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done; true
 
+# The window's share of a core under Xvfb, in a race with the renderer SDL chooses and with SDL's
+# software renderer, and on the options screen at rest; WINDOW_ROUNDS runs each, the median shown.
+WINDOW_ROUNDS ?= 3
+bench-window: deps
+	@$(call install_missing,$(WINDOW_BENCH_PACKAGES))
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ringroad data_archive
+	bench/window/WindowShare.sh build/release/ringroad $(WINDOW_ROUNDS)
+
 # The page in Chromium: its first picture, the pacing of its pictures in a race, its wasm's and
-# the browser's share of a core (bench/web/PageTimes.mjs has the options).
+# the browser's share of a core, at 22 pictures a second and at 43 (bench/web/PageTimes.mjs has
+# the options).
 bench-web: web
 	@command -v npm >/dev/null || { $(call install_missing,npm); }
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node bench/web/PageTimes.mjs
+	node bench/web/PageTimes.mjs --every-tick
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

@@ -32,7 +32,8 @@ ringroad_layer(platform LIBRARY ringroad_platform)
 ringroad_layer(platform/input LIBRARY ringroad_input INCLUDES platform)
 ringroad_layer(platform/picture LIBRARY ringroad_picture INCLUDES platform)
 ringroad_layer(platform/host LIBRARY ringroad_host INCLUDES platform)
-ringroad_layer(platform/headless LIBRARY ringroad_headless INCLUDES platform platform/picture)
+ringroad_layer(platform/headless LIBRARY ringroad_headless
+               INCLUDES platform platform/picture platform/host)
 ringroad_layer(platform/sdl LIBRARY ringroad_sdl INCLUDES platform platform/host platform/picture
                LINKS SDL2::SDL2 ONLY native)
 ringroad_layer(platform/web LIBRARY ringroad_web INCLUDES platform platform/host platform/headless
@@ -48,12 +49,14 @@ ringroad_layer(render LIBRARY ringroad_render INCLUDES platform resources state 
 ringroad_layer(frontend LIBRARY ringroad_frontend INCLUDES platform resources state)
 ringroad_layer(app LIBRARY ringroad_app INCLUDES platform resources state sim render frontend
                LINKS nlohmann_json::nlohmann_json)
-ringroad_layer(app/config LIBRARY ringroad_config INCLUDES platform platform/sdl frontend
+# The races followed from outside the machine: lap times, the lap board, what betters a record.
+ringroad_layer(app/laps LIBRARY ringroad_laps INCLUDES platform platform/input resources state)
+ringroad_layer(app/config LIBRARY ringroad_config INCLUDES platform platform/sdl frontend app/laps
                LINKS tomlplusplus::tomlplusplus ONLY native)
 # The programs: the game picks its back end; the data compiler stands on the resources.
 ringroad_layer(app/main
                INCLUDES platform platform/input platform/headless platform/sdl platform/web
-                        platform/replay state frontend app app/config)
+                        platform/replay state frontend app app/laps app/config)
 ringroad_layer(tools/data LIBRARY ringroad_datatool INCLUDES platform resources LINKS PNG::PNG
                ONLY native)
 ringroad_layer(tools/data/main INCLUDES tools/data)

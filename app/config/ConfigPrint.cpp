@@ -26,7 +26,12 @@ void PrintKeys(std::ostream& out, const sdl::Controls& controls) {
   out << "[keys]\n"
          "# Each action's keys, by SDL's names for their positions (the legends of a US\n"
          "# keyboard), so that every layout uses the same places. A key named here stops doing\n"
-         "# what it did by default. Alt+Enter always switches full screen too.\n";
+         "# what it did by default. Alt+Enter always switches full screen too. The pointer_\n"
+         "# actions work the options screen without a mouse; their keys stand apart from the\n"
+         "# others', so a key may steer and move the pointer.\n";
+  if (const std::string missing = ActionsWithoutKeys(controls); !missing.empty()) {
+    out << "# Without a key: " << missing << '\n';
+  }
   for (std::size_t i = 0; i < controls.Keys.size(); ++i) {
     out << sdl::ActionName(static_cast<sdl::ControlAction>(i)) << " = [";
     for (std::size_t k = 0; k < controls.Keys[i].size(); ++k) {
@@ -51,6 +56,17 @@ void PrintPad(std::ostream& out, const sdl::PadControls& pad) {
 }
 
 }  // namespace
+
+std::string ActionsWithoutKeys(const sdl::Controls& controls) {
+  std::string names;
+  for (std::size_t i = 0; i < controls.Keys.size(); ++i) {
+    if (controls.Keys[i].empty()) {
+      names += (names.empty() ? "" : ", ") +
+               std::string(sdl::ActionName(static_cast<sdl::ControlAction>(i)));
+    }
+  }
+  return names;
+}
 
 void PrintConfig(std::ostream& out, const Settings& settings) {
   const sdl::SdlOptions& window = settings.Window;

@@ -28,4 +28,12 @@ std::filesystem::path WindowMemoryFile() {
   return BaseDirectory("XDG_STATE_HOME", ".local/state") / "ringroad" / "window.toml";
 }
 
+std::filesystem::path RollingRecordingFile() {
+  return BaseDirectory("XDG_STATE_HOME", ".local/state") / "ringroad" / "races.txt";
+}
+
+std::filesystem::path RecordsFile() {
+  return BaseDirectory("XDG_DATA_HOME", ".local/share") / "ringroad" / "records.toml";
+}
+
 }  // namespace app::config

@@ -34,19 +34,28 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options) 
   cli.add_flag("--print-config", options.PrintConfig,
                "Print the settings in effect as a settings file and stop");
   cli.add_option("--record", options.RecordPath,
-                 "Record every input and a check each second into FILE, to play again");
+                 "Record every input and a check each second into FILE, to play again (in the "
+                 "window, or of a headless script)");
   cli.add_option("--replay", options.ReplayPath, "Play a recording back in the window");
+  cli.add_option("--verify", options.VerifyPath,
+                 "Replay a recording headless, check it and print its races' times");
+  cli.add_flag("--records", options.PrintRecords,
+               "Print the personal records and the recordings that prove them");
   try {
     cli.parse(argc, argv);
     if (options.Headless && options.ScriptPath.empty()) {
       throw CLI::ValidationError("--headless needs --script FILE");
     }
-    if (options.Headless && (!options.RecordPath.empty() || !options.ReplayPath.empty())) {
+    if (options.Headless && !options.ReplayPath.empty()) {
       throw CLI::ValidationError(
-          "--record and --replay are for the window; --headless --script FILE replays headless");
+          "--replay is for the window; --headless --script FILE replays headless");
     }
     if (!options.RecordPath.empty() && !options.ReplayPath.empty()) {
       throw CLI::ValidationError("--record and --replay cannot go together");
+    }
+    if (!options.VerifyPath.empty() &&
+        (options.Headless || !options.RecordPath.empty() || !options.ReplayPath.empty())) {
+      throw CLI::ValidationError("--verify FILE goes alone (with --data FILE at most)");
     }
     options.FullscreenGiven = cli.count("--fullscreen") != 0;
     options.ScaleGiven = cli.count("--window-scale") != 0;

@@ -26,6 +26,8 @@ struct CommandLine {
   std::string ConfigPath;
   std::string RecordPath;
   std::string ReplayPath;
+  std::string VerifyPath;
+  bool PrintRecords = false;
   bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };

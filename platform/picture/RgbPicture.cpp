@@ -77,6 +77,19 @@ RgbPicture FrameToRgb(const Frame& frame) {
   return picture;
 }
 
+void LayOverlay(const Overlay& overlay, RgbPicture& picture) {
+  if (picture.Width != kImageWidth || picture.Height != kImageHeight) {
+    return;
+  }
+  for (std::size_t i = 0; i < overlay.Inks.size(); ++i) {
+    std::uint8_t* pixel = &picture.Pixels[i * 3];
+    const Rgb shown = OverlaidColour(overlay.Inks[i], {pixel[0], pixel[1], pixel[2]});
+    pixel[0] = shown.R;
+    pixel[1] = shown.G;
+    pixel[2] = shown.B;
+  }
+}
+
 RgbPicture SharpFourByThree(const RgbPicture& picture, int scale) {
   RgbPicture out;
   out.Width = 320 * scale;

@@ -32,7 +32,8 @@ std::filesystem::path ScreenshotFolder() {
   return std::filesystem::path(home != nullptr ? home : "") / "Pictures" / "Ringroad";
 }
 
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder) {
+std::string SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
+                           const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -45,7 +46,11 @@ std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem:
     path = folder / (stamp + "-" + std::to_string(n) + ".png");
   }
   try {
-    picture::WritePng(path, picture::SharpFourByThree(picture::FrameToRgb(frame), scale));
+    picture::RgbPicture picture = picture::FrameToRgb(frame);
+    if (overlay != nullptr && !frame.TextMode) {
+      picture::LayOverlay(*overlay, picture);
+    }
+    picture::WritePng(path, picture::SharpFourByThree(picture, scale));
   } catch (const std::runtime_error& failure) {
     return std::string("ringroad: no screenshot: ") + failure.what();
   }

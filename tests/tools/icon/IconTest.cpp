@@ -103,21 +103,28 @@ std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) 
          static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
-TEST(IconFiles, TheToolWritesTheThemeAndTheWindowBytes) {
+void ExpectRgbaPngOfSize(const std::filesystem::path& file, int size) {
+  const auto png = tools::data::archive::ReadFileBytes(file);
+  ASSERT_GT(png.size(), 26u) << file;
+  EXPECT_EQ(BigEndian(png, 16), static_cast<std::uint32_t>(size)) << file;  // IHDR width
+  EXPECT_EQ(BigEndian(png, 20), static_cast<std::uint32_t>(size)) << file;  // and height
+  EXPECT_EQ(png[25], 6) << file << ": an RGBA PNG";
+}
+
+TEST(IconFiles, TheToolWritesTheThemeTheWindowBytesAndThePagesIcons) {
   const std::filesystem::path folder =
       std::filesystem::path(::testing::TempDir()) / "ringroad-icon-test";
   std::filesystem::remove_all(folder);
   const std::string command = std::string(RINGROAD_DATA_TOOL) + " icon " + folder.string() +
-                              " --name game --window-bytes " + (folder / "window.inc").string();
+                              " --name game --window-bytes " + (folder / "window.inc").string() +
+                              " --page " + (folder / "page").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const int size : icon::kIconSizes) {
     const std::string side = std::to_string(size);
-    const auto png =
-        tools::data::archive::ReadFileBytes(folder / (side + "x" + side) / "apps" / "game.png");
-    ASSERT_GT(png.size(), 26u);
-    EXPECT_EQ(BigEndian(png, 16), static_cast<std::uint32_t>(size));  // IHDR width
-    EXPECT_EQ(BigEndian(png, 20), static_cast<std::uint32_t>(size));  // and height
-    EXPECT_EQ(png[25], 6) << "an RGBA PNG";
+    ExpectRgbaPngOfSize(folder / (side + "x" + side) / "apps" / "game.png", size);
+  }
+  for (const int size : icon::kPageIconSizes) {
+    ExpectRgbaPngOfSize(folder / "page" / ("icon-" + std::to_string(size) + ".png"), size);
   }
   // After its comment line, the window's bytes are the 64 px icon's, red to alpha, row by row.
   std::ifstream window(folder / "window.inc");

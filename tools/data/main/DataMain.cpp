@@ -72,11 +72,14 @@ int main(int argc, char** argv) {
   std::filesystem::path iconFolder;
   std::string iconName = "ringroad";
   std::filesystem::path windowIcon;
+  std::filesystem::path pageIcons;
   CLI::App* icon = app.add_subcommand("icon", "draw the desktop icon at each of its sizes");
   icon->add_option("DIR", iconFolder, "the icon theme folder to write NxN/apps/NAME.png into")
       ->required();
   icon->add_option("--name", iconName, "the icon's file name, without .png");
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
+  icon->add_option("--page", pageIcons,
+                   "also write the browser page's icon-N.png into this folder");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
       tools::data::icon::WriteIconTheme(iconFolder, iconName);
       if (!windowIcon.empty()) {
         tools::data::icon::WriteWindowIconBytes(windowIcon);
+      }
+      if (!pageIcons.empty()) {
+        tools::data::icon::WritePageIcons(pageIcons);
       }
       return 0;
     }
