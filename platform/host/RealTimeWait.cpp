@@ -52,8 +52,9 @@ void RealTimeWait::Poll(MachineInputs& machine) {
     pumped = host_.PumpEvents(machine);
     handedOn = handedOn || pumped != Pumped::Nothing;
   }
-  if (!handedOn && pumped != Pumped::Closing) {
-    host_.SleepForEvent(1);  // a polling loop must give the back end its turn
+  // A polling loop gives the back end its turn, unless input came or the window is closing.
+  if (!handedOn) {
+    host_.SleepForEvent(1);
   }
 }
 
