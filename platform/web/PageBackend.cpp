@@ -1,5 +1,5 @@
-// The page's back end. Each wait returns to the browser until its deadline or the next input;
-// events come from the page's queue, the pad is read at every pump.
+// The page's back end. Each wait returns to the browser until its deadline, the next input or a
+// short tap's kept release; events come from the page's queue, the pad is read at every pump.
 #include "platform/web/PageBackend.h"
 
 #include <sstream>
