@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/config/OneLine.h"
+#include "platform/system/System.h"
 
 namespace app::config {
 
@@ -36,7 +37,7 @@ class Reader {
       } else if (name == "options") {
         ReadOptions(Section(node, name));
       } else if (name == "data") {
-        settings_.Data = String(node, name);
+        settings_.Data = platform::system::PathFromUtf8(String(node, name));
       } else {
         Fail(key.source(), "unknown setting '" + name +
                                "' (known: data, [window], [sound], [keys], [pad], [options])");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/config/ConfigFile.h"
+#include "platform/system/System.h"
 
 namespace app::config {
 
@@ -70,9 +71,8 @@ std::string ActionsWithoutKeys(const sdl::Controls& controls) {
 
 void PrintConfig(std::ostream& out, const Settings& settings) {
   const sdl::SdlOptions& window = settings.Window;
-  out << "# Ringroad's settings: ~/.config/ringroad/config.toml (under $XDG_CONFIG_HOME when "
-         "set),\n"
-         "# or another file with --config FILE. Every setting may be left out and keeps its\n"
+  out << "# Ringroad's settings: " << platform::system::DescribeConfigFile("config.toml") << ",\n"
+      << "# or another file with --config FILE. Every setting may be left out and keeps its\n"
          "# default; options on the command line win over this file.\n\n"
          "# The data file; left out, Data.Dat is looked for in the current folder, then beside\n"
          "# the game. A relative path starts from this file's folder.\n";

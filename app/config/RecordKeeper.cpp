@@ -16,7 +16,8 @@ namespace {
 
 // Copies `from` to `to` through a temporary file renamed into place.
 void CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const std::filesystem::path temporary = to.string() + ".new";
+  std::filesystem::path temporary = to;
+  temporary += ".new";
   std::error_code error;
   std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing,
                              error);
@@ -42,10 +43,12 @@ std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::pat
   try {
     return ReadRecords(file);
   } catch (const RecordsError& damaged) {
-    std::filesystem::path aside = file.string() + ".damaged";
+    std::filesystem::path aside = file;
+    aside += ".damaged";
     std::error_code error;
     for (int n = 2; std::filesystem::exists(aside, error) && n < 1000; ++n) {
-      aside = file.string() + ".damaged-" + std::to_string(n);
+      aside = file;
+      aside += ".damaged-" + std::to_string(n);
     }
     std::filesystem::rename(file, aside, error);
     messages << "ringroad: " << damaged.what()

@@ -81,7 +81,8 @@ RecordsTable ReadRecords(const std::filesystem::path& file) {
   }
   toml::table document;
   try {
-    document = toml::parse_file(file.string());
+    std::ifstream in(file, std::ios::binary);
+    document = toml::parse(in, file.string());
   } catch (const toml::parse_error& parseError) {
     std::string what(parseError.description());
     std::replace(what.begin(), what.end(), '\n', ' ');
@@ -131,9 +132,10 @@ std::string RecordsToml(const RecordsTable& table) {
 void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
+  std::filesystem::path temporary = file;
+  temporary += ".new";
   {
-    std::ofstream out(temporary, std::ios::trunc);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
     out << RecordsToml(table);
     out.flush();
     if (!out) {

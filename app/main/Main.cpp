@@ -27,6 +27,7 @@
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/system/System.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ using app::ReadScript;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
 app::config::Settings PlayerSettings(const app::CommandLine& options) {
-  app::config::Settings settings = app::config::LoadSettings(options.ConfigPath);
+  app::config::Settings settings =
+      app::config::LoadSettings(platform::system::PathFromUtf8(options.ConfigPath));
   platform::sdl::SdlOptions& window = settings.Window;
   if (options.FullscreenGiven) {
     window.Fullscreen = true;
@@ -55,7 +57,7 @@ app::config::Settings PlayerSettings(const app::CommandLine& options) {
     window.Sound = false;
   }
   if (!options.DataPath.empty()) {
-    settings.Data = options.DataPath;
+    settings.Data = platform::system::PathFromUtf8(options.DataPath);
   }
   return settings;
 }
@@ -153,8 +155,9 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
   const bool replaying = !options.ReplayPath.empty();
   std::string recordPath = options.RecordPath;
   if (!replaying && recordPath.empty()) {
-    recordPath = app::config::RollingRecordingFile().string();
-    RollRecordings(recordPath);
+    const std::filesystem::path rolling = app::config::RollingRecordingFile();
+    recordPath = platform::system::Utf8(rolling);
+    RollRecordings(rolling);
   }
   settings.Window.ExactClock = true;
   settings.Window.Icon = app::GameWindowIcon();
@@ -235,8 +238,10 @@ int PrintRecords() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::system::ReachConsole();
   app::CommandLine options;
-  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+  if (const std::optional<int> exitCode =
+          app::ReadCommandLine(platform::system::Arguments(argc, argv), options)) {
     return *exitCode;
   }
   if (options.PrintRecords) {
@@ -266,8 +271,8 @@ int main(int argc, char** argv) {
       !missing.empty() && !options.Headless && options.ReplayPath.empty()) {
     std::cerr << "ringroad: no key for " << missing << " (ringroad --print-config shows them)\n";
   }
-  const app::DataFileSearch data =
-      app::FindDataFile(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
+  const app::DataFileSearch data = app::FindDataFile(
+      options.DataPath.empty() ? platform::system::Utf8(settings.Data) : options.DataPath);
   if (!data.Found) {
     std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
     return 1;

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/system/System.h"
+
 namespace app {
 
 std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std::string& path) {
-  std::ifstream file(path);
+  std::ifstream file(platform::system::PathFromUtf8(path), std::ios::binary);
   if (!file) {
     std::cerr << "ringroad: cannot read script " << path << '\n';
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/headless/Checks.h"
 #include "platform/headless/PngFile.h"
 #include "platform/host/PlayerKeys.h"
+#include "platform/system/System.h"
 
 namespace platform::headless {
 
@@ -91,7 +92,8 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
       break;
     }
     case ScriptAction::Dump: {
-      std::ofstream out(event.Path);
+      // Binary: a dump has the same bytes on every system.
+      std::ofstream out(system::PathFromUtf8(event.Path), std::ios::binary);
       machine.DumpState(out, now / 1'000'000);
       if (!out) {
         throw std::runtime_error("cannot write dump " + event.Path);
@@ -99,7 +101,7 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
       break;
     }
     case ScriptAction::Laps: {
-      std::ofstream out(event.Path);
+      std::ofstream out(system::PathFromUtf8(event.Path), std::ios::binary);
       machine.WriteLaps(out);
       if (!out) {
         throw std::runtime_error("cannot write laps " + event.Path);

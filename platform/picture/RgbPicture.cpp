@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/picture/PngEncoder.h"
+#include "platform/system/System.h"
 
 namespace platform::picture {
 
@@ -108,8 +109,9 @@ RgbPicture SharpFourByThree(const RgbPicture& picture, int scale) {
 }
 
 void WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
-  const std::filesystem::path temporary = path.string() + ".part";
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temporary.c_str(), "wb"));
+  std::filesystem::path temporary = path;
+  temporary += ".part";
+  std::unique_ptr<std::FILE, FileCloser> file(platform::system::OpenFile(temporary, "w"));
   if (!file) {
     throw std::runtime_error("cannot write screenshot " + path.string() + ": " +
                              std::strerror(errno));

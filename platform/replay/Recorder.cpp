@@ -9,6 +9,7 @@
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
+#include "platform/system/System.h"
 
 namespace platform::replay {
 
@@ -31,7 +32,9 @@ std::string ByteText(int byte) {
 
 Recorder::Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
                    const std::string& dataLine, const std::string& buildLine)
-    : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
+    : PassThroughBackend(backend),
+      path_(path),
+      file_(system::OpenFile(system::PathFromUtf8(path), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
   }

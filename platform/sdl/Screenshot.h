@@ -9,9 +9,6 @@
 
 namespace platform::sdl {
 
-// $XDG_PICTURES_DIR/Ringroad, else ~/Pictures/Ringroad.
-std::filesystem::path ScreenshotFolder();
-
 // Saves `frame`, with `overlay` over it when there is one, at 4:3 and `scale` times 320x240
 // with sharp pixels into `folder` (made when missing), named by the local date and time;
 // returns the one line to tell the player: the file's path, or why there is none.

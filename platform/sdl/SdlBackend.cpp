@@ -22,6 +22,7 @@
 #include "platform/sdl/KeyRemap.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
+#include "platform/system/System.h"
 
 namespace platform::sdl {
 
@@ -365,7 +366,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
     }
     if (screenshot && display_ != nullptr) {
       std::cout << SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
-                                  ScreenshotFolder())
+                                  system::PicturesFolder())
                 << '\n'
                 << std::flush;
     }

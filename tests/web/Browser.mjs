@@ -3,6 +3,7 @@
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdirSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
@@ -53,6 +54,22 @@ export function launchProfile(folder, {headless = true} = {}) {
 }
 
 // Serves the page's folder at / and `extra` folders at their prefixes.
+// For a file whose tests use the page as built: serves it and opens a browser before its tests,
+// closes both after them. The session's browser and address are there once the tests run.
+export function pageForTests() {
+  const session = {browser: null, address: ''};
+  let server;
+  before(async () => {
+    ({server, address: session.address} = await servePage());
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    server?.close();
+  });
+  return session;
+}
+
 export function servePage(extra = {}) {
   return startServer(Object.assign({'/': webDir}, extra));
 }

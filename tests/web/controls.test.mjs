@@ -4,24 +4,12 @@
 // JOYSTICK box and no pad connected says so on a line of its own, with the key that gives up
 // and the KEYBOARD box; the line goes with the race.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, pagePoint, servePage, tapKey, waitForStage}
+import {clickAt, dump, pagePoint, pageForTests, tapKey, waitForStage}
   from './Browser.mjs';
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  ({server, address} = await servePage());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = pageForTests();
 
 // The centre of each box on the picture, in the order clicked, and what the choices are after:
 // circuit, level, keyboard control, pacing, information page.
@@ -45,9 +33,9 @@ const kBoxes = [
 const kSizes = [{width: 480, height: 400}, {width: 1280, height: 720}, {width: 700, height: 1000}];
 
 async function openGame(viewport, hasTouch) {
-  const context = await browser.newContext({viewport, hasTouch});
+  const context = await session.browser.newContext({viewport, hasTouch});
   const page = await context.newPage();
-  await page.goto(address);
+  await page.goto(session.address);
   await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
   return {context, page};
 }

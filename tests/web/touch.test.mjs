@@ -2,24 +2,12 @@
 // and never over it, the help line within the screen, and a race played by fingers alone, from
 // a tap on the introduction to Give up.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {dump, launchBrowser, pagePoint, servePage, shotPath, waitForStage} from './Browser.mjs';
+import {dump, pagePoint, pageForTests, shotPath, waitForStage} from './Browser.mjs';
 import {kPhones, middleOf, openPhone} from './Touch.mjs';
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  ({server, address} = await servePage());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = pageForTests();
 
 const kButtons = ['Left', 'Right', 'Throttle', 'Brake', 'Gear up', 'Gear down', 'Give up',
                   'Own view', 'Tilt to steer'];
@@ -50,7 +38,7 @@ async function waitForCar(page, holds, what, timeoutMs = 15000) {
 
 for (const phone of kPhones) {
   test(`a race by touch alone, ${phone.name}`, async () => {
-    const {page, fingers, problems} = await openPhone(browser, address, phone.viewport);
+    const {page, fingers, problems} = await openPhone(session.browser, session.address, phone.viewport);
     const button = (name) => page.getByRole('button', {name, exact: true});
 
     // Every control is a named button, thumb-sized, on the screen and clear of the picture.
@@ -150,7 +138,7 @@ for (const phone of kPhones) {
 }
 
 test('the touch controls make way for a keyboard or a pad and come back with a touch', async () => {
-  const {page, fingers} = await openPhone(browser, address, kPhones[1].viewport);
+  const {page, fingers} = await openPhone(session.browser, session.address, kPhones[1].viewport);
   const throttle = page.getByRole('button', {name: 'Throttle'});
   await page.keyboard.press('KeyR');
   await page.waitForTimeout(300);

@@ -15,6 +15,7 @@
 #include "tools/data/icon/Art.h"
 #include "tools/data/icon/Files.h"
 #include "tools/data/icon/RgbaImage.h"
+#include "tools/data/icon/WindowsIcon.h"
 
 namespace {
 
@@ -143,3 +144,32 @@ TEST(IconFiles, TheToolWritesTheThemeTheWindowBytesAndThePagesIcons) {
 }
 
 }  // namespace
+
+// The Windows .ico: a directory of every size, each entry pointing at that size's PNG, the
+// images end to end after the directory and nothing else in the file.
+TEST(WindowsIcon, HoldsEverySizeAsAPngTheDirectoryPointsAt) {
+  const std::vector<std::uint8_t> file = icon::EncodeWindowsIcon();
+  const auto at16 = [&file](std::size_t at) {
+    return static_cast<std::uint32_t>(file.at(at) | file.at(at + 1) << 8);
+  };
+  const auto at32 = [&](std::size_t at) { return at16(at) | at16(at + 2) << 16; };
+  ASSERT_EQ(at16(0), 0u);
+  ASSERT_EQ(at16(2), 1u);  // an icon
+  ASSERT_EQ(at16(4), icon::kIconSizes.size());
+  std::uint32_t expectedOffset = 6 + 16 * static_cast<std::uint32_t>(icon::kIconSizes.size());
+  for (std::size_t i = 0; i < icon::kIconSizes.size(); ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const int side = icon::kIconSizes[i];
+    EXPECT_EQ(file[entry], side == 256 ? 0 : side) << side;
+    EXPECT_EQ(file[entry + 1], side == 256 ? 0 : side) << side;
+    EXPECT_EQ(at16(entry + 6), 32u) << side;
+    const std::uint32_t bytes = at32(entry + 8);
+    const std::uint32_t offset = at32(entry + 12);
+    EXPECT_EQ(offset, expectedOffset) << side;
+    ASSERT_LE(std::size_t{offset} + bytes, file.size()) << side;
+    const std::vector<std::uint8_t> png(file.begin() + offset, file.begin() + offset + bytes);
+    EXPECT_EQ(png, icon::EncodeRgbaPng(icon::DrawIcon(side))) << side;
+    expectedOffset = offset + bytes;
+  }
+  EXPECT_EQ(expectedOffset, file.size());
+}

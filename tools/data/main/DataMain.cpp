@@ -13,6 +13,7 @@
 #include "tools/data/archive/Unpack.h"
 #include "tools/data/archive/Validate.h"
 #include "tools/data/icon/Files.h"
+#include "tools/data/icon/WindowsIcon.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
       ->required();
   icon->add_option("--name", iconName, "the icon's file name, without .png");
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
+  std::filesystem::path windowsIcon;
+  icon->add_option("--ico", windowsIcon, "also write the icon as a Windows .ico file");
   icon->add_option("--page", pageIcons,
                    "also write the browser page's icon-N.png into this folder");
 
@@ -114,6 +117,9 @@ int main(int argc, char** argv) {
       tools::data::icon::WriteIconTheme(iconFolder, iconName);
       if (!windowIcon.empty()) {
         tools::data::icon::WriteWindowIconBytes(windowIcon);
+      }
+      if (!windowsIcon.empty()) {
+        tools::data::icon::WriteWindowsIcon(windowsIcon);
       }
       if (!pageIcons.empty()) {
         tools::data::icon::WritePageIcons(pageIcons);
