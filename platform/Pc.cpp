@@ -418,6 +418,21 @@ void Pc::WriteVga(std::uint16_t address, std::uint8_t value) {
   }
 }
 
+void Pc::FillVga(std::uint16_t address, std::uint8_t value, std::uint32_t count) {
+  const std::uint8_t mask = sequencer_[0x02] & 0x0F;
+  const bool latchWrite = (graphics_[0x05] & 0x03) == 0x01;
+  const std::size_t whole = std::min<std::uint32_t>(count, 65536);
+  const std::size_t toEnd = std::min<std::size_t>(whole, 65536 - std::size_t{address});
+  for (int plane = 0; plane < 4; ++plane) {
+    if (mask & (1 << plane)) {
+      auto& bytes = planes_[plane];
+      const std::uint8_t stored = latchWrite ? latches_[plane] : value;
+      std::fill_n(bytes.begin() + address, toEnd, stored);
+      std::fill_n(bytes.begin(), whole - toEnd, stored);
+    }
+  }
+}
+
 std::uint8_t Pc::ReadVga(std::uint16_t address) {
   for (int plane = 0; plane < 4; ++plane) {
     latches_[plane] = planes_[plane][address];

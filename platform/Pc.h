@@ -81,6 +81,9 @@ class Pc final : public MachineInputs {
   Image& Screen() { return screen_; }
   const Image& Screen() const { return screen_; }
   void WriteVga(std::uint16_t address, std::uint8_t value);
+  // A string store: WriteVga of `value` at `count` addresses from `address` up, wrapping at the
+  // end of the 64 KB window.
+  void FillVga(std::uint16_t address, std::uint8_t value, std::uint32_t count);
   std::uint8_t ReadVga(std::uint16_t address);
   const std::array<std::uint8_t, 65536>& Plane(int plane) const { return planes_[plane]; }
 

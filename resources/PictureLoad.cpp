@@ -1,5 +1,8 @@
 // Pictures onto the emulated PC: palette to the DAC, planar decoding through the sequencer.
 #include "resources/PictureLoad.h"
+
+#include <algorithm>
+
 #include "platform/Ports.h"
 
 #include "platform/Display.h"
@@ -10,6 +13,11 @@ namespace resources {
 namespace {
 
 constexpr std::uint8_t kMapMaskIndex = 0x02;
+
+void SetMapMask(platform::Pc& pc, std::uint32_t plane) {
+  pc.Out(platform::kPortSequencerIndex, kMapMaskIndex);
+  pc.Out(platform::kPortSequencerData, static_cast<std::uint8_t>(1u << plane));
+}
 
 }  // namespace
 
@@ -27,17 +35,28 @@ void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
   }
 }
 
+// One plane at a time: the map mask is set once a plane, and each run's pixels in that plane,
+// every fourth pixel of the run, are consecutive bytes of it. The mask is left on the last
+// pixel's plane, as a pixel-by-pixel decoder would leave it.
 void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
                      std::uint16_t address) {
   platform::SetWriteMode0(pc);
-  WalkPcxCodes(
-      member, [&pc, address](std::uint32_t first, std::uint8_t colour, std::uint32_t count) {
-        for (std::uint32_t pixel = first; pixel < first + count; ++pixel) {
-          pc.Out(platform::kPortSequencerIndex, kMapMaskIndex);
-          pc.Out(platform::kPortSequencerData, static_cast<std::uint8_t>(1u << (pixel & 3u)));
-          pc.WriteVga(static_cast<std::uint16_t>(address + pixel / 4), colour);
-        }
-      });
+  const std::uint32_t pixels = std::min(MeasurePcxData(member).Pixels, kPcxPixels);
+  if (pixels == 0) {
+    return;
+  }
+  for (std::uint32_t plane = 0; plane < 4; ++plane) {
+    SetMapMask(pc, plane);
+    WalkPcxCodes(member, [&pc, address, plane](std::uint32_t first, std::uint8_t colour,
+                                               std::uint32_t count) {
+      const std::uint32_t start = first + ((plane - first) & 3u);
+      if (start < first + count) {
+        pc.FillVga(static_cast<std::uint16_t>(address + start / 4), colour,
+                   (first + count - start + 3) / 4);
+      }
+    });
+  }
+  SetMapMask(pc, (pixels - 1) & 3u);
 }
 
 void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
