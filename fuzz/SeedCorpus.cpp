@@ -4,6 +4,7 @@
 // (the archive whole, its pictures as PCX members and as PNG files, each circuit's track and
 // map members end to end, the circuit descriptions) or from the game (its settings printed as
 // a settings file, a window memory), else left empty.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/config/ConfigFile.h"
+#include "fuzz/RaceField.h"
 #include "resources/Archive.h"
 #include "resources/MemberList.h"
 #include "tools/data/pictures/PcxWriter.h"
@@ -38,8 +40,9 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   }
 }
 
-// The race target's input: the track profile padded to its buffer, then the map path.
-Bytes RaceInput(resources::Archive& archive, int circuit) {
+// The circuit's members as the race targets take them: the track profile padded to its
+// buffer, then the map path.
+Bytes CircuitMembers(resources::Archive& archive, int circuit) {
   Bytes track =
       LoadWhole(archive, resources::CircuitMemberName(resources::MemberId::Track, circuit));
   track.resize(resources::kTrackProfileBytes);
@@ -47,6 +50,22 @@ Bytes RaceInput(resources::Archive& archive, int circuit) {
       LoadWhole(archive, resources::CircuitMemberName(resources::MemberId::Map, circuit));
   track.insert(track.end(), map.begin(), map.end());
   return track;
+}
+
+// A field of cars on the grid, standing in first gear on lap 0, the viewed car among them.
+fuzz::RaceField GridField() {
+  std::array<fuzz::CarPlace, state::kCarCount> places{};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    places[i] = {static_cast<std::uint16_t>(14734 + 150 * i),
+                 i % 2 == 0 ? std::uint8_t{70} : std::uint8_t{170}, 0, 0, 0};
+  }
+  return fuzz::EncodeField(state::kCarCount - 1, 0, places);
+}
+
+Bytes Joined(const fuzz::RaceField& field, const Bytes& members) {
+  Bytes bytes(field.begin(), field.end());
+  bytes.insert(bytes.end(), members.begin(), members.end());
+  return bytes;
 }
 
 void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::path& circuits,
@@ -77,8 +96,11 @@ void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::pa
     }
   }
   for (int circuit = 1; circuit <= 6; ++circuit) {
+    const Bytes members = CircuitMembers(archive, circuit);
     if (const auto* out = folder("Race")) {
-      WriteFile(*out / ("circuit-" + std::to_string(circuit)), RaceInput(archive, circuit));
+      const std::string name = "circuit-" + std::to_string(circuit);
+      WriteFile(*out / (name + "-spread"), Joined(fuzz::SpreadField(), members));
+      WriteFile(*out / (name + "-grid"), Joined(GridField(), members));
     }
   }
   if (const auto* out = folder("Circuit")) {
