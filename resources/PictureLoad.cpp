@@ -19,10 +19,8 @@ void SetMapMask(platform::Pc& pc, std::uint32_t plane) {
   pc.Out(platform::kPortSequencerData, static_cast<std::uint8_t>(1u << plane));
 }
 
-}  // namespace
-
-void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
-  const std::size_t start = PcxPaletteStart(MeasurePcxData(member));
+// The palette from its first byte on.
+void SetPaletteFrom(platform::Pc& pc, std::span<const std::uint8_t> member, std::size_t start) {
   for (int entry = 0; entry < 256; ++entry) {
     const std::size_t at = start + static_cast<std::size_t>(entry) * 3;
     if (at + 3 > member.size()) {
@@ -35,15 +33,22 @@ void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
   }
 }
 
+}  // namespace
+
+void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
+  SetPaletteFrom(pc, member, PcxPaletteStart(MeasurePcxData(member)));
+}
+
 // One plane at a time: the map mask is set once a plane, and each run's pixels in that plane,
 // every fourth pixel of the run, are consecutive bytes of it. The mask is left on the last
 // pixel's plane, as a pixel-by-pixel decoder would leave it.
-void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
-                     std::uint16_t address) {
+std::size_t DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
+                            std::uint16_t address) {
   platform::SetWriteMode0(pc);
-  const std::uint32_t pixels = std::min(MeasurePcxData(member).Pixels, kPcxPixels);
+  const PcxDataExtent extent = MeasurePcxData(member);
+  const std::uint32_t pixels = std::min(extent.Pixels, kPcxPixels);
   if (pixels == 0) {
-    return;
+    return extent.End;
   }
   for (std::uint32_t plane = 0; plane < 4; ++plane) {
     SetMapMask(pc, plane);
@@ -57,22 +62,21 @@ void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
     });
   }
   SetMapMask(pc, (pixels - 1) & 3u);
+  return extent.End;
 }
 
 void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
                  platform::Image& scratch, platform::Image& target) {
   const std::size_t length = LoadMember(archive, name, scratch);
   const std::span<const std::uint8_t> member(scratch.data(), length);
-  SetPaletteFromPcx(pc, member);
-  DecodePcxLinear(member, target);
+  SetPaletteFrom(pc, member, PcxPaletteStart({.End = DecodePcxLinear(member, target)}));
 }
 
 void LoadPicturePlanar(Archive& archive, platform::Pc& pc, std::string_view name,
                        platform::Image& scratch, std::uint16_t address) {
   const std::size_t length = LoadMember(archive, name, scratch);
   const std::span<const std::uint8_t> member(scratch.data(), length);
-  SetPaletteFromPcx(pc, member);
-  DecodePcxPlanar(pc, member, address);
+  SetPaletteFrom(pc, member, PcxPaletteStart({.End = DecodePcxPlanar(pc, member, address)}));
 }
 
 }  // namespace resources

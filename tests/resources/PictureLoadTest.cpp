@@ -148,7 +148,8 @@ TEST(PictureLoad, PlanarDecodeLeavesWhatStoringEachPixelLeaves) {
       platform::SetUnchainedMode(m->pc);
       m->pc.Out(platform::kPortSequencerIndex, 0x04);
     }
-    resources::DecodePcxPlanar(decoded->pc, c.member, c.address);
+    EXPECT_EQ(resources::DecodePcxPlanar(decoded->pc, c.member, c.address),
+              resources::MeasurePcxData(c.member).End);
     DecodePixelByPixel(expected->pc, c.member, c.address);
 
     const std::string which =
