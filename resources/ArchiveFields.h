@@ -11,22 +11,22 @@ namespace resources {
 
 // Every member the game asks for, in the order the archive holds them.
 enum class MemberId : std::uint8_t {
-  Font,       // the 8x8 font
-  PresFond,   // introduction background
-  Pro1,       // introduction picture
-  Pro2,       // introduction picture
-  Pro3,       // introduction picture
-  Options,    // options screen
-  Infos,      // information page
-  PresCar,    // title scroll, car
-  PresCiel,   // title scroll, sky
-  GameOver,   // result when the player has not won
-  Win,        // result when the player has won
-  Sprites,    // per circuit: sprite sheet
-  Mapping,    // per circuit: road texture and panorama
-  Track,      // per circuit: the track profile
-  Map,        // per circuit: the map path
-  Dashboard,  // per circuit: dashboard picture
+  Font,          // the 8x8 font
+  PresFond,      // introduction background
+  Pro1,          // introduction picture
+  Pro2,          // introduction picture
+  Pro3,          // introduction picture
+  Options,       // options screen
+  Infos,         // information page
+  PresCar,       // title scroll, car
+  PresCiel,      // title scroll, sky
+  GameOver,      // result when the player has not won
+  Win,           // result when the player has won
+  Sprites,       // per circuit: sprite sheet
+  Mapping,       // per circuit: road texture and panorama
+  Track,         // per circuit: the track profile
+  Map,           // per circuit: the map path
+  Dashboard,     // per circuit: dashboard picture
 };
 inline constexpr int kMemberIdCount = 16;
 inline constexpr int kFixedMemberCount = 11;  // the members before the per-circuit ones

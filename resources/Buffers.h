@@ -9,7 +9,7 @@ namespace resources {
 
 inline constexpr std::size_t kTrackProfileBytes = 17008;  // 8192 step words and the look-ahead copy
 inline constexpr std::size_t kMinimapPathBytes = 17008;
-inline constexpr std::size_t kFontBytes = 224 * 64;  // glyphs for codes 32..255
+inline constexpr std::size_t kFontBytes = 224 * 64;       // glyphs for codes 32..255
 
 using TrackProfile = std::array<std::uint8_t, kTrackProfileBytes>;
 using MinimapPath = std::array<std::uint8_t, kMinimapPathBytes>;
