@@ -1,10 +1,10 @@
 // Writes the fuzz targets' seed corpus from the built Data.Dat and the circuit descriptions:
 //   seed-corpus DATA.DAT CIRCUITS_FOLDER OUT_FOLDER TARGET...
 // Each target named gets OUT_FOLDER/TARGET, filled when its inputs can be made from the data
-// (small archives that pass the start-up check, the pictures as PCX members and as PNG files,
-// each circuit's track and map members after a race field or a circuit number, the circuit
-// descriptions) or from the game (its settings printed as
-// a settings file, a window memory), else left empty.
+// (small archives that pass the start-up check; the pictures as PCX members, as PNG files and
+// as pixels and palette; each circuit's track and map members after a race field or a circuit
+// number; the circuit descriptions) or from the game (its settings printed as a settings file,
+// a window memory), else left empty.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -86,16 +86,18 @@ Bytes BandPicture(int first) {
 }
 
 // A small archive that passes the start-up check: every game member in the directory, the
-// pictures banded (one shared by all, or one each), and the font, tracks and maps all one
-// stretch of the first track's bytes at the end. A member whose next entry does not lie
-// beyond it runs to the end of the file.
-Bytes SmallArchive(resources::Archive& archive, bool picturePerMember) {
+// pictures banded (one shared by all, or the title scroll's two apart from it), and the font,
+// tracks and maps all one stretch of the first track's bytes at the end. A member whose next
+// entry does not lie beyond it runs to the end of the file.
+Bytes SmallArchive(resources::Archive& archive, bool titleScrollApart) {
   const std::vector<resources::GameMember> members = resources::GameMembers();
   Bytes file(resources::kDirectoryBytes);
   std::vector<std::size_t> offsets;
   for (const resources::GameMember& member : members) {
+    const bool titleScroll =
+        member.Id == resources::MemberId::PresCar || member.Id == resources::MemberId::PresCiel;
     if (member.Kind == resources::MemberKind::Picture &&
-        (picturePerMember || file.size() == resources::kDirectoryBytes)) {
+        ((titleScrollApart && titleScroll) || file.size() == resources::kDirectoryBytes)) {
       offsets.push_back(file.size());
       const Bytes picture = BandPicture(static_cast<int>(offsets.size()));
       file.insert(file.end(), picture.begin(), picture.end());
@@ -133,7 +135,7 @@ void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::pa
   };
   if (const auto* out = folder("Archive")) {
     WriteFile(*out / "shared-picture.dat", SmallArchive(archive, false));
-    WriteFile(*out / "picture-per-member.dat", SmallArchive(archive, true));
+    WriteFile(*out / "title-scroll-apart.dat", SmallArchive(archive, true));
   }
   for (const resources::GameMember& member : resources::GameMembers()) {
     if (member.Kind != resources::MemberKind::Picture) {
@@ -146,6 +148,13 @@ void WriteSeeds(const std::filesystem::path& dataPath, const std::filesystem::pa
     const auto picture = tools::data::pictures::DecodePicture(bytes);
     if (const auto* out = folder("Png"); out && picture) {
       tools::data::pictures::WritePng(*out / (member.Name + ".png"), *picture);
+    }
+    if (const auto* out = folder("PcxWriter"); out && picture) {
+      Bytes raw(picture->Pixels.begin(), picture->Pixels.end());
+      for (const auto& entry : picture->Colours) {
+        raw.insert(raw.end(), entry.begin(), entry.end());
+      }
+      WriteFile(*out / (member.Name + ".raw"), raw);
     }
   }
   for (int circuit = 1; circuit <= 6; ++circuit) {

@@ -418,17 +418,14 @@ void Pc::WriteVga(std::uint16_t address, std::uint8_t value) {
   }
 }
 
-void Pc::FillVga(std::uint16_t address, std::uint8_t value, std::uint32_t count) {
+void Pc::WriteVgaBytes(std::uint16_t address, std::span<const std::uint8_t> bytes) {
   const std::uint8_t mask = sequencer_[0x02] & 0x0F;
   const bool latchWrite = (graphics_[0x05] & 0x03) == 0x01;
-  const std::size_t whole = std::min<std::uint32_t>(count, 65536);
-  const std::size_t toEnd = std::min<std::size_t>(whole, 65536 - std::size_t{address});
   for (int plane = 0; plane < 4; ++plane) {
     if (mask & (1 << plane)) {
-      auto& bytes = planes_[plane];
-      const std::uint8_t stored = latchWrite ? latches_[plane] : value;
-      std::fill_n(bytes.begin() + address, toEnd, stored);
-      std::fill_n(bytes.begin(), whole - toEnd, stored);
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        planes_[plane][(address + i) & 0xFFFF] = latchWrite ? latches_[plane] : bytes[i];
+      }
     }
   }
 }

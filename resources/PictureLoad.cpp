@@ -2,6 +2,7 @@
 #include "resources/PictureLoad.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Ports.h"
 
@@ -33,36 +34,62 @@ void SetPaletteFrom(platform::Pc& pc, std::span<const std::uint8_t> member, std:
   }
 }
 
+// The planar decoder's band: ten rows of pixels, a whole number of four-pixel groups.
+constexpr std::uint32_t kBandPixels = 10 * platform::kImageWidth;
+
+// Stores the band's pixels, pixel `first` of the picture first: for each plane, the map mask set
+// once and the band's every fourth pixel moved to consecutive bytes of the plane in one string.
+void StoreBand(platform::Pc& pc, std::span<const std::uint8_t> band, std::uint32_t first,
+               std::uint16_t address) {
+  std::array<std::uint8_t, kBandPixels / 4> bytes;
+  for (std::uint32_t plane = 0; plane < 4 && plane < band.size(); ++plane) {
+    std::size_t stored = 0;
+    for (std::size_t k = plane; k < band.size(); k += 4) {
+      bytes[stored++] = band[k];
+    }
+    SetMapMask(pc, plane);
+    pc.WriteVgaBytes(static_cast<std::uint16_t>(address + first / 4),
+                     std::span(bytes).first(stored));
+  }
+}
+
 }  // namespace
 
 void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member) {
   SetPaletteFrom(pc, member, PcxPaletteStart(MeasurePcxData(member)));
 }
 
-// One plane at a time: the map mask is set once a plane, and each run's pixels in that plane,
-// every fourth pixel of the run, are consecutive bytes of it. The mask is left on the last
-// pixel's plane, as a pixel-by-pixel decoder would leave it.
+// Band by band: the pixels of ten rows are decoded, then stored one plane at a time (see
+// StoreBand). The mask is left on the last pixel's plane, as a pixel-by-pixel decoder would
+// leave it.
 std::size_t DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
                             std::uint16_t address) {
   platform::SetWriteMode0(pc);
-  const PcxDataExtent extent = MeasurePcxData(member);
-  const std::uint32_t pixels = std::min(extent.Pixels, kPcxPixels);
-  if (pixels == 0) {
-    return extent.End;
+  std::array<std::uint8_t, kBandPixels> band;
+  std::uint32_t bandFirst = 0;
+  std::uint32_t decoded = 0;
+  const std::size_t end =
+      WalkPcxCodes(member, [&](std::uint32_t first, std::uint8_t colour, std::uint32_t count) {
+        while (count > 0) {
+          const std::uint32_t at = first - bandFirst;
+          const std::uint32_t here = std::min(count, kBandPixels - at);
+          std::fill_n(band.begin() + at, here, colour);
+          first += here;
+          count -= here;
+          if (first - bandFirst == kBandPixels) {
+            StoreBand(pc, band, bandFirst, address);
+            bandFirst = first;
+          }
+        }
+        decoded = first;
+      });
+  if (decoded > bandFirst) {
+    StoreBand(pc, std::span(band).first(decoded - bandFirst), bandFirst, address);
   }
-  for (std::uint32_t plane = 0; plane < 4; ++plane) {
-    SetMapMask(pc, plane);
-    WalkPcxCodes(member, [&pc, address, plane](std::uint32_t first, std::uint8_t colour,
-                                               std::uint32_t count) {
-      const std::uint32_t start = first + ((plane - first) & 3u);
-      if (start < first + count) {
-        pc.FillVga(static_cast<std::uint16_t>(address + start / 4), colour,
-                   (first + count - start + 3) / 4);
-      }
-    });
+  if (decoded > 0) {
+    SetMapMask(pc, (decoded - 1) & 3u);
   }
-  SetMapMask(pc, (pixels - 1) & 3u);
-  return extent.End;
+  return end;
 }
 
 void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
