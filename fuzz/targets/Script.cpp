@@ -85,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       })) {
     std::abort();
   }
-  std::erase_if(script,
-                [](const ScriptEvent& event) { return !HandsTheMachineSomething(event.Action); });
+  std::erase_if(script, [](const ScriptEvent& event) {
+    return !HandsTheMachineSomething(event.Action);
+  });
   platform::headless::HeadlessBackend backend(script, platform::headless::kLatestScriptMs);
   EventWatch watch(backend, script);
   while (backend.Now() < kLatestNs) {
