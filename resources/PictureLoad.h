@@ -18,8 +18,9 @@ namespace resources {
 void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member);
 
 // Decodes into unchained VGA memory: pixel k goes to plane k mod 4 at byte address + k div 4,
-// through write mode 0 and the sequencer's map mask. Cut as the linear decoder is; returns where
-// the pixel data ends, as the linear decoder does.
+// through write mode 0 and the sequencer's map mask, set once a plane for each band of ten rows;
+// the mask is left on the last pixel's plane. Cut as the linear decoder is; returns where the
+// pixel data ends, as the linear decoder does.
 std::size_t DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
                             std::uint16_t address);
 
