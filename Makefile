@@ -11,13 +11,13 @@ PREFIX ?= /usr/local
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-native test-web bench fuzz soak deps fuzz-deps web-deps build-play web \
-        web-build web-serve bench-web install deb clean
+.PHONY: play test test-native test-web test-lettering bench fuzz soak deps test-deps deb-deps \
+        fuzz-deps web-deps build-play web web-build web-serve bench-web install deb clean
 
 # The tests check the installed desktop files and manual pages with the desktop's own tools;
 # the package is made with CPack, dpkg-shlibdeps and checked with lintian.
-test: PACKAGES += desktop-file-utils appstream man-db
-deb: PACKAGES += dpkg-dev file lintian
+TEST_PACKAGES := desktop-file-utils appstream man-db
+DEB_PACKAGES := dpkg-dev file lintian
 
 # Installs what is missing of the packages given (with apt-get's options $(2)): as root with
 # apt-get, or through sudo when that needs no password; otherwise names the one command to run.
@@ -33,8 +33,23 @@ install_missing = missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $
 deps:
 	@$(call install_missing,$(PACKAGES))
 
+test-deps:
+	@$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
+
+deb-deps:
+	@$(call install_missing,$(PACKAGES) $(DEB_PACKAGES))
+
 fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
+
+# The front end's lettering read back by Debian's OCR engine off the screens the game draws
+# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
+# `make test`.
+test-lettering: deps
+	@$(call install_missing,tesseract-ocr)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tools_tests
+	cd build/release && ./tests/tools_tests --gtest_also_run_disabled_tests --gtest_filter='LetteringReads.*'
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:
@@ -52,7 +67,7 @@ install: build-play
 	DESTDIR="$(DESTDIR)" cmake --install build/play --prefix "$(PREFIX)"
 
 # The Debian package, ringroad_VERSION_ARCH.deb, here; `apt-get install ./ringroad_*.deb`.
-deb: deps
+deb: deb-deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	rm -f ringroad_*.deb build/package/packages/ringroad_*.deb
@@ -62,7 +77,7 @@ deb: deps
 
 # The page needs the native build's Data.Dat; its emscripten build then runs beside the native
 # suites, and the browser test follows once both are done.
-test: deps web-deps
+test: test-deps web-deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target data_archive
 	@mkdir -p build

@@ -1,5 +1,7 @@
 // The check of Data.Dat made before anything starts: every member the game will ask for is
 // there and whole, so that bad data never reaches a window or the screen.
+// Added: a damaged Data.Dat is refused with one line naming the member, where it would have
+// been read past its end.
 #pragma once
 
 #include <filesystem>

@@ -4,6 +4,9 @@
 #include <iostream>
 
 #include "app/Stages.h"
+#include "frontend/Introduction.h"
+#include "frontend/OptionsScreen.h"
+#include "frontend/TitleScroll.h"
 #include "platform/InterruptServices.h"
 #include "platform/TextScreen.h"
 #include "sim/EngineSound.h"
@@ -48,17 +51,17 @@ int RunMainRoutine(state::Game& game, const frontend::OptionsChoices& optionsSta
   platform::InstallTimerService(pc, state);
   try {
     game.CurrentStage = state::Stage::Intro;
-    Introduction(game);
+    frontend::Introduction(game, game.Archive);
     for (;;) {
       game.CurrentStage = state::Stage::Options;
       game.Input.SetMenuActive(true);
-      OptionsScreen(game, optionsStart);
+      frontend::OptionsScreen(game, game.Archive, optionsStart);
       game.Input.SetMenuActive(false);
       if (state.QuitRequested == 1) {
         break;
       }
       game.CurrentStage = state::Stage::Title;
-      TitleScroll(game);
+      frontend::TitleScroll(game, game.Archive);
       game.CurrentStage = state::Stage::Race;
       RunRace(game);
     }

@@ -3,6 +3,7 @@
 #include "app/RaceKeys.h"
 #include "app/Stages.h"
 #include "app/StartSequence.h"
+#include "frontend/ResultScreen.h"
 #include "platform/Display.h"
 #include "platform/Palette.h"
 #include "render/Cockpit.h"
@@ -92,7 +93,7 @@ void RunRace(state::Game& game) {
 
   sim::SpeakerOff(pc);
   game.CurrentStage = state::Stage::Result;
-  ResultScreen(game);
+  frontend::ResultScreen(game, game.Archive);
 }
 
 }  // namespace app

@@ -1,17 +1,11 @@
-// The stages the main routine runs, in the order it runs them.
+// The race, as the main routine runs it between the front end's stages (frontend/).
 #pragma once
 
-#include "frontend/OptionsChoices.h"
 #include "state/Game.h"
 
 namespace app {
 
-void Introduction(state::Game& game);
-// Returns with QuitRequested 0 (start) or 1 (quit).
-void OptionsScreen(state::Game& game, const frontend::OptionsChoices& start);
-void TitleScroll(state::Game& game);
+// One race from loading its circuit to the result screen.
 void RunRace(state::Game& game);
-// After a race: the win or lose picture until Space.
-void ResultScreen(state::Game& game);
 
 }  // namespace app

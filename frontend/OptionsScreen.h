@@ -17,6 +17,8 @@ inline constexpr std::int64_t kOptionsZoomTime = 100 * kOptionsZoomStepTime;
 // What decoding a full-screen page took on those machines when the information box changes the
 // page. With the rest after it, the page changes once for a click of up to about a third of a
 // second, and back and forth about three times a second while the button is held.
+// Mended: on a fast machine the page changed at every frame the button was held, so a click
+// could turn it back to where it was.
 inline constexpr std::int64_t kPageLoadTime = 300'000'000;  // ns
 
 // Zooms the options picture in, sets the starting choices (the game's own defaults unless the

@@ -1,21 +1,52 @@
 // Looking for the processor's vector instructions once.
 #include "platform/ProcessorFeatures.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace platform {
+
+namespace {
+
+bool& PlainPaths() {
+  static bool plain = [] {
+    const char* value = std::getenv("RINGROAD_PLAIN_PATHS");
+    return value != nullptr && std::string_view(value) == "1";
+  }();
+  return plain;
+}
+
+}  // namespace
+
+void UsePlainPaths(bool plain) {
+  PlainPaths() = plain;
+}
+
+bool PlainPathsInUse() {
+  return PlainPaths();
+}
 
 #if defined(__x86_64__)
 
+bool ProcessorHasSse2() {
+  return !PlainPaths();
+}
+
 bool ProcessorHasSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3") != 0;
-  return has;
+  return has && !PlainPaths();
 }
 
 bool ProcessorHasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2") != 0;
-  return has;
+  return has && !PlainPaths();
 }
 
 #else
+
+bool ProcessorHasSse2() {
+  return false;
+}
 
 bool ProcessorHasSsse3() {
   return false;

@@ -1,7 +1,11 @@
-// Which of the vector instructions the fast paths use this processor has, each looked for once.
+// Which of the vector instructions the fast paths use this processor has, each looked for once,
+// and the one switch that sends every fast path its plain way.
 #pragma once
 
 namespace platform {
+
+// SSE2, the sixteen-byte registers every x86-64 processor has. False on other processors.
+bool ProcessorHasSse2();
 
 // SSSE3, whose byte shuffle picks the bytes of a sixteen-byte register by a register of picks.
 // False on processors other than x86-64, which the fast paths leave to their plain forms.
@@ -10,5 +14,12 @@ bool ProcessorHasSsse3();
 // AVX2: 32-byte registers whose two sixteens shuffle apart in one go, and eight 32-bit lanes of
 // arithmetic. False on processors other than x86-64.
 bool ProcessorHasAvx2();
+
+// While on, the three above say false, so that every fast path takes its plain form, as on a
+// processor without vector instructions: to the same pictures and the same race. Off unless
+// turned on here or by RINGROAD_PLAIN_PATHS=1 in the environment, which the test suites use to
+// run the plain forms on any machine.
+void UsePlainPaths(bool plain);
+bool PlainPathsInUse();
 
 }  // namespace platform

@@ -69,6 +69,8 @@ void FillBlock(platform::Image& image, int x, int width, int first, int count,
   }
 }
 
+}  // namespace
+
 void DrawMirrorCar(platform::Image& image, const state::MirrorSprite& car) {
   const int shade = car.MirrorDepth / 20;
   const int visible = car.MirrorClip - car.MirrorTop;
@@ -89,8 +91,6 @@ void DrawMirrorCar(platform::Image& image, const state::MirrorSprite& car) {
   FillBlock(image, wheelLeft, wheelWidth, wheelTop, wheelRows, colour);
   FillBlock(image, wheelLeft + 4 * wheelWidth, wheelWidth, wheelTop, wheelRows, colour);
 }
-
-}  // namespace
 
 std::uint16_t NextCarSliceBehind(const state::CarTable& cars, std::uint16_t viewedCar,
                                  std::uint16_t offset) {

@@ -29,6 +29,12 @@ std::uint16_t NextCarSliceBehind(const state::CarTable& cars, std::uint16_t view
 void ProjectMirrorCar(state::GameState& state, const state::CarRecord& car, std::uint16_t depth,
                       std::uint16_t offset, std::int16_t row);
 
+// Draws one car of the mirror's list into `image`: the body block in the red of its depth, cut
+// at the row the road covered when it was met, and below its middle two wheels, each a quarter
+// of the body wide, in the grey of its depth, the first centred on the body's left edge and the
+// second four wheel widths to its right; everything cut to the image.
+void DrawMirrorCar(platform::Image& image, const state::MirrorSprite& car);
+
 // Composes the mirror for the viewed car in rows 0..48 of the back buffer and copies its window
 // to the screen.
 void RenderMirror(state::GameState& state, const state::CarTable& cars,

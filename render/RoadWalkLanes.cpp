@@ -5,16 +5,8 @@
 
 namespace render {
 
-namespace {
-bool lanesWanted = true;
-}  // namespace
-
 bool WalkLanesInUse() {
-  return lanesWanted && platform::ProcessorHasAvx2();
-}
-
-void UseWalkLanes(bool use) {
-  lanesWanted = use;
+  return platform::ProcessorHasAvx2();
 }
 
 }  // namespace render

@@ -20,9 +20,8 @@
 namespace render {
 
 // True when the walks take their steps eight at a time in lanes: on an x86-64 processor with
-// AVX2 (looked for once), unless turned off by UseWalkLanes, as the tests do to compare the two.
+// AVX2 (looked for once), unless the plain paths are asked for (platform::UsePlainPaths).
 bool WalkLanesInUse();
-void UseWalkLanes(bool use);
 
 #if defined(__x86_64__)
 

@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/FixedPoint.h"
+#include "platform/ProcessorFeatures.h"
 #include "sim/Dynamics.h"
 #include "sim/PlayerControls.h"
 #include "sim/Ramps.h"
@@ -107,7 +108,8 @@ std::int16_t MeasureBendOffsetInLanes(const std::uint8_t* words) {
 
 std::int16_t MeasureBendOffset(const state::CarRecord& self, const resources::TrackProfile& track) {
 #if defined(__SSE2__)
-  if (static_cast<std::size_t>(self.TrackPos) + 2 * kLookAheadSteps <= track.size()) {
+  if (platform::ProcessorHasSse2() &&
+      static_cast<std::size_t>(self.TrackPos) + 2 * kLookAheadSteps <= track.size()) {
     return MeasureBendOffsetInLanes(track.data() + self.TrackPos);
   }
 #endif

@@ -31,8 +31,15 @@ bool Finished(const state::CarRecord& car) {
 
 // A finished car that has rolled to a stop covers no track and cannot steer away; it is left
 // out of contacts so that it cannot hold up the cars still racing behind it.
+// Mended: a finisher at a standstill blocked the road for every car behind it, so a race could
+// go on for ever.
 bool StandingFinisher(const state::CarRecord& car) {
   return Finished(car) && car.Speed < kSpeedPerStep;
+}
+
+// Whether a car takes part in contacts at all: not in the air, not a finisher standing still.
+bool FreeToTouch(const state::CarRecord& car) {
+  return !Airborne(car) && !StandingFinisher(car);
 }
 
 bool Touching(const state::CarRecord& front, const state::CarRecord& rear) {
@@ -76,8 +83,7 @@ void RepairLine(state::CarRecord& car) {
 }
 
 void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
-  if (&front == &rear || Airborne(rear) || Airborne(front) || StandingFinisher(front) ||
-      StandingFinisher(rear) || !Touching(front, rear)) {
+  if (&front == &rear || !FreeToTouch(front) || !FreeToTouch(rear) || !Touching(front, rear)) {
     return;
   }
   if (rear.Speed <= front.Speed) {
@@ -90,6 +96,9 @@ void ResolvePair(state::CarRecord& front, state::CarRecord& rear) {
 // Cars that have completed their last lap take the next free places: a car finishes the moment
 // its lap count reaches the finish, wherever it is and whatever it does. Cars finishing in the
 // same step are placed by how far past the line they are, then by index.
+// Mended: a car took the place it was ranked the step before once its pedal was next read, so
+// two level cars could share a place and a car that crossed the line in the air or on the rough
+// ground beside the road finished late or never.
 void PlaceFinishers(state::CarTable& cars) {
   std::array<int, state::kCarCount> finishers{};
   int finisherCount = 0;
@@ -119,7 +128,7 @@ bool AnyContactToResolve(const state::CarTable& cars) {
   std::array<int, state::kCarCount> free{};
   int any = 0;
   for (int i = 0; i < state::kCarCount; ++i) {
-    free[i] = bit(!Airborne(cars[i])) & bit(!StandingFinisher(cars[i]));
+    free[i] = bit(FreeToTouch(cars[i]));
     any |= bit(cars[i].TrackPos >= 32768);
   }
   for (int j = 0; j < state::kCarCount; ++j) {

@@ -124,7 +124,7 @@ void MoveAlongTrack(state::CarRecord& car, const resources::TrackProfile& track)
     car.Height = WrapSub32(car.Height, car.SinkRate);
   }
   std::uint32_t position = car.TrackPos + 2u * static_cast<std::uint32_t>(steps);
-  if (position > 16383u) {
+  if (position >= state::kRingBytes) {
     position -= state::kRingBytes;
     car.Lap = static_cast<std::uint8_t>(car.Lap + 1);
   }

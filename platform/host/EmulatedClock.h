@@ -1,5 +1,6 @@
 // The emulated PC's clock: real monotonic time less every stretch during which the game was
 // paused (window unfocused or minimised, or the Pause key).
+// Added: the game stands still while its window is in the background or after the Pause key.
 #pragma once
 
 #include <cstdint>

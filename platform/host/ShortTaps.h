@@ -1,6 +1,7 @@
 // A key or mouse button let go sooner than kShortestTapNs after its press stays down until then.
 // The game looks at its key table and its mouse buttons once a frame, so a tap shorter than a
 // frame would pass unseen.
+// Mended: today's keyboards and touch screens tap faster than a frame, and such taps were lost.
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 // speed that follows its deflection. The game itself still reads only the mouse driver.
 // A click counts only from a press made while the options screen runs: Enter or the pad's
 // button held since the race (where they are keys and gears) starts nothing.
+// Mended: a press still held from the race clicked at once and started the next race.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 
@@ -29,7 +29,7 @@ KeyRemap::KeyRemap(const Controls& controls) {
   actionCode[0] = false;
   // Keys by their place, where no action claims the key or its place.
   for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
-    const std::optional<Key> key = KeyForScancode(static_cast<SDL_Scancode>(scancode));
+    const std::optional<Key> key = host::KeyAtUsage(scancode);
     if (key && !named[scancode] && !actionCode[key->MakeCode]) {
       routes_[scancode].GameKeys.push_back(*key);
     }
@@ -56,7 +56,7 @@ KeyRemap::KeyRemap(const Controls& controls) {
           break;
       }
       // A key at the action's own place keeps its prefix (the grey cursor keys send E0h).
-      const std::optional<Key> own = KeyForScancode(static_cast<SDL_Scancode>(physical));
+      const std::optional<Key> own = host::KeyAtUsage(physical);
       const Key key = own && own->MakeCode == makeCode ? *own : Key{makeCode, false};
       const bool already = std::any_of(route.GameKeys.begin(), route.GameKeys.end(), [&](Key k) {
         return k.MakeCode == key.MakeCode && k.Extended == key.Extended;

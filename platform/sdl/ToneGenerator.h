@@ -1,5 +1,6 @@
 // The engine note: the speaker's square wave of 1193180 / divisor Hz, band-limited so that
 // high notes do not alias, with short fades so that starting, stopping and retuning never click.
+// Added: a speaker played as bare square waves aliases and clicks through a sound card.
 #pragma once
 
 #include <array>

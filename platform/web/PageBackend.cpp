@@ -11,7 +11,7 @@
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
-#include "platform/web/KeyCodes.h"
+#include "platform/host/KeyPositions.h"
 #include "platform/web/Page.h"
 
 namespace platform::web {
@@ -150,7 +150,7 @@ class PageBackend final : public Backend {
       }
       return false;
     }
-    const std::optional<Key> key = KeyForCode(event.Code);
+    const std::optional<Key> key = host::KeyAtCode(event.Code);
     if (!key) {
       return false;
     }

@@ -22,8 +22,6 @@ target_include_directories(ringroad_options SYSTEM INTERFACE ${web_include})
 target_compile_options(ringroad_options INTERFACE -fexceptions)
 target_link_options(ringroad_options INTERFACE -fexceptions)
 
-ringroad_library(ringroad_web platform/web ringroad_platform ringroad_host ringroad_headless)
-
 # The page. Its waits suspend the game's stack and return to the browser (asyncify).
 add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/GameStart.cpp)
 target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_web)

@@ -1,5 +1,6 @@
-// Every folder includes only the layers below it: the game's layers from the machine up to the
-// main routine, the back ends beside the machine, the data tool on top of the resources.
+// Every folder includes only the layers its line of the table of layers (cmake/Layers.cmake)
+// names: the game's layers from the machine up to the main routine, the back ends beside the
+// machine, the data tool on top of the resources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,42 +9,33 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// The game's layers, bottom first: each may include itself and those before it.
-constexpr std::array<std::string_view, 7> kLayerOrder = {"platform", "resources", "state", "sim",
-                                                         "render",   "frontend",  "app"};
-// The back ends and the input adapter beside them: they may include the machine and the
-// resources, and the back ends the adapter and the picture writer they share; the recorder and
-// the window's replay play recordings, which are headless scripts, so they may include the
-// headless back end; the game's state holds the adapter, so the layers from state/ up may
-// include it too; of the game's layers only app/ picks a back end.
-constexpr std::array<std::string_view, 6> kBackEnds = {
-    "platform/input",   "platform/sdl", "platform/headless",
-    "platform/picture", "platform/web", "platform/replay"};
-constexpr std::string_view kInputAdapter = "platform/input";
-// What the back ends share (the emulated clock, the letterbox, held keys): it includes only the
-// machine, and only the back ends include it. The page's back end replays headless scripts too.
-constexpr std::string_view kHostShare = "platform/host";
-constexpr std::string_view kPage = "platform/web";
-constexpr std::string_view kPicture = "platform/picture";
-constexpr std::string_view kHeadless = "platform/headless";
-constexpr std::string_view kReplay = "platform/replay";
-constexpr std::string_view kDataTool = "tools/data";  // the resources and below
-constexpr std::array<std::string_view, 3> kAnything = {"tests", "bench", "fuzz"};
+// A layer of the project and the layers its sources may include besides itself, as the build's
+// table of layers (cmake/Layers.cmake) gives them.
+struct Layer {
+  std::string_view Folder;
+  std::vector<std::string_view> Includes;
+};
 
-template <std::size_t N>
-bool Holds(const std::array<std::string_view, N>& folders, std::string_view folder) {
-  return std::find(folders.begin(), folders.end(), folder) != folders.end();
+const std::vector<Layer>& Layers() {
+  static const std::vector<Layer> layers = {
+#include "tests/layers/LayerTable.inc"
+  };
+  return layers;
 }
+
+// The tests, the benchmarks and the fuzz targets may include any layer.
+constexpr std::array<std::string_view, 3> kAnything = {"tests", "bench", "fuzz"};
 
 bool Within(std::string_view path, std::string_view folder) {
   return path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/';
 }
 
-// The folder a path of the project belongs to: the longest known folder holding it, or "" when
-// none does.
+// The folder a path of the project belongs to: the longest layer holding it, or "" when none
+// does.
 std::string_view FolderOf(std::string_view path) {
   std::string_view best;
   auto consider = [&](std::string_view folder) {
@@ -51,21 +43,15 @@ std::string_view FolderOf(std::string_view path) {
       best = folder;
     }
   };
-  std::for_each(kLayerOrder.begin(), kLayerOrder.end(), consider);
-  std::for_each(kBackEnds.begin(), kBackEnds.end(), consider);
+  for (const Layer& layer : Layers()) {
+    consider(layer.Folder);
+  }
   std::for_each(kAnything.begin(), kAnything.end(), consider);
-  consider(kDataTool);
-  consider(kHostShare);
   return best;
 }
 
-int LayerIndex(std::string_view folder) {
-  const auto* found = std::find(kLayerOrder.begin(), kLayerOrder.end(), folder);
-  return found == kLayerOrder.end() ? -1 : static_cast<int>(found - kLayerOrder.begin());
-}
-
 bool MayInclude(std::string_view from, std::string_view to) {
-  if (Holds(kAnything, from)) {
+  if (std::find(kAnything.begin(), kAnything.end(), from) != kAnything.end()) {
     return true;
   }
   if (from.empty() || to.empty()) {
@@ -74,30 +60,10 @@ bool MayInclude(std::string_view from, std::string_view to) {
   if (from == to) {
     return true;
   }
-  const bool toMachineOrResources = to == "platform" || to == "resources";
-  if (from == kHostShare) {
-    return to == "platform";
-  }
-  if (Holds(kBackEnds, from)) {
-    const bool sharedByBackEnds = to == kInputAdapter || to == kPicture || to == kHostShare;
-    return toMachineOrResources || (sharedByBackEnds && from != kInputAdapter) ||
-           ((from == kReplay || from == kPage) && to == kHeadless);
-  }
-  if (to == kHostShare) {
-    return false;
-  }
-  if (from == kDataTool) {
-    return toMachineOrResources;
-  }
-  if (to == kInputAdapter && LayerIndex(from) >= LayerIndex("state")) {
-    return true;
-  }
-  if (Holds(kBackEnds, to)) {
-    return from == "app";
-  }
-  const int fromLayer = LayerIndex(from);
-  const int toLayer = LayerIndex(to);
-  return fromLayer >= 0 && toLayer >= 0 && toLayer <= fromLayer;
+  const auto layer = std::find_if(Layers().begin(), Layers().end(),
+                                  [&](const Layer& each) { return each.Folder == from; });
+  return layer != Layers().end() &&
+         std::find(layer->Includes.begin(), layer->Includes.end(), to) != layer->Includes.end();
 }
 
 TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
@@ -116,7 +82,12 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"frontend/TitleScroll.h", "platform/headless/Script.h", false},
       {"platform/Pc.h", "resources/Archive.h", false},
       {"platform/sdl/Display.h", "platform/Pc.h", true},
-      {"platform/sdl/Display.h", "platform/input/Pointer.h", true},
+      {"platform/sdl/Display.h", "platform/replay/Recorder.h", false},
+      {"frontend/TitleScroll.h", "render/RoadWalk.h", false},
+      {"frontend/TitleScroll.h", "sim/Grid.h", false},
+      {"app/config/ConfigFile.cpp", "platform/sdl/KeyRemap.h", true},
+      {"app/Stages.cpp", "app/config/ConfigFile.h", false},
+      {"sim/Grid.cpp", "sim/walks/Lanes.h", true},  // a subfolder that is no layer of its own
       {"platform/input/Pointer.h", "platform/sdl/Display.h", false},
       {"platform/sdl/SdlBackend.cpp", "platform/host/Letterbox.h", true},
       {"platform/web/PageBackend.cpp", "platform/host/ShortTaps.h", true},
@@ -148,6 +119,18 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
   }
 }
 
+TEST(IncludeOrder, TheTableNamesOnlyFoldersThatAreLayers) {
+  const std::filesystem::path root = RINGROAD_SOURCE_DIR;
+  for (const Layer& layer : Layers()) {
+    EXPECT_TRUE(std::filesystem::is_directory(root / layer.Folder)) << layer.Folder;
+    for (std::string_view included : layer.Includes) {
+      EXPECT_TRUE(std::any_of(Layers().begin(), Layers().end(),
+                              [&](const Layer& each) { return each.Folder == included; }))
+          << layer.Folder << " includes " << included << ", which is no layer";
+    }
+  }
+}
+
 // The path named by an `#include "folder/..."` line, or "" for any other line.
 std::string_view IncludedPath(std::string_view line) {
   constexpr std::string_view kDirective = "#include \"";
@@ -175,6 +158,9 @@ TEST(IncludeOrder, EverySourceOfTheProjectKeepsTheLayerOrder) {
       }
       const std::string file = entry.path().lexically_relative(root).generic_string();
       const std::string_view from = FolderOf(file);
+      if (from.empty()) {
+        ADD_FAILURE() << file << ": in no layer of the table (cmake/Layers.cmake)";
+      }
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {

@@ -103,6 +103,50 @@ TEST(ProjectMirrorCar, BodyLeftOfTheWindowIsCutAtColumnZero) {
   }
 }
 
+TEST(DrawMirrorCar, BodyAndBothWheelsWholeCutAtTheCoveredRowAndAtColumnZero) {
+  struct Pixel {
+    int X;
+    int Y;
+    std::uint8_t Colour;  // 255: left as it was
+  };
+  struct Case {
+    const char* Name;
+    state::MirrorSprite Car;
+    std::vector<Pixel> Pixels;
+  };
+  // Depth 40: body red 32 + 2, wheels grey 2. A body 40 wide from column 40, rows 10..29: its
+  // wheels are 10 wide, from row 20, at columns 35..44 and 75..84.
+  constexpr std::uint8_t kBody = 32 + 2;
+  constexpr std::uint8_t kWheel = 2;
+  const Case cases[] = {
+      {"whole",
+       {40, 40, 10, 20, 40, 49},
+       {{40, 10, kBody}, {79, 19, kBody}, {40, 9, 255}, {50, 30, 255},
+        {34, 20, 255}, {35, 20, kWheel}, {44, 29, kWheel}, {45, 20, kBody}, {35, 19, 255},
+        {74, 20, kBody}, {75, 20, kWheel}, {84, 29, kWheel}, {85, 20, 255}, {80, 30, 255}}},
+      {"cut at row 25",
+       {40, 40, 10, 20, 40, 25},
+       {{50, 24, kBody}, {50, 25, 255}, {35, 24, kWheel}, {35, 25, 255}, {84, 24, kWheel},
+        {84, 25, 255}}},
+      {"cut above the wheels",
+       {40, 40, 10, 20, 40, 18},
+       {{50, 17, kBody}, {50, 18, 255}, {35, 20, 255}, {75, 20, 255}}},
+      {"at column 0",
+       {0, 40, 10, 20, 40, 49},
+       {{0, 20, kWheel}, {4, 20, kWheel}, {5, 20, kBody}, {34, 20, kBody}, {35, 20, kWheel},
+        {44, 20, kWheel}, {45, 20, 255}, {0, 19, kBody}}},
+  };
+  for (const Case& c : cases) {
+    platform::Image image;
+    image.fill(255);
+    DrawMirrorCar(image, c.Car);
+    for (const Pixel& pixel : c.Pixels) {
+      EXPECT_EQ(At(image, pixel.X, pixel.Y), pixel.Colour)
+          << c.Name << " at " << pixel.X << "," << pixel.Y;
+    }
+  }
+}
+
 TEST(NextCarSliceBehind, MeetsCarsInOrderBackAcrossTheLine) {
   auto world = MakeWorld();
   world->Cars[0].TrackPos = 10;

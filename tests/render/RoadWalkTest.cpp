@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderWorld.h"
+#include "platform/ProcessorFeatures.h"
 #include "render/Mirror.h"
 #include "render/Projection.h"
 #include "render/RenderView.h"
@@ -346,12 +347,13 @@ TEST(RoadWalk, LanesAndPlainStepsDrawTheSameFrames) {
       auto lanes = MakeCaseWorld(c);
       lanes->State.RoadTextureOption = textured ? 1 : 0;
       auto plain = std::make_unique<RenderWorld>(*lanes);
+      const bool plainBefore = platform::PlainPathsInUse();
       for (RenderWorld* world : {lanes.get(), plain.get()}) {
-        UseWalkLanes(world == lanes.get());
+        platform::UsePlainPaths(world == plain.get());
         ComposeRaceView(world->State, world->Cars, world->Track, world->Images(), world->Font, 5);
         RenderMirror(world->State, world->Cars, world->Track, world->Images());
       }
-      UseWalkLanes(true);
+      platform::UsePlainPaths(plainBefore);
       EXPECT_TRUE(lanes->BackBuffer == plain->BackBuffer);
       EXPECT_TRUE(lanes->Screen == plain->Screen);
       ExpectSameWalkValues(lanes->State.RoadWalk, plain->State.RoadWalk);

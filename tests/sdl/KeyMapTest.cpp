@@ -1,11 +1,11 @@
 // Physical keys reach the game as the set-1 make codes it reads, by position on any layout.
-#include "platform/sdl/KeyMap.h"
-
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
+
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 namespace {
@@ -37,7 +37,7 @@ TEST(KeyForScancode, GivesTheMakeCodesTheGameReads) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(SDL_GetScancodeName(c.Scancode));
-    const std::optional<Key> key = KeyForScancode(c.Scancode);
+    const std::optional<Key> key = host::KeyAtUsage(c.Scancode);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->MakeCode, c.MakeCode);
     EXPECT_EQ(key->Extended, c.Extended);
@@ -48,7 +48,7 @@ TEST(KeyForScancode, LeavesOutKeysAPcKeyboardLacks) {
   for (const SDL_Scancode scancode :
        {SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_F13, SDL_SCANCODE_AUDIOPLAY, SDL_SCANCODE_PAUSE,
         static_cast<SDL_Scancode>(SDL_NUM_SCANCODES)}) {
-    EXPECT_FALSE(KeyForScancode(scancode).has_value()) << scancode;
+    EXPECT_FALSE(host::KeyAtUsage(scancode).has_value()) << scancode;
   }
 }
 
@@ -57,7 +57,7 @@ TEST(KeyForScancode, GivesEveryPositionItsOwnKey) {
   std::map<std::pair<int, bool>, SDL_Scancode> seen;
   for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
     const auto scancode = static_cast<SDL_Scancode>(code);
-    const std::optional<Key> key = KeyForScancode(scancode);
+    const std::optional<Key> key = host::KeyAtUsage(scancode);
     if (!key || scancode == SDL_SCANCODE_NONUSHASH) {
       continue;
     }
@@ -67,9 +67,9 @@ TEST(KeyForScancode, GivesEveryPositionItsOwnKey) {
     EXPECT_TRUE(fresh) << SDL_GetScancodeName(scancode) << " and "
                        << SDL_GetScancodeName(where->second);
   }
-  const std::optional<Key> hash = KeyForScancode(SDL_SCANCODE_NONUSHASH);
+  const std::optional<Key> hash = host::KeyAtUsage(SDL_SCANCODE_NONUSHASH);
   ASSERT_TRUE(hash.has_value());
-  EXPECT_EQ(hash->MakeCode, KeyForScancode(SDL_SCANCODE_BACKSLASH)->MakeCode);
+  EXPECT_EQ(hash->MakeCode, host::KeyAtUsage(SDL_SCANCODE_BACKSLASH)->MakeCode);
 }
 
 }  // namespace

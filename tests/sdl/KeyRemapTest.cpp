@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/host/KeyPositions.h"
 
 namespace platform::sdl {
 namespace {
@@ -31,7 +31,7 @@ TEST(KeyRemap, TheDefaultControlsKeepEveryKeyAtItsPlaceButTheBackEndsOwn) {
                          sdlScancode == SDL_SCANCODE_F12;
     EXPECT_EQ(route.BackendKey(), backend) << scancode;
     std::vector<std::pair<int, bool>> expected;
-    if (const std::optional<Key> key = KeyForScancode(sdlScancode); key && !backend) {
+    if (const std::optional<Key> key = host::KeyAtUsage(sdlScancode); key && !backend) {
       expected.emplace_back(key->MakeCode, key->Extended);
     }
     EXPECT_EQ(Codes(route), expected) << SDL_GetScancodeName(sdlScancode);

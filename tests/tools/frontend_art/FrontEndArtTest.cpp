@@ -246,6 +246,25 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"StripColourTooLowInItsRamp",
               [](std::vector<PictureMember>& p) { Pixel(Member(p, "PRO2.PCX"), 10, 10) = 20; },
               "PRO2.PCX: colour 20"},
+        Fault{"ClearPixelOnTheSheet",
+              [](std::vector<PictureMember>& p) {
+                Repaint(Member(p, "PRO3.PCX"), 0, 0, 5, 3, -1, 0);
+              },
+              "PRO3.PCX: has clear pixels"},
+        Fault{"StrokeNarrowerThanThePlaneKeeps",
+              [](std::vector<PictureMember>& p) {
+                Picture& strip = Member(p, "PRO1.PCX");
+                Repaint(strip, 100, 190, 101, 197, -1,
+                        static_cast<std::uint8_t>(Pixel(strip, 0, 0) - 1));
+              },
+              "PRO1.PCX: colour 254 at (100, 190) is 2 columns wide"},
+        Fault{"StrokeLowerThanThePlaneKeeps",
+              [](std::vector<PictureMember>& p) {
+                Picture& lose = Member(p, "GAMEOVER.PCX");
+                Repaint(lose, 30, 60, 50, 60, -1,
+                        static_cast<std::uint8_t>(Pixel(lose, 30, 58) - 1));
+              },
+              "is 1 rows high"},
         Fault{"BackgroundColourAtTheFootOfARamp",
               [](std::vector<PictureMember>& p) { Pixel(Member(p, "PRESFOND.PCX"), 5, 150) = 2; },
               "PRESFOND.PCX: colour 2"},

@@ -58,6 +58,24 @@ TEST(Lettering, WrapsAtSpacesAndHyphenatesWordsTooWide) {
   }
 }
 
+TEST(Lettering, BlocksOfTheirOwnWidthAndHeightMakeStrokesAsWideAndAsHigh) {
+  // "I" is a bar over a stem over a bar: in blocks of 3 x 2 with gaps of 5 the bars are 9
+  // columns by 2 rows, the stem 3 columns wide, and the next letter starts 5 columns on.
+  constexpr tools::data::frontend_art::GlyphBlock kBlock{3, 2, 5};
+  EXPECT_EQ(TextWidth("II", FontSize::Plane, kBlock), 9 + 5 + 9);
+  EXPECT_EQ(tools::data::frontend_art::TextHeight(FontSize::Plane, kBlock), 14);
+  tools::data::frontend_art::Mask mask = tools::data::frontend_art::BlankMask();
+  tools::data::frontend_art::StampText(mask, 10, 20, "I", FontSize::Plane, kBlock);
+  const auto set = [&mask](int x, int y) { return mask[platform::PixelOffset(x, y)] != 0; };
+  for (int x = 9; x <= 20; ++x) {
+    const bool inBar = x >= 10 && x <= 18;
+    const bool inStem = x >= 13 && x <= 15;
+    EXPECT_EQ(set(x, 20) && set(x, 21), inBar) << x;
+    EXPECT_FALSE(set(x, 19) || set(x, 34)) << x;
+    EXPECT_EQ(set(x, 22) && set(x, 31), inStem) << x;
+  }
+}
+
 TEST(Lettering, BreaksEvenWhenNoLetterFits) {
   EXPECT_EQ(WrapText("WWWW", FontSize::Small, 1, 2),
             (std::vector<std::string>{"W-", "W-", "W-", "W"}));

@@ -261,6 +261,9 @@ TEST(CheckRaceArt, FindsEachKindOfBrokenLayout) {
       {"a floating roadside object",
        [](Picture& s, Picture&, Picture&, auto&) { Fill(s, 3, 88, 35, 88, 0); },
        "frame 0 at (3,40) does not stand on its bottom row"},
+      {"a roadside board blank in the middle",
+       [](Picture& s, Picture&, Picture&, auto&) { Fill(s, 218, 55, 238, 75, 31); },
+       "the rise sign at (213,40) has a patch of one colour 21 pixels square at (218,55)"},
       {"a stray pixel in a car picture",
        [](Picture& s, Picture&, Picture&, auto&) {
          Fill(s, 142, 99, 205, 101, 0);

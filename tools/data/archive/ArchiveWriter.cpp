@@ -30,14 +30,16 @@ void PutEntry(std::vector<std::uint8_t>& file, int entry, const std::string& nam
 
 std::vector<std::uint8_t> WriteArchive(const std::vector<RawMember>& members) {
   if (members.size() >= static_cast<std::size_t>(resources::kArchiveEntries)) {
-    throw std::runtime_error("an archive holds at most 511 members, not " +
+    throw std::runtime_error("an archive holds at most " +
+                             std::to_string(resources::kArchiveEntries - 1) + " members, not " +
                              std::to_string(members.size()));
   }
   std::vector<std::uint8_t> file(resources::kDirectoryBytes, 0);
   int entry = 0;
   for (const RawMember& member : members) {
     if (member.Name.empty() || member.Name.size() > resources::kMemberNameChars) {
-      throw std::runtime_error("member name \"" + member.Name + "\" is not 1 to 12 characters");
+      throw std::runtime_error("member name \"" + member.Name + "\" is not 1 to " +
+                               std::to_string(resources::kMemberNameChars) + " characters");
     }
     PutEntry(file, entry++, member.Name, file.size());
     file.insert(file.end(), member.Bytes.begin(), member.Bytes.end());

@@ -61,7 +61,7 @@ void CheckGradient(const Course& course, const std::string& label) {
     gradient += course[step].Rise;
     turnSum += course[step].Turn;
     if (std::abs(gradient) > kGradientLimit) {
-      Refuse(label, "Gradient " + std::to_string(gradient) + " beyond +-600", step);
+      Refuse(label, "Gradient " + std::to_string(gradient) + " beyond +-" + std::to_string(kGradientLimit), step);
     }
   }
   if (gradient != 0) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tools/data/frontend_art/FrontEndArt.h"
@@ -55,6 +56,34 @@ std::array<bool, 256> ColoursUsed(const platform::Image& pixels) {
     used[p] = true;
   }
   return used;
+}
+
+// A run of one colour along a row or down a column, from (X, Y).
+struct PixelRun {
+  int X = 0;
+  int Y = 0;
+  int Length = 0;
+};
+
+// The first run shorter than `minimum` pixels along the rows (or down the columns), leaving out
+// the runs the picture's edge cuts.
+std::optional<PixelRun> FirstShortRun(const Picture& picture, bool alongRows, int minimum) {
+  const int lines = alongRows ? platform::kImageHeight : platform::kImageWidth;
+  const int length = alongRows ? platform::kImageWidth : platform::kImageHeight;
+  const auto at = [&](int line, int i) {
+    return alongRows ? picture.Pixels[platform::PixelOffset(i, line)]
+                     : picture.Pixels[platform::PixelOffset(line, i)];
+  };
+  for (int line = 0; line < lines; ++line) {
+    for (int i = 0, n = 1; i < length; i += n) {
+      for (n = 1; i + n < length && at(line, i + n) == at(line, i); ++n) {
+      }
+      if (i > 0 && i + n < length && n < minimum) {
+        return alongRows ? PixelRun{i, line, n} : PixelRun{line, i, n};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Hex(int entry) {
@@ -110,6 +139,22 @@ class Checker {
     }
   }
 
+  // The plane keeps no detail finer than kPlaneColumns x kPlaneRows at the sizes it shows the
+  // lettering: a thinner stroke, gap or counter would vanish or double on the way. Runs the
+  // picture's edge cuts are let be.
+  void CheckPlaneDetail(const std::string& name, const Picture& picture) {
+    for (const bool alongRows : {true, false}) {
+      const int minimum = alongRows ? kPlaneColumns : kPlaneRows;
+      if (const std::optional<PixelRun> run = FirstShortRun(picture, alongRows, minimum)) {
+        Problem(name + ": colour " +
+                std::to_string(picture.Pixels[platform::PixelOffset(run->X, run->Y)]) + " at (" +
+                std::to_string(run->X) + ", " + std::to_string(run->Y) + ") is " +
+                std::to_string(run->Length) + (alongRows ? " columns wide" : " rows high") +
+                ", less than the " + std::to_string(minimum) + " the receding plane keeps");
+      }
+    }
+  }
+
   void CheckIntroduction() {
     const Picture* last = Find("PRO3.PCX");
     if (last == nullptr) {
@@ -127,6 +172,12 @@ class Checker {
     for (const char* name : {"PRO1.PCX", "PRO2.PCX", "PRO3.PCX"}) {
       if (const Picture* strip = Find(name)) {
         CheckRamps(name, *strip, last->Colours, kDistanceShade, "the distance");
+        CheckPlaneDetail(name, *strip);
+        // Through a clear pixel of the sheet the shadow of a farther line would show, a ghost
+        // under the line being read.
+        if (std::find(strip->Pixels.begin(), strip->Pixels.end(), 0) != strip->Pixels.end()) {
+          Problem(std::string(name) + ": has clear pixels (colour 0); the sheet must be opaque");
+        }
       }
     }
   }
@@ -280,6 +331,7 @@ class Checker {
   void CheckResult(const std::string& name) {
     if (const Picture* picture = Find(name)) {
       CheckRamps(name, *picture, picture->Colours, kDistanceShade, "the tilted plane's distance");
+      CheckPlaneDetail(name, *picture);
     }
   }
 

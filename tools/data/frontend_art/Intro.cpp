@@ -1,7 +1,10 @@
 // The introduction: a dusk road for the background and the 600-row strip that rolls away over
 // it (title, what the game is, the keys, credits), all in one palette of darkening ramps.
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
@@ -9,6 +12,7 @@
 namespace tools::data::frontend_art {
 
 using pictures::Canvas;
+using pictures::Flat;
 using pictures::Palette;
 using pictures::Picture;
 
@@ -128,78 +132,153 @@ void DrawGround(Canvas& canvas) {
   }
 }
 
-// The strip's lettering: seven shades at the top of each ramp and a navy outline; near the
-// viewer the sheet stretches rows fourfold, so anything heavier would smear.
-LetteringStyle StripStyle(const Ramp& ramp, int top, int height) {
-  return LetteringStyle{VerticalBands(Usable(ramp, kFade), top, top + height - 1), kNavy.Top()};
+// The strip is an opaque sheet: the ground's shadow of the farther lines never shows through
+// it, and the shadow of the whole sheet trails below it as it leaves.
+constexpr auto kSheet = static_cast<std::uint8_t>(kNavy.First + kNavy.Count - 1);
+
+// Seen near, the sheet keeps about as many columns as the strip has but repeats each row up to
+// four times; three lines on, some seventy depths away, it keeps one column in two and one row
+// in two. So the crawl's letters are built of blocks four columns wide and two rows high, with
+// wide gaps between them, and a line holds a dozen letters.
+constexpr GlyphBlock kLineBlock{4, 2, 6};
+constexpr GlyphBlock kHeadingBlock{5, 3, 5};
+constexpr GlyphBlock kLogoBlock{6, 5, 6};
+
+enum class StripItemKind { Chequers, Logo, Rule, Heading, Line };
+
+struct StripItem {
+  int Picture;  // 0..2: "PRO1.PCX" .. "PRO3.PCX"
+  StripItemKind Kind;
+  std::string_view Text;
+  Ramp Colour;
+};
+
+// The strip from its far end, as it reads: each picture's items are spread evenly down it.
+constexpr std::array<StripItem, 25> kStripItems = {{
+    {0, StripItemKind::Chequers, "", kSteel},
+    {0, StripItemKind::Logo, "RINGROAD", kGold},
+    {0, StripItemKind::Rule, "", kRed},
+    {0, StripItemKind::Line, "RACING ROUND", kSteel},
+    {0, StripItemKind::Line, "THE RING:", kSteel},
+    {0, StripItemKind::Line, "ELEVEN CARS,", kCyan},
+    {0, StripItemKind::Line, "NINE LAPS,", kCyan},
+    {0, StripItemKind::Line, "ONE WINNER.", kCyan},
+    {1, StripItemKind::Heading, "THE RACE", kGold},
+    {1, StripItemKind::Line, "SIX CIRCUITS", kSteel},
+    {1, StripItemKind::Line, "OF HILLS,", kSteel},
+    {1, StripItemKind::Line, "JUMPS AND", kSteel},
+    {1, StripItemKind::Line, "TUNNELS.", kSteel},
+    {1, StripItemKind::Line, "TEN RIVALS:", kRed},
+    {1, StripItemKind::Line, "WATCH YOUR", kRed},
+    {1, StripItemKind::Line, "MIRROR!", kRed},
+    {2, StripItemKind::Heading, "THE KEYS", kGold},
+    {2, StripItemKind::Line, "ARROWS DRIVE", kCyan},
+    {2, StripItemKind::Line, "KEYPAD + -", kCyan},
+    {2, StripItemKind::Line, "CHANGE GEAR", kCyan},
+    {2, StripItemKind::Line, "ESC QUITS", kCyan},
+    {2, StripItemKind::Heading, "CREDITS", kGold},
+    {2, StripItemKind::Line, "MADE BY THE", kSteel},
+    {2, StripItemKind::Line, "RINGROAD", kRed},
+    {2, StripItemKind::Line, "AUTHORS", kRed},
+}};
+
+constexpr int kChequerSquare = 12;  // columns; the squares are 10 rows high
+constexpr int kChequerRows = 20;
+constexpr int kRuleRows = 4;
+
+int HeightOf(StripItemKind kind) {
+  switch (kind) {
+    case StripItemKind::Chequers:
+      return kChequerRows;
+    case StripItemKind::Logo:
+      return TextHeight(FontSize::Plane, kLogoBlock);
+    case StripItemKind::Rule:
+      return kRuleRows;
+    case StripItemKind::Heading:
+      return TextHeight(FontSize::Plane, kHeadingBlock);
+    case StripItemKind::Line:
+      return TextHeight(FontSize::Plane, kLineBlock);
+  }
+  return 0;
 }
 
-void Heading(Canvas& canvas, int y, std::string_view text, const Ramp& ramp) {
-  DrawTextCentred(canvas, 160, y, text, FontSize::Large, 3, StripStyle(ramp, y, 21));
+struct PlacedItem {
+  const StripItem* Item;
+  int Top;  // row of its picture
+};
+
+// Each picture's items one under the other with equal gaps, on even rows.
+std::vector<PlacedItem> PlaceStripItems() {
+  std::vector<PlacedItem> placed;
+  for (int picture = 0; picture < 3; ++picture) {
+    std::vector<const StripItem*> items;
+    int height = 0;
+    for (const StripItem& item : kStripItems) {
+      if (item.Picture == picture) {
+        items.push_back(&item);
+        height += HeightOf(item.Kind);
+      }
+    }
+    const int gap = (platform::kImageHeight - height) / static_cast<int>(items.size() + 1);
+    int y = gap;
+    for (const StripItem* item : items) {
+      placed.push_back({item, y / 2 * 2});
+      y += HeightOf(item->Kind) + gap;
+    }
+  }
+  return placed;
 }
 
-void Line(Canvas& canvas, int y, std::string_view text, const Ramp& ramp) {
-  DrawTextCentred(canvas, 160, y, text, FontSize::Large, 2, StripStyle(ramp, y, 14));
-}
-
-// A band of chequers, two rows of squares, the racing flag across the strip.
-void Chequers(Canvas& canvas, int y, int square) {
+// A band of chequers across the strip, two rows of squares.
+void Chequers(Canvas& canvas, int y) {
   const Ramp white = Usable(kSteel, kFade);
-  canvas.FillRect(20, y - 2, 299, y + 2 * square + 1, kNavy.Top());
+  constexpr int kColumns = 24;
+  const int left = (platform::kImageWidth - kColumns * kChequerSquare) / 2;
   for (int row = 0; row < 2; ++row) {
-    for (int x = 22, column = 0; x <= 297; x += square, ++column) {
+    for (int column = 0; column < kColumns; ++column) {
       const bool light = (row + column) % 2 == 0;
-      canvas.FillRect(
-          x, y + row * square, std::min(x + square - 1, 297), y + row * square + square - 1,
-          light ? white.At(0.9 - 0.2 * row) : static_cast<std::uint8_t>(kNavy.Top() - 2));
+      const int x = left + column * kChequerSquare;
+      const int top = y + row * kChequerRows / 2;
+      canvas.FillRect(x, top, x + kChequerSquare - 1, top + kChequerRows / 2 - 1,
+                      light ? white.Top() : static_cast<std::uint8_t>(kNavy.Top() - 4));
     }
   }
 }
 
-Picture StripTitle(const Palette& palette) {
-  Picture picture{{}, palette};
-  Canvas canvas(picture.Pixels, {});
-  Chequers(canvas, 8, 8);
-  // Slanted, so centred a little left of the middle.
-  DrawTextCentred(
-      canvas, 156, 40, "RINGROAD", FontSize::Large, 5,
-      LetteringStyle{VerticalBands(Usable(kGold, kFade), 40, 74), kNavy.Top(), kRed.Top() - 4, 3},
-      4);
-  canvas.FillRect(24, 86, 295, 88, Usable(kRed, kFade).At(0.8));
-  canvas.FillRect(24, 89, 295, 89, Usable(kRed, kFade).At(0.2));
-  Line(canvas, 98, "RACING AROUND THE RING", kSteel);
-  Line(canvas, 126, "ELEVEN CARS, NINE LAPS,", kCyan);
-  Line(canvas, 148, "ONE WINNER.", kCyan);
-  Chequers(canvas, 178, 7);
-  return picture;
-}
-
-Picture StripGame(const Palette& palette) {
-  Picture picture{{}, palette};
-  Canvas canvas(picture.Pixels, {});
-  Heading(canvas, 6, "THE RACE", kGold);
-  Line(canvas, 40, "SIX CIRCUITS: HILLS,", kSteel);
-  Line(canvas, 60, "JUMPS AND TUNNELS.", kSteel);
-  Line(canvas, 86, "TEN RIVALS DRIVE HARD", kSteel);
-  Line(canvas, 106, "AND FIGHT FOR EVERY", kSteel);
-  Line(canvas, 126, "PLACE. KEEP AN EYE ON", kSteel);
-  Line(canvas, 146, "THE MIRROR AND THE MAP.", kSteel);
-  Line(canvas, 176, "FINISH FIRST TO WIN!", kRed);
-  return picture;
-}
-
-Picture StripKeysAndCredits(const Palette& palette) {
-  Picture picture{{}, palette};
-  Canvas canvas(picture.Pixels, {});
-  Heading(canvas, 4, "THE KEYS", kGold);
-  Line(canvas, 34, "{ } STEER   ^ ~ DRIVE", kCyan);
-  Line(canvas, 54, "KEYPAD + - GEARS", kCyan);
-  Line(canvas, 74, "F1-F10 WATCH A RIVAL", kCyan);
-  Line(canvas, 94, "ESC LEAVES THE RACE", kCyan);
-  Heading(canvas, 122, "CREDITS", kGold);
-  Line(canvas, 152, "WRITTEN AND DRAWN BY", kSteel);
-  Line(canvas, 172, "THE RINGROAD AUTHORS", kRed);
-  return picture;
+void DrawItem(Canvas& canvas, const StripItem& item, int y) {
+  const Ramp shades = Usable(item.Colour, kFade);
+  switch (item.Kind) {
+    case StripItemKind::Chequers:
+      Chequers(canvas, y);
+      break;
+    case StripItemKind::Logo: {
+      // Gold letters, lighter above, over a dark red shadow half a block down and right: a
+      // whole block would fill the counters one block wide.
+      const int split = y + 3 * kLogoBlock.Y;
+      const LetteringStyle style{
+          [&shades, split](int, int py) { return py < split ? shades.Top() : shades.At(0.6); },
+          -1,
+          Usable(kRed, kFade).At(0.3),
+          kLogoBlock.X / 2,
+          1,
+          1,
+          kLogoBlock.Y / 2};
+      DrawTextCentred(canvas, 160 - kLogoBlock.X / 4, y, item.Text, FontSize::Plane, kLogoBlock,
+                      style);
+      break;
+    }
+    case StripItemKind::Rule:
+      canvas.FillRect(24, y, 295, y + kRuleRows - 1, shades.At(0.8));
+      break;
+    case StripItemKind::Heading:
+      DrawTextCentred(canvas, 160, y, item.Text, FontSize::Plane, kHeadingBlock,
+                      LetteringStyle{Flat(shades.Top())});
+      break;
+    case StripItemKind::Line:
+      DrawTextCentred(canvas, 160, y, item.Text, FontSize::Plane, kLineBlock,
+                      LetteringStyle{Flat(shades.Top())});
+      break;
+  }
 }
 
 }  // namespace
@@ -215,7 +294,28 @@ Picture DrawIntroBackground() {
 
 std::array<Picture, 3> DrawIntroStrip() {
   const Palette palette = IntroPalette();
-  return {StripTitle(palette), StripGame(palette), StripKeysAndCredits(palette)};
+  std::array<Picture, 3> strip;
+  for (Picture& picture : strip) {
+    picture.Colours = palette;
+    picture.Pixels.fill(kSheet);
+  }
+  for (const PlacedItem& placed : PlaceStripItems()) {
+    Canvas canvas(strip[static_cast<std::size_t>(placed.Item->Picture)].Pixels, {});
+    DrawItem(canvas, *placed.Item, placed.Top);
+  }
+  return strip;
+}
+
+std::vector<PlaneLine> IntroCrawlLines() {
+  std::vector<PlaneLine> lines;
+  for (const PlacedItem& placed : PlaceStripItems()) {
+    if (!placed.Item->Text.empty()) {
+      lines.push_back({std::string(placed.Item->Text),
+                       placed.Item->Picture * platform::kImageHeight + placed.Top,
+                       HeightOf(placed.Item->Kind)});
+    }
+  }
+  return lines;
 }
 
 }  // namespace tools::data::frontend_art

@@ -80,6 +80,18 @@ constexpr std::array<GlyphSource, 60> kLargeGlyphs = {{
     {'#', {".#.#.", "#####", ".#.#.", ".#.#.", ".#.#.", "#####", ".#.#."}},
 }};
 
+// The plane's letters where they differ from the large ones.
+constexpr std::array<GlyphSource, 8> kPlaneGlyphs = {{
+    {'N', {"#...#", "##..#", "##..#", "#.#.#", "#..##", "#..##", "#...#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#..#.", "#...#", "#...#"}},
+    {'V', {"#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#..", "..#.."}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
+    {'G', {".###.", "#...#", "#....", "#..##", "#...#", "#...#", ".###."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'S', {".###.", "#...#", "#....", ".###.", "....#", "#...#", ".###."}},
+}};
+
 struct SmallGlyphSource {
   char Character;
   std::array<std::string_view, 5> Rows;
@@ -152,6 +164,14 @@ struct Glyph {
 
 Glyph FindGlyph(char character, FontSize size) {
   const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  if (size == FontSize::Plane) {
+    for (const GlyphSource& glyph : kPlaneGlyphs) {
+      if (glyph.Character == wanted) {
+        return {glyph.Rows.data(), 7};
+      }
+    }
+    return FindGlyph(character, FontSize::Large);
+  }
   if (size == FontSize::Large) {
     for (const GlyphSource& glyph : kLargeGlyphs) {
       if (glyph.Character == wanted) {
@@ -193,8 +213,8 @@ std::string ConsonantsBefore(const std::string& word, std::size_t start) {
 // Consonants that can open a part of a word: one alone, or a group an English word begins with.
 bool OpensAPart(const std::string& consonants) {
   static constexpr std::array<std::string_view, 34> kGroups = {
-      "BL", "BR", "CH", "CL", "CR", "DR", "FL", "FR",  "GL",  "GR",  "KN",  "PH",
-      "PL", "PR", "SC", "SH", "SK", "SL", "SM", "SN",  "SP",  "ST",  "SW",  "TH",
+      "BL", "BR", "CH", "CL", "CR",  "DR",  "FL",  "FR",  "GL",  "GR", "KN", "PH",
+      "PL", "PR", "SC", "SH", "SK",  "SL",  "SM",  "SN",  "SP",  "ST", "SW", "TH",
       "TR", "TW", "WH", "WR", "SCR", "SPL", "SPR", "STR", "THR", "SHR"};
   if (consonants.size() == 1) {
     return true;
@@ -245,21 +265,29 @@ Mask BlankMask() {
   return Mask(platform::kImageBytes, 0);
 }
 
+int TextHeight(FontSize size, GlyphBlock block) {
+  return (size == FontSize::Small ? 5 : 7) * block.Y;
+}
+
 int TextHeight(FontSize size, int scale) {
-  return (size == FontSize::Large ? 7 : 5) * scale;
+  return TextHeight(size, Scaled(scale));
+}
+
+int TextWidth(std::string_view text, FontSize size, GlyphBlock block) {
+  int width = 0;
+  for (char character : text) {
+    width += FindGlyph(character, size).Width() * block.X + block.Gap;
+  }
+  return text.empty() ? 0 : width - block.Gap;
 }
 
 int TextWidth(std::string_view text, FontSize size, int scale) {
-  int width = 0;
-  for (char character : text) {
-    width += (FindGlyph(character, size).Width() + 1) * scale;
-  }
-  return text.empty() ? 0 : width - scale;
+  return TextWidth(text, size, Scaled(scale));
 }
 
-void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale,
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, GlyphBlock block,
                int slant) {
-  const int height = TextHeight(size, scale);
+  const int height = TextHeight(size, block);
   int penX = x;
   for (char character : text) {
     const Glyph glyph = FindGlyph(character, size);
@@ -268,11 +296,11 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
         if (glyph.Rows[row][static_cast<std::size_t>(column)] != '#') {
           continue;
         }
-        for (int dy = 0; dy < scale; ++dy) {
-          const int py = y + row * scale + dy;
+        for (int dy = 0; dy < block.Y; ++dy) {
+          const int py = y + row * block.Y + dy;
           const int lean = slant > 0 ? (height - 1 - (py - y)) / slant : 0;
-          for (int dx = 0; dx < scale; ++dx) {
-            const int px = penX + column * scale + dx + lean;
+          for (int dx = 0; dx < block.X; ++dx) {
+            const int px = penX + column * block.X + dx + lean;
             if (platform::InsideImage(px, py)) {
               mask[platform::PixelOffset(px, py)] = 1;
             }
@@ -280,26 +308,38 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
         }
       }
     }
-    penX += (glyph.Width() + 1) * scale;
+    penX += glyph.Width() * block.X + block.Gap;
   }
+}
+
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale,
+               int slant) {
+  StampText(mask, x, y, text, size, Scaled(scale), slant);
 }
 
 void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& style) {
   const auto covered = [&mask](int x, int y) {
     return platform::InsideImage(x, y) && mask[platform::PixelOffset(x, y)] != 0;
   };
+  // Whether the letters, grown by the outline when there is one, cover (x, y).
+  const auto coveredOutlined = [&](int x, int y) {
+    if (style.Outline < 0) {
+      return covered(x, y);
+    }
+    for (int dy = -style.OutlineHeight; dy <= style.OutlineHeight; ++dy) {
+      for (int dx = -style.OutlineWidth; dx <= style.OutlineWidth; ++dx) {
+        if (covered(x + dx, y + dy)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
   if (style.Shadow >= 0) {
+    const int down = style.ShadowDown >= 0 ? style.ShadowDown : style.ShadowOffset;
     for (int y = 0; y < platform::kImageHeight; ++y) {
       for (int x = 0; x < platform::kImageWidth; ++x) {
-        const int sx = x - style.ShadowOffset;
-        const int sy = y - style.ShadowOffset;
-        bool near = covered(sx, sy);
-        if (style.Outline >= 0) {
-          for (int d = 0; d < 9 && !near; ++d) {
-            near = covered(sx + d % 3 - 1, sy + d / 3 - 1);
-          }
-        }
-        if (near) {
+        if (coveredOutlined(x - style.ShadowOffset, y - down)) {
           canvas.Put(x, y, static_cast<std::uint8_t>(style.Shadow));
         }
       }
@@ -308,11 +348,7 @@ void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& styl
   if (style.Outline >= 0) {
     for (int y = 0; y < platform::kImageHeight; ++y) {
       for (int x = 0; x < platform::kImageWidth; ++x) {
-        bool near = false;
-        for (int d = 0; d < 9 && !near; ++d) {
-          near = covered(x + d % 3 - 1, y + d / 3 - 1);
-        }
-        if (near) {
+        if (coveredOutlined(x, y)) {
           canvas.Put(x, y, static_cast<std::uint8_t>(style.Outline));
         }
       }
@@ -329,16 +365,26 @@ void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& styl
   }
 }
 
-void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, GlyphBlock block,
               const LetteringStyle& style, int slant) {
   Mask mask = BlankMask();
-  StampText(mask, x, y, text, size, scale, slant);
+  StampText(mask, x, y, text, size, block, slant);
   PaintLettering(canvas, mask, style);
+}
+
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, FontSize size, int scale,
+              const LetteringStyle& style, int slant) {
+  DrawText(canvas, x, y, text, size, Scaled(scale), style, slant);
+}
+
+void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
+                     GlyphBlock block, const LetteringStyle& style, int slant) {
+  DrawText(canvas, centreX - TextWidth(text, size, block) / 2, y, text, size, block, style, slant);
 }
 
 void DrawTextCentred(Canvas& canvas, int centreX, int y, std::string_view text, FontSize size,
                      int scale, const LetteringStyle& style, int slant) {
-  DrawText(canvas, centreX - TextWidth(text, size, scale) / 2, y, text, size, scale, style, slant);
+  DrawTextCentred(canvas, centreX, y, text, size, Scaled(scale), style, slant);
 }
 
 std::vector<std::string> WrapText(std::string_view text, FontSize size, int scale, int width) {

@@ -18,27 +18,50 @@ enum class FontSize {
   // labels in narrow boxes
   Small,
   Large,  // 5 pixels wide, 7 high: running text, and big lettering when scaled
+  // The large letters, some redrawn to keep their shape on a receding plane: diagonals that
+  // run their whole height, legs that stand apart (the introduction's crawl, the result)
+  Plane,
 };
 
 // 320x200 flags, 1 where lettering covers the pixel.
 using Mask = std::vector<std::uint8_t>;
 Mask BlankMask();
 
+// How big a glyph's pixel is drawn: a block `X` columns wide and `Y` rows high, and `Gap`
+// columns left between two letters. Scale n is the block {n, n, n}; lettering laid on a
+// receding plane takes blocks wider than high, since the plane narrows a picture more than it
+// shortens it.
+struct GlyphBlock {
+  int X = 1;
+  int Y = 1;
+  int Gap = 1;
+};
+constexpr GlyphBlock Scaled(int scale) {
+  return GlyphBlock{scale, scale, scale};
+}
+
 // Text is upper case; lower case is drawn as upper case, unknown characters as a space.
 // '{', '}', '^' and '~' are arrows left, right, up and down.
+int TextWidth(std::string_view text, FontSize size, GlyphBlock block);
 int TextWidth(std::string_view text, FontSize size, int scale = 1);
+int TextHeight(FontSize size, GlyphBlock block);
 int TextHeight(FontSize size, int scale = 1);
 
 // Sets the mask under the text with its top-left corner at (x, y). A slant above 0 leans the
 // letters right, moving a row one pixel for every `slant` rows above the baseline.
+void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, GlyphBlock block,
+               int slant = 0);
 void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, int scale = 1,
                int slant = 0);
 
 struct LetteringStyle {
-  pictures::Paint Fill;  // 0 leaves a pixel as it was
-  int Outline = -1;      // colour all round the letters, one pixel wide; negative: none
-  int Shadow = -1;       // colour of a copy offset down and right; negative: none
-  int ShadowOffset = 1;
+  pictures::Paint Fill;   // 0 leaves a pixel as it was
+  int Outline = -1;       // colour all round the letters; negative: none
+  int Shadow = -1;        // colour of a copy offset down and right; negative: none
+  int ShadowOffset = 1;   // columns right, and rows down unless ShadowDown says otherwise
+  int OutlineWidth = 1;   // columns of outline beside the letters
+  int OutlineHeight = 1;  // rows of outline above and below them
+  int ShadowDown = -1;    // rows the shadow lies below the letters; negative: ShadowOffset
 };
 
 // Paints the lettering the mask covers, its flags laid out like the canvas's pixels.
@@ -46,8 +69,12 @@ void PaintLettering(pictures::Canvas& canvas, const Mask& mask, const LetteringS
 
 // One line of text in one style.
 void DrawText(pictures::Canvas& canvas, int x, int y, std::string_view text, FontSize size,
+              GlyphBlock block, const LetteringStyle& style, int slant = 0);
+void DrawText(pictures::Canvas& canvas, int x, int y, std::string_view text, FontSize size,
               int scale, const LetteringStyle& style, int slant = 0);
 // The same, centred on column `centreX`.
+void DrawTextCentred(pictures::Canvas& canvas, int centreX, int y, std::string_view text,
+                     FontSize size, GlyphBlock block, const LetteringStyle& style, int slant = 0);
 void DrawTextCentred(pictures::Canvas& canvas, int centreX, int y, std::string_view text,
                      FontSize size, int scale, const LetteringStyle& style, int slant = 0);
 

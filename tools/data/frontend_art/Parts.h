@@ -15,6 +15,10 @@ namespace tools::data::frontend_art {
 // 25 with distance; both take whole indices off, so every colour sits that far up its ramp.
 inline constexpr int kShadowShade = 4;
 inline constexpr int kDistanceShade = 25;
+// The pictures laid on a receding plane (the strip, the result pictures) have no detail finer
+// than this many columns and rows: the plane keeps it at the sizes it shows their lettering.
+inline constexpr int kPlaneColumns = 3;
+inline constexpr int kPlaneRows = 2;
 // The colour of the options screen's pointer.
 inline constexpr int kPointerColour = 0x1F;
 // Entries the options screen lights and darkens: circuit n at 246 + n, level n at 242 + n,
@@ -45,6 +49,16 @@ std::vector<HitBox> OptionsHitBoxes();
 pictures::Picture DrawIntroBackground();
 std::array<pictures::Picture, 3> DrawIntroStrip();
 
+// A line of lettering on a picture laid on a receding plane: its text and the rows it covers;
+// on the introduction's strip, rows of the 600 the three pictures make one under the other.
+struct PlaneLine {
+  std::string Text;
+  int Top = 0;
+  int Height = 0;
+};
+// Every line of the strip from its far end (the first to come in) to its near end.
+std::vector<PlaneLine> IntroCrawlLines();
+
 // "OPTIONS.PCX" names the circuits given, in number order; "INFOS.PCX" uses its palette.
 pictures::Picture DrawOptionsPage(const std::vector<std::string>& circuitNames,
                                   const std::vector<const circuits::CompiledCircuit*>& circuits);
@@ -57,5 +71,7 @@ pictures::Picture DrawTitleCar();
 // "WIN.PCX" and "GAMEOVER.PCX".
 pictures::Picture DrawWinPicture();
 pictures::Picture DrawLosePicture();
+// The lines of the win or the lose picture that the plane shows once it rests.
+std::vector<PlaneLine> ResultLines(bool won);
 
 }  // namespace tools::data::frontend_art

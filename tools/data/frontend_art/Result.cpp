@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
@@ -46,9 +49,62 @@ Palette ResultPalette() {
   return palette;
 }
 
-LetteringStyle Lettering(const Ramp& ramp, int top, int height, int shadow) {
-  return LetteringStyle{VerticalBands(Shades(ramp), top, top + height - 1), Shades(kNavy).Top(),
-                        shadow, 2};
+// The lettering lies on cells of three columns and two rows, as everything else on the plane
+// does: blocks as wide and high as whole cells, and every line starting on a cell's corner.
+constexpr GlyphBlock kSmallBlock{3, 2, 3};
+constexpr GlyphBlock kTallBlock{3, 4, 3};
+constexpr GlyphBlock kBigBlock{6, 4, 6};
+
+// A line of the picture: its text, where it stands, how big, in what colour, and whether it
+// casts a shadow one block down and right.
+struct ResultLine {
+  std::string_view Text;
+  int Top;
+  GlyphBlock Block;
+  Ramp Colour;
+  bool Shadowed;
+  bool ShownAtRest;
+};
+
+// The plane comes to rest with picture rows 0..109 on screen, the far ones shrunk to about a
+// third of their width and the near ones stretched to five times their height: the top line
+// is tall for its width, the bottom one short.
+constexpr std::array<ResultLine, 4> kWinLines = {{
+    {"FIRST PLACE!", 16, kTallBlock, kSteel, false, true},
+    {"YOU WIN!", 48, kBigBlock, kGold, true, true},
+    {"PRESS SPACE", 86, kSmallBlock, kSteel, false, true},
+    {"THE RING IS YOURS", 182, kSmallBlock, kGold, false, false},
+}};
+constexpr std::array<ResultLine, 5> kLoseLines = {{
+    {"NOT THIS TIME...", 16, kTallBlock, kSteel, false, true},
+    {"GAME OVER", 48, kBigBlock, kRed, true, true},
+    {"PRESS SPACE", 86, kSmallBlock, kGold, false, true},
+    {"THE NEXT RACE", 136, kSmallBlock, kSteel, false, false},
+    {"IS WAITING", 156, kSmallBlock, kSteel, false, false},
+}};
+
+void DrawLine(Canvas& canvas, const ResultLine& line) {
+  const int width = TextWidth(line.Text, FontSize::Plane, line.Block);
+  const int x = (platform::kImageWidth - width) / 2 / kPlaneColumns * kPlaneColumns;
+  const LetteringStyle style{Flat(Shades(line.Colour).Top()),
+                             -1,
+                             line.Shadowed ? Shades(kNavy).At(0.0) : -1,
+                             line.Block.X,
+                             1,
+                             1,
+                             line.Block.Y};
+  DrawText(canvas, x, line.Top, line.Text, FontSize::Plane, line.Block, style);
+}
+
+template <std::size_t N>
+std::vector<PlaneLine> LinesAtRest(const std::array<ResultLine, N>& lines) {
+  std::vector<PlaneLine> atRest;
+  for (const ResultLine& line : lines) {
+    if (line.ShownAtRest) {
+      atRest.push_back({std::string(line.Text), line.Top, TextHeight(FontSize::Plane, line.Block)});
+    }
+  }
+  return atRest;
 }
 
 void Trophy(Canvas& canvas, double cx, double top) {
@@ -59,65 +115,55 @@ void Trophy(Canvas& canvas, double cx, double top) {
     };
   };
   // Handles, then the bowl over them, the stem and the base.
-  canvas.FillEllipse({cx - 22, top + 12}, 10, 10, Flat(gold.At(0.7)));
-  canvas.FillEllipse({cx - 22, top + 12}, 6, 6, Flat(Shades(kBlue).At(0.2)));
-  canvas.FillEllipse({cx + 22, top + 12}, 10, 10, Flat(gold.At(0.3)));
-  canvas.FillEllipse({cx + 22, top + 12}, 6, 6, Flat(Shades(kBlue).At(0.2)));
-  canvas.FillPolygon(std::array<PointF, 6>{{{cx - 24, top},
-                                            {cx + 24, top},
-                                            {cx + 20, top + 18},
-                                            {cx + 8, top + 28},
-                                            {cx - 8, top + 28},
-                                            {cx - 20, top + 18}}},
-                     lit(24));
-  canvas.FillEllipse({cx, top + 1}, 24, 3, Flat(gold.At(0.45)));
-  canvas.FillEllipse({cx, top + 1}, 21, 2, Flat(gold.At(0.15)));
-  canvas.FillRect(static_cast<int>(cx) - 3, static_cast<int>(top) + 28, static_cast<int>(cx) + 3,
-                  static_cast<int>(top) + 36, lit(3));
-  canvas.FillPolygon(
-      std::array<PointF, 4>{
-          {{cx - 12, top + 36}, {cx + 12, top + 36}, {cx + 14, top + 40}, {cx - 14, top + 40}}},
-      lit(14));
-  canvas.FillRect(static_cast<int>(cx) - 17, static_cast<int>(top) + 40, static_cast<int>(cx) + 17,
+  canvas.FillEllipse({cx - 24, top + 12}, 12, 10, Flat(gold.At(0.7)));
+  canvas.FillEllipse({cx - 24, top + 12}, 6, 5, Flat(Shades(kBlue).At(0.2)));
+  canvas.FillEllipse({cx + 24, top + 12}, 12, 10, Flat(gold.At(0.3)));
+  canvas.FillEllipse({cx + 24, top + 12}, 6, 5, Flat(Shades(kBlue).At(0.2)));
+  canvas.FillPolygon(std::array<PointF, 6>{{{cx - 27, top},
+                                            {cx + 27, top},
+                                            {cx + 22, top + 18},
+                                            {cx + 9, top + 28},
+                                            {cx - 9, top + 28},
+                                            {cx - 22, top + 18}}},
+                     lit(27));
+  canvas.FillEllipse({cx, top + 1}, 27, 4, Flat(gold.At(0.45)));
+  canvas.FillRect(static_cast<int>(cx) - 4, static_cast<int>(top) + 28, static_cast<int>(cx) + 4,
+                  static_cast<int>(top) + 36, lit(4));
+  canvas.FillRect(static_cast<int>(cx) - 15, static_cast<int>(top) + 36, static_cast<int>(cx) + 15,
+                  static_cast<int>(top) + 40, lit(15));
+  canvas.FillRect(static_cast<int>(cx) - 21, static_cast<int>(top) + 40, static_cast<int>(cx) + 21,
                   static_cast<int>(top) + 46, Shades(kSlate).At(0.6));
-  DrawTextCentred(canvas, static_cast<int>(cx), static_cast<int>(top) + 9, "1", FontSize::Large, 1,
-                  LetteringStyle{Flat(gold.At(0.0)), -1, -1});
 }
 
-// A band of chequers across the picture, squares of `square` pixels.
-void ChequerBand(Canvas& canvas, int y0, int y1, int square) {
-  canvas.FillRect(0, y0, 319, y1, [y0, square](int x, int y) {
-    const bool light = ((x / square) + ((y - y0) / square)) % 2 == 0;
+// A band of chequers across the picture.
+void ChequerBand(Canvas& canvas, int y0, int y1, int squareWidth, int squareHeight) {
+  canvas.FillRect(0, y0, 319, y1, [y0, squareWidth, squareHeight](int x, int y) {
+    const bool light = ((x / squareWidth) + ((y - y0) / squareHeight)) % 2 == 0;
     return light ? Shades(kSteel).At(0.9) : Shades(kSlate).At(0.1);
   });
 }
 
 }  // namespace
 
-// The tilting plane ends with picture rows 0..109 on screen, the lower rows ever nearer and
-// taller (rows 60..109 fill the lower three quarters), so the big words sit in rows 50..108.
+// The plane shrinks far rows and stretches near ones, so the pictures are drawn in cells no
+// finer than it keeps, and their lettering in blocks as big as whole cells.
 Picture DrawWinPicture() {
   Picture picture{{}, ResultPalette()};
   Canvas canvas(picture.Pixels, {});
   // Rays of light from behind the title.
   canvas.FillRect(0, 0, 319, 199, [](int x, int y) {
     const double angle = std::atan2(y + 0.5 - 70, x + 0.5 - 160);
-    const bool ray = static_cast<int>(std::floor(angle * 16 / std::numbers::pi + 16)) % 2 == 0;
+    const bool ray = static_cast<int>(std::floor(angle * 12 / std::numbers::pi + 12)) % 2 == 0;
     const double distance = std::hypot(x - 160.0, (y - 70.0) * 1.6) / 220.0;
-    return Shades(kBlue).At((ray ? 0.8 : 0.45) - 0.35 * distance);
+    return Shades(kBlue).At((ray ? 0.55 : 0.35) - 0.3 * distance);
   });
-  ChequerBand(canvas, 0, 11, 6);
-  DrawTextCentred(canvas, 160, 20, "FIRST PAST THE FLAG", FontSize::Large, 2,
-                  Lettering(kSteel, 20, 14, -1));
-  // Slanted, so centred a little left of the middle.
-  DrawTextCentred(canvas, 157, 46, "YOU WIN!", FontSize::Large, 5,
-                  Lettering(kGold, 46, 35, Shades(kRed).At(0.3)), 4);
-  DrawTextCentred(canvas, 160, 87, "PRESS SPACE", FontSize::Large, 3,
-                  Lettering(kSteel, 87, 21, -1));
-  ChequerBand(canvas, 112, 123, 6);
+  ChequerBand(canvas, 0, 11, 12, 6);
+  ChequerBand(canvas, 112, 123, 12, 6);
   Trophy(canvas, 160, 130);
-  DrawTextCentred(canvas, 160, 182, "THE RING IS YOURS", FontSize::Large, 1,
-                  Lettering(kGold, 182, 7, -1));
+  CoarsenToCells(picture.Pixels, kPlaneColumns, kPlaneRows);
+  for (const ResultLine& line : kWinLines) {
+    DrawLine(canvas, line);
+  }
   return picture;
 }
 
@@ -126,27 +172,24 @@ Picture DrawLosePicture() {
   Canvas canvas(picture.Pixels, {});
   // A dark chequered flag, lit from the upper left.
   canvas.FillRect(0, 0, 319, 199, [](int x, int y) {
-    const double wave = 4 * std::sin(x / 28.0 + y / 50.0);
-    const int column = static_cast<int>((x + wave) / 20);
-    const int row = static_cast<int>((y - wave) / 20);
-    const double light = 0.6 - 0.3 * (x + y) / 520.0 + 0.15 * std::sin(x / 28.0 + y / 50.0);
-    const bool dark = (column + row) % 2 == 0;
+    const double light = 0.6 - 0.3 * (x + y) / 520.0;
+    const bool dark = (x / 24 + y / 20) % 2 == 0;
     return dark ? Shades(kSlate).At(light - 0.4) : Shades(kSlate).At(light + 0.3);
   });
-  canvas.FillRect(0, 12, 319, 108, Shades(kNavy).At(0.5));
-  canvas.FillRect(0, 10, 319, 11, Shades(kRed).At(0.5));
-  canvas.FillRect(0, 109, 319, 110, Shades(kRed).At(0.5));
-  DrawTextCentred(canvas, 160, 22, "NOT THIS TIME...", FontSize::Large, 2,
-                  Lettering(kSteel, 22, 14, -1));
-  // Slanted, so centred a little left of the middle.
-  DrawTextCentred(canvas, 157, 44, "GAME OVER", FontSize::Large, 5,
-                  Lettering(kRed, 44, 35, Shades(kSlate).At(0.0)), 4);
-  DrawTextCentred(canvas, 160, 86, "PRESS SPACE", FontSize::Large, 3, Lettering(kGold, 86, 21, -1));
-  canvas.FillRect(8, 136, 311, 160, Shades(kNavy).At(0.5));
-  FrameRect(canvas, 8, 136, 311, 160, 1, Shades(kRed).At(0.5));
-  DrawTextCentred(canvas, 160, 141, "THE NEXT RACE IS WAITING", FontSize::Large, 2,
-                  Lettering(kSteel, 141, 14, -1));
+  canvas.FillRect(0, 12, 319, 107, Shades(kNavy).At(0.5));
+  canvas.FillRect(0, 8, 319, 11, Shades(kRed).At(0.5));
+  canvas.FillRect(0, 108, 319, 111, Shades(kRed).At(0.5));
+  canvas.FillRect(24, 128, 296, 174, Shades(kNavy).At(0.5));
+  FrameRect(canvas, 24, 128, 296, 174, 4, Shades(kRed).At(0.5));
+  CoarsenToCells(picture.Pixels, kPlaneColumns, kPlaneRows);
+  for (const ResultLine& line : kLoseLines) {
+    DrawLine(canvas, line);
+  }
   return picture;
+}
+
+std::vector<PlaneLine> ResultLines(bool won) {
+  return won ? LinesAtRest(kWinLines) : LinesAtRest(kLoseLines);
 }
 
 }  // namespace tools::data::frontend_art

@@ -91,6 +91,15 @@ void FillBevelBox(Canvas& canvas, int x0, int y0, int x1, int y1, int edge, std:
   canvas.FillRect(x0 + edge, y0 + edge, x1 - edge, y1 - edge, face);
 }
 
+void CoarsenToCells(platform::Image& pixels, int width, int height) {
+  for (int y = 0; y < platform::kImageHeight; ++y) {
+    for (int x = 0; x < platform::kImageWidth; ++x) {
+      pixels[platform::PixelOffset(x, y)] =
+          pixels[platform::PixelOffset(x / width * width, y / height * height)];
+    }
+  }
+}
+
 void FrameRect(Canvas& canvas, int x0, int y0, int x1, int y1, int width, std::uint8_t colour) {
   canvas.FillRect(x0, y0, x1, y0 + width - 1, colour);
   canvas.FillRect(x0, y1 - width + 1, x1, y1, colour);

@@ -43,6 +43,10 @@ pictures::Paint VerticalBands(const Ramp& ramp, int top, int bottom, bool bright
 // A raised box: face, a light edge above and to the left, a dark edge below and to the right.
 void FillBevelBox(pictures::Canvas& canvas, int x0, int y0, int x1, int y1, int edge,
                   std::uint8_t light, std::uint8_t face, std::uint8_t dark);
+// Gives every cell of `width` x `height` pixels, counted from the top-left corner, the colour of
+// its top-left pixel, so that no detail is finer than a cell.
+void CoarsenToCells(platform::Image& pixels, int width, int height);
+
 // An outline of a rectangle `width` pixels thick, inside the corners given.
 void FrameRect(pictures::Canvas& canvas, int x0, int y0, int x1, int y1, int width,
                std::uint8_t colour);

@@ -1,9 +1,12 @@
 // The layout rules of the race pictures: what the race reads where, and what must be there.
 #include "tools/data/race_art/Check.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tools/data/pictures/Canvas.h"
 #include "tools/data/race_art/Layout.h"
@@ -21,7 +24,11 @@ struct NamedArea {
   std::string Name;
   PixelRect Area;
   bool StandsOnBottomRow;
+  bool Roadside = false;  // a roadside object or sign, drawn up to a third of the view wide
 };
+
+// The largest square of one colour a roadside picture may hold, in its own pixels.
+constexpr int kFlattestPatch = 12;
 
 std::uint8_t PixelAt(const Picture& picture, int x, int y) {
   return picture.Pixels[static_cast<std::size_t>(y * 320 + x)];
@@ -47,19 +54,52 @@ std::vector<NamedArea> SheetAreas() {
   }
   areas.push_back({"the car's middle", kCarMiddle, true});
   areas.push_back({"the car's front", kCarFront, true});
-  areas.push_back({"the rise sign", kRiseSign, true});
-  areas.push_back({"the drop sign", kDropSign, true});
-  areas.push_back({"the left bend sign", kLeftBendSign, true});
-  areas.push_back({"the right bend sign", kRightBendSign, true});
+  areas.push_back({"the rise sign", kRiseSign, true, true});
+  areas.push_back({"the drop sign", kDropSign, true, true});
+  areas.push_back({"the left bend sign", kLeftBendSign, true, true});
+  areas.push_back({"the right bend sign", kRightBendSign, true, true});
   for (int k = 0; k < 4; ++k) {
     const std::string frame = ", frame " + std::to_string(k);
-    areas.push_back({"the roadside object" + frame, ObjectFrame(kAnimatedRow, k), true});
-    areas.push_back({"the left-side object" + frame, ObjectFrame(kLeftSideRow, k), true});
-    areas.push_back({"the right-side object" + frame, ObjectFrame(kRightSideRow, k), true});
+    areas.push_back({"the roadside object" + frame, ObjectFrame(kAnimatedRow, k), true, true});
+    areas.push_back({"the left-side object" + frame, ObjectFrame(kLeftSideRow, k), true, true});
+    areas.push_back({"the right-side object" + frame, ObjectFrame(kRightSideRow, k), true, true});
   }
   areas.push_back({"the right cockpit picture", kRightCockpit, false});
   areas.push_back({"the left cockpit picture", kLeftCockpit, false});
   return areas;
+}
+
+// The side of the largest square of one colour (not clear) inside the area, and its corner.
+struct FlatPatch {
+  int Side = 0;
+  int X = 0;
+  int Y = 0;
+};
+
+FlatPatch LargestFlatSquare(const Picture& sheet, const PixelRect& area) {
+  // side[x] for the row above and this row: the largest square ending at (x, y).
+  std::vector<int> above(static_cast<std::size_t>(area.Width()), 0);
+  std::vector<int> here(above.size(), 0);
+  FlatPatch largest;
+  for (int y = area.Top; y <= area.Bottom; ++y) {
+    for (int x = area.Left; x <= area.Right; ++x) {
+      const auto i = static_cast<std::size_t>(x - area.Left);
+      const std::uint8_t colour = PixelAt(sheet, x, y);
+      if (colour == 0) {
+        here[i] = 0;
+        continue;
+      }
+      const bool withAbove = y > area.Top && PixelAt(sheet, x, y - 1) == colour;
+      const bool withLeft = x > area.Left && PixelAt(sheet, x - 1, y) == colour;
+      const bool withCorner = withAbove && withLeft && PixelAt(sheet, x - 1, y - 1) == colour;
+      here[i] = withCorner ? 1 + std::min({above[i], above[i - 1], here[i - 1]}) : 1;
+      if (here[i] > largest.Side) {
+        largest = {here[i], x - here[i] + 1, y - here[i] + 1};
+      }
+    }
+    std::swap(above, here);
+  }
+  return largest;
 }
 
 void CheckSprites(const std::string& member, const Picture& sheet,
@@ -96,6 +136,17 @@ void CheckSprites(const std::string& member, const Picture& sheet,
     }
     if (lone) {
       problems.push_back(where + " has a stray pixel at " + Place((*lone)[0], (*lone)[1]));
+    }
+    // Seen nearest, a roadside picture is drawn three to four times its size and only its
+    // middle shows between the mirror and the dashboard: a flat patch bigger than this fills
+    // half the view with one colour and reads as a fault, not as a picture.
+    if (named.Roadside) {
+      if (const FlatPatch patch = LargestFlatSquare(sheet, a); patch.Side > kFlattestPatch) {
+        problems.push_back(where + " has a patch of one colour " + std::to_string(patch.Side) +
+                           " pixels square at " + Place(patch.X, patch.Y) + ", more than the " +
+                           std::to_string(kFlattestPatch) +
+                           " that keep a picture's structure seen near");
+      }
     }
   }
   for (const PixelRect& cockpit : {kRightCockpit, kLeftCockpit}) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -285,8 +286,13 @@ void DrawSkiGate(Canvas& canvas, int frame) {
 void DrawSnowyRock(Canvas& canvas, int frame) {
   const std::array<PointF, 8> rock = {
       {{2, 48}, {4, 34}, {10, 24}, {16, 21}, {24, 25}, {29, 33}, {31, 41}, {31, 48}}};
+  // Three faces lit from the upper left, broken by ledges and a crack so that the rock keeps
+  // its shape however near it stands.
   canvas.FillPolygon(rock, [](int x, int y) {
-    return Shade(Ramp::Grey, (x + y / 2) < 18 ? 18 : (x < 22 ? 11 : 6));
+    const int face = (x + y / 2) < 18 ? 18 : (x < 22 ? 11 : 6);
+    const bool ledge = (y + x / 4) % 7 == 0;
+    const bool crack = std::abs(x - 15 - (y - 30) / 3) < 1 && y > 30;
+    return Shade(Ramp::Grey, ledge || crack ? face - 5 : face);
   });
   const std::array<PointF, 7> snow = {
       {{8, 27}, {10, 24}, {16, 21}, {24, 25}, {26, 28}, {20, 27}, {14, 29}}};

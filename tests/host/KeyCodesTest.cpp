@@ -1,6 +1,6 @@
 // The browser's physical keys reach the game as the set-1 make codes it reads, by position on
 // any layout, as the desktop's do.
-#include "platform/web/KeyCodes.h"
+#include "platform/host/KeyPositions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::web {
+namespace platform::host {
 namespace {
 
 struct KeyCase {
@@ -42,7 +42,7 @@ TEST(KeyForCode, GivesTheMakeCodesTheGameReads) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.Code);
-    const std::optional<Key> key = KeyForCode(c.Code);
+    const std::optional<Key> key = KeyAtCode(c.Code);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->MakeCode, c.MakeCode);
     EXPECT_EQ(key->Extended, c.Extended);
@@ -52,7 +52,7 @@ TEST(KeyForCode, GivesTheMakeCodesTheGameReads) {
 TEST(KeyForCode, LeavesOutKeysAPcKeyboardLacks) {
   // Pause belongs to the page, which stops the game's clock with it.
   for (const char* code : {"", "Pause", "F13", "MediaPlayPause", "keya", "KeyA ", "Fn"}) {
-    EXPECT_FALSE(KeyForCode(code).has_value()) << '"' << code << '"';
+    EXPECT_FALSE(KeyAtCode(code).has_value()) << '"' << code << '"';
   }
 }
 
@@ -79,7 +79,7 @@ TEST(KeyForCode, GivesEveryPositionItsOwnKey) {
   std::erase(codes, "F0");
   std::map<std::pair<int, bool>, std::string> seen;
   for (const std::string& code : codes) {
-    const std::optional<Key> key = KeyForCode(code);
+    const std::optional<Key> key = KeyAtCode(code);
     ASSERT_TRUE(key.has_value()) << code;
     EXPECT_LT(key->MakeCode, 0x80) << code;
     const auto [where, fresh] = seen.emplace(std::pair{int{key->MakeCode}, key->Extended}, code);
@@ -88,4 +88,4 @@ TEST(KeyForCode, GivesEveryPositionItsOwnKey) {
 }
 
 }  // namespace
-}  // namespace platform::web
+}  // namespace platform::host
