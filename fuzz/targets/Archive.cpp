@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "fuzz/MemoryFile.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -39,8 +40,9 @@ struct Loaders {
 };
 
 void LoadEveryMember(resources::Archive& archive, bool fitToPlay, Loaders& to) {
+  static const std::vector<resources::GameMember> members = resources::GameMembers();
   std::set<std::tuple<std::uint32_t, std::uint32_t, bool>> decoded;
-  for (const resources::GameMember& member : resources::GameMembers()) {
+  for (const resources::GameMember& member : members) {
     std::size_t delivered = 0;
     std::size_t needs = 0;
     switch (member.Kind) {

@@ -25,7 +25,8 @@
 
 namespace {
 
-// One race, made once: each input sets it up afresh from its start.
+// One race, made once: each input sets it up afresh from its start. The DAC keeps the game's
+// palette from the start: a race only writes it (from the palette saved in the state).
 struct Race {
   platform::headless::HeadlessBackend Backend;
   platform::Pc Pc{Backend};
@@ -79,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Pc& pc = race->Pc;
   pc.Screen().fill(0);
   race->BackBuffer.fill(0);
-  platform::BuildGamePalette(pc);
   const render::ViewImages images{race->BackBuffer, race->TexturePage, race->SpritePage,
                                   pc.Screen()};
   sim::InitGrid(state, race->Cars);
