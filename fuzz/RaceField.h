@@ -31,6 +31,13 @@ struct CarPlace {
   std::uint8_t Lap = 0;        // taken modulo 10: lap 9 finishes at the next crossing
 };
 
+inline constexpr int kFarthestLeft = -1100;  // the lateral of Across 0; each step is 5 units
+
+// The Across byte of a lateral position, to the nearest step at or left of it.
+inline std::uint8_t AcrossOf(std::int16_t lateral) {
+  return static_cast<std::uint8_t>(std::clamp((lateral - kFarthestLeft) / 5, 0, 255));
+}
+
 // The bytes of a field: the viewed car, the steps (20 + steps modulo 31) and every car's place.
 inline RaceField EncodeField(std::uint8_t viewedCar, std::uint8_t steps,
                              const std::array<CarPlace, state::kCarCount>& places) {
@@ -70,7 +77,7 @@ inline void PlaceCars(const RaceField& field, state::CarTable& cars) {
     const std::size_t at = kFieldHeaderBytes + i * kCarPlaceBytes;
     state::CarRecord& car = cars[i];
     car.TrackPos = static_cast<std::uint16_t>((field[at] | field[at + 1] << 8) & 0x3FFE);
-    car.Lateral = static_cast<std::int16_t>(-1100 + 5 * field[at + 2]);
+    car.Lateral = static_cast<std::int16_t>(kFarthestLeft + 5 * field[at + 2]);
     car.Speed = std::min<std::uint8_t>(field[at + 3], 250);
     car.Gear = static_cast<std::uint8_t>(field[at + 4] % 5);
     car.Lap = static_cast<std::uint8_t>(field[at + 5] % 10);

@@ -22,6 +22,7 @@
 #include "resources/Archive.h"
 #include "resources/MemberList.h"
 #include "resources/StartupCheck.h"
+#include "sim/Grid.h"
 #include "tools/data/pictures/PcxWriter.h"
 #include "tools/data/pictures/Png.h"
 
@@ -58,10 +59,12 @@ Bytes CircuitMembers(resources::Archive& archive, int circuit) {
 
 // A field of cars on the grid, standing in first gear on lap 0, the viewed car among them.
 fuzz::RaceField GridField() {
+  state::GameState state{};
+  state::CarTable cars{};
+  sim::InitGrid(state, cars);
   std::array<fuzz::CarPlace, state::kCarCount> places{};
   for (std::size_t i = 0; i < places.size(); ++i) {
-    places[i] = {static_cast<std::uint16_t>(14734 + 150 * i),
-                 i % 2 == 0 ? std::uint8_t{70} : std::uint8_t{170}, 0, 0, 0};
+    places[i] = {cars[i].TrackPos, fuzz::AcrossOf(cars[i].Lateral), 0, 0, 0};
   }
   return fuzz::EncodeField(state::kCarCount - 1, 0, places);
 }
