@@ -27,6 +27,14 @@ class MemoryFile {
   MemoryFile& operator=(const MemoryFile&) = delete;
   ~MemoryFile() { ::close(fd_); }
 
+  // Makes the file hold `bytes` and nothing else.
+  void Replace(std::span<const std::uint8_t> bytes) const {
+    if (::ftruncate(fd_, 0) != 0) {
+      throw std::runtime_error("cannot empty a memory file");
+    }
+    WriteAt(0, bytes);
+  }
+
   // Overwrites (or extends the file with) `bytes` from byte `offset` on.
   void WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes) const {
     for (std::size_t written = 0; written < bytes.size();) {

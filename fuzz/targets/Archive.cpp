@@ -3,11 +3,12 @@
 // the check passed is a fault. The race on a good archive is the RaceStart target's. Small
 // archives reach all of this: members may share their bytes, so each picture is decoded once for
 // each distinct place it lies at (the same bytes decode the same way).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <set>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -41,7 +42,9 @@ struct Loaders {
 
 void LoadEveryMember(resources::Archive& archive, bool fitToPlay, Loaders& to) {
   static const std::vector<resources::GameMember> members = resources::GameMembers();
-  std::set<std::tuple<std::uint32_t, std::uint32_t, bool>> decoded;
+  using PictureBytes = std::tuple<std::uint32_t, std::uint32_t, bool>;  // offset, in file, planar
+  static std::vector<PictureBytes> decoded;  // kept, so that no input allocates it again
+  decoded.clear();
   for (const resources::GameMember& member : members) {
     std::size_t delivered = 0;
     std::size_t needs = 0;
@@ -49,8 +52,12 @@ void LoadEveryMember(resources::Archive& archive, bool fitToPlay, Loaders& to) {
       case resources::MemberKind::Picture: {
         const bool planar = LoadedPlanar(member.Name);
         const auto extent = resources::FindMember(archive, member.Name);
-        if (extent && !decoded.emplace(extent->Offset, extent->InFile, planar).second) {
-          break;
+        if (extent) {
+          const PictureBytes bytes{extent->Offset, extent->InFile, planar};
+          if (std::find(decoded.begin(), decoded.end(), bytes) != decoded.end()) {
+            break;
+          }
+          decoded.push_back(bytes);
         }
         if (planar) {
           resources::LoadPicturePlanar(archive, to.Pc, member.Name, to.Pages.PcxScratch,
@@ -84,7 +91,8 @@ void LoadEveryMember(resources::Archive& archive, bool fitToPlay, Loaders& to) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::unique_ptr<Loaders> loaders = std::make_unique<Loaders>();
-  const fuzz::MemoryFile file(data, size);
+  static const fuzz::MemoryFile file;
+  file.Replace(std::span(data, size));
   resources::Archive archive;
   if (!resources::OpenArchive(archive, file.Path()).empty()) {
     std::abort();  // the bytes are there to be read

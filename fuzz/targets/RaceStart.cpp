@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/Stages.h"
@@ -25,8 +27,12 @@
 
 namespace {
 
-// The first frames of the start sequence: the circuit loaded, the first view drawn.
+// The first frames of the start sequence: the circuit loaded, the first view drawn. One input in
+// kLongRaceShare, picked by its bytes' hash, runs on past the start lights into the race's first
+// frames: that flow is the same for every input and costs what twenty short starts do.
 constexpr std::int64_t kRaceMs = 50;
+constexpr std::int64_t kLongRaceMs = 2500;
+constexpr std::size_t kLongRaceShare = 32;
 constexpr std::size_t kMembersBytes = resources::kTrackProfileBytes + resources::kMinimapPathBytes;
 
 std::vector<std::uint8_t> ReadBuiltArchive() {
@@ -93,7 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static std::optional<platform::headless::HeadlessBackend> backend;
   static std::optional<state::Game> game;
   game.reset();
-  backend.emplace(std::vector<platform::headless::ScriptEvent>{}, kRaceMs);
+  const bool longRace =
+      std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size)) %
+          kLongRaceShare ==
+      0;
+  backend.emplace(std::vector<platform::headless::ScriptEvent>{}, longRace ? kLongRaceMs : kRaceMs);
   game.emplace(*backend, held.File->Path());
   if (!resources::OpenArchive(game->Archive, game->DataPath).empty()) {
     std::abort();
