@@ -51,7 +51,9 @@ int RunMainRoutine(state::Game& game, const frontend::OptionsChoices& optionsSta
   platform::InstallTimerService(pc, state);
   try {
     game.CurrentStage = state::Stage::Intro;
+    game.Input.SetSkipScreen(true);
     frontend::Introduction(game, game.Archive);
+    game.Input.SetSkipScreen(false);
     for (;;) {
       game.CurrentStage = state::Stage::Options;
       game.Input.SetMenuActive(true);
@@ -61,7 +63,9 @@ int RunMainRoutine(state::Game& game, const frontend::OptionsChoices& optionsSta
         break;
       }
       game.CurrentStage = state::Stage::Title;
+      game.Input.SetSkipScreen(true);
       frontend::TitleScroll(game, game.Archive);
+      game.Input.SetSkipScreen(false);
       game.CurrentStage = state::Stage::Race;
       RunRace(game);
     }

@@ -69,10 +69,12 @@ void RunRace(state::Game& game) {
   StartSequence(state, pc, pages.BackBuffer);
   if (state.JoystickControl == 1) {
     sim::CalibrateJoystick(state, pc);
+    game.Input.SetJoystickRace(true);
   }
   if (state.SoundOption != 0) {
     sim::SpeakerOn(pc);
   }
+  game.Input.RaceStarted();
 
   const std::uint16_t ticksPerFrame = state.PacingOption == 0 ? 2 : 1;
   do {
@@ -89,11 +91,17 @@ void RunRace(state::Game& game) {
     sim::SimulationStep(
         state, game.Cars, game.TrackProfile, game.MinimapPath, pc, pc.Screen(),
         game.Input.Autopilot() ? sim::PlayerCarDriver::Computer : sim::PlayerCarDriver::Player);
+    // Added: the race watch reads the state after each step for the lap times; it changes nothing.
+    game.Input.RaceStepped();
   } while (!RaceOver(state, game.Cars));
 
   sim::SpeakerOff(pc);
+  game.Input.SetJoystickRace(false);
+  game.Input.RaceEnded();
   game.CurrentStage = state::Stage::Result;
+  game.Input.SetSkipScreen(true);
   frontend::ResultScreen(game, game.Archive);
+  game.Input.SetSkipScreen(false);
 }
 
 }  // namespace app

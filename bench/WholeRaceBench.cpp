@@ -1,11 +1,12 @@
 // The headless frame rate: a whole race of circuit 1, every car computer-driven, from loading to
 // the result screen, on the built Data.Dat. Reports race frames rendered and simulated per
-// second of wall time.
+// second of wall time, and the race's time in copies of the screen, as the frame benchmarks do.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/Stages.h"
+#include "bench/CopyYardstick.h"
 #include "platform/InterruptServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Archive.h"
@@ -38,7 +39,7 @@ std::vector<platform::headless::ScriptEvent> RaceScript() {
 
 void WholeRaceHeadless(benchmark::State& bench) {
   std::int64_t frames = 0;
-  for (auto _ : bench) {
+  bench::RunInCopies(bench, [&] {
     platform::headless::HeadlessBackend backend(RaceScript());
     auto game = std::make_unique<state::Game>(backend, RINGROAD_BUILT_DATA);
     if (!resources::OpenArchive(game->Archive, game->DataPath).empty()) {
@@ -55,7 +56,7 @@ void WholeRaceHeadless(benchmark::State& bench) {
     // Pacing 0: one frame every two FrameTicks of the emulated clock (the start sequence and
     // the result screen counted in, as if they were race frames).
     frames += (game->Pc.Now() - start) * 1193182 / (108 * 256 * 2) / 1'000'000'000;
-  }
+  });
   bench.counters["frames"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

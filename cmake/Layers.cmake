@@ -4,7 +4,7 @@
 # the include check (tests/layers, from the generated LayerTable.inc) all come from this table.
 #
 # ringroad_layer(FOLDER [LIBRARY NAME] [HEADERS_ONLY] [INCLUDES FOLDER...] [LINKS TARGET...]
-#                [ONLY native|page])
+#                [ONLY native|page|windows...])
 #   LIBRARY  the static library made of FOLDER's sources (and of its subfolders that are no layer
 #            of their own); a layer without one is a folder of programs, which name their own
 #            sources.
@@ -12,11 +12,12 @@
 #            .cpp file in it is an error, as a layer with a library and no .cpp file is.
 #   INCLUDES the layers FOLDER's sources may include, besides itself.
 #   LINKS    what else the library links: other projects' libraries.
-#   ONLY     made only in the native build, or only in the page's (emscripten).
+#   ONLY     made only in the builds named: the native one, the page's (emscripten), the Windows
+#            one (cross-compiled).
 set_property(GLOBAL PROPERTY ringroad_layers "")
 
 function(ringroad_layer folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "HEADERS_ONLY" "LIBRARY;ONLY" "INCLUDES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "HEADERS_ONLY" "LIBRARY" "INCLUDES;LINKS;ONLY")
   string(MAKE_C_IDENTIFIER "${folder}" key)
   set_property(GLOBAL APPEND PROPERTY ringroad_layers ${folder})
   set_property(GLOBAL PROPERTY ringroad_layer_${key}_library "${arg_LIBRARY}")
@@ -29,31 +30,43 @@ endfunction()
 # The machine and what sits beside it: the input adapter between a back end and the machine's
 # inputs, the picture writer, the back ends and what the real-time ones share.
 ringroad_layer(platform LIBRARY ringroad_platform)
+# What the operating system gives (the folders of the player's files, file names, the command
+# line, the console), which any layer may use: its header and shared part, with the POSIX side
+# in posix/ or the Windows side in platform/windows/, one library either way.
+ringroad_layer(platform/system LIBRARY ringroad_system ONLY native page)
+ringroad_layer(platform/windows LIBRARY ringroad_system INCLUDES platform/system
+               LINKS shell32 ole32 uuid ONLY windows)
 ringroad_layer(platform/input LIBRARY ringroad_input INCLUDES platform)
-ringroad_layer(platform/picture LIBRARY ringroad_picture INCLUDES platform)
+ringroad_layer(platform/picture LIBRARY ringroad_picture INCLUDES platform platform/system)
 ringroad_layer(platform/host LIBRARY ringroad_host INCLUDES platform)
-ringroad_layer(platform/headless LIBRARY ringroad_headless INCLUDES platform platform/picture)
-ringroad_layer(platform/sdl LIBRARY ringroad_sdl INCLUDES platform platform/host platform/picture
-               LINKS SDL2::SDL2 ONLY native)
+ringroad_layer(platform/headless LIBRARY ringroad_headless
+               INCLUDES platform platform/picture platform/host platform/system)
+ringroad_layer(platform/sdl LIBRARY ringroad_sdl
+               INCLUDES platform platform/host platform/picture platform/system
+               LINKS SDL2::SDL2 ONLY native windows)
 ringroad_layer(platform/web LIBRARY ringroad_web INCLUDES platform platform/host platform/headless
                ONLY page)
 # The recorder and the window's replay play recordings, which are headless scripts.
 ringroad_layer(platform/replay LIBRARY ringroad_replay
-               INCLUDES platform platform/input platform/headless ONLY native)
+               INCLUDES platform platform/input platform/headless platform/system
+               ONLY native windows)
 # The game, from its data up to its main routine. The game's state holds the input adapter.
-ringroad_layer(resources LIBRARY ringroad_resources INCLUDES platform)
+ringroad_layer(resources LIBRARY ringroad_resources INCLUDES platform platform/system)
 ringroad_layer(state LIBRARY ringroad_state HEADERS_ONLY INCLUDES platform platform/input resources)
 ringroad_layer(sim LIBRARY ringroad_sim INCLUDES platform resources state)
 ringroad_layer(render LIBRARY ringroad_render INCLUDES platform resources state sim)
 ringroad_layer(frontend LIBRARY ringroad_frontend INCLUDES platform resources state)
 ringroad_layer(app LIBRARY ringroad_app INCLUDES platform resources state sim render frontend
                LINKS nlohmann_json::nlohmann_json)
-ringroad_layer(app/config LIBRARY ringroad_config INCLUDES platform platform/sdl frontend
-               LINKS tomlplusplus::tomlplusplus ONLY native)
+# The races followed from outside the machine: lap times, the lap board, what betters a record.
+ringroad_layer(app/laps LIBRARY ringroad_laps INCLUDES platform platform/input resources state)
+ringroad_layer(app/config LIBRARY ringroad_config
+               INCLUDES platform platform/sdl platform/system frontend app/laps
+               LINKS tomlplusplus::tomlplusplus ONLY native windows)
 # The programs: the game picks its back end; the data compiler stands on the resources.
 ringroad_layer(app/main
                INCLUDES platform platform/input platform/headless platform/sdl platform/web
-                        platform/replay state frontend app app/config)
+                        platform/replay platform/system state frontend app app/laps app/config)
 ringroad_layer(tools/data LIBRARY ringroad_datatool INCLUDES platform resources LINKS PNG::PNG
                ONLY native)
 ringroad_layer(tools/data/main INCLUDES tools/data)
@@ -84,6 +97,8 @@ endfunction()
 # The libraries of this build, each linking the layers it includes and what else it names.
 if(EMSCRIPTEN)
   set(ringroad_build page)
+elseif(WIN32)
+  set(ringroad_build windows)
 else()
   set(ringroad_build native)
 endif()
@@ -94,7 +109,7 @@ foreach(folder ${ringroad_layer_folders})
   get_property(links GLOBAL PROPERTY ringroad_layer_${key}_links)
   get_property(only GLOBAL PROPERTY ringroad_layer_${key}_only)
   get_property(headers_only GLOBAL PROPERTY ringroad_layer_${key}_headers_only)
-  if(NOT library OR (only AND NOT only STREQUAL ringroad_build))
+  if(NOT library OR (only AND NOT ringroad_build IN_LIST only))
     continue()
   endif()
   ringroad_layer_sources(${folder} sources)
@@ -110,7 +125,10 @@ foreach(folder ${ringroad_layer_folders})
     if(NOT included_library)
       message(FATAL_ERROR "${folder}/ includes ${included}/, which has no library to link")
     endif()
-    list(APPEND layer_libraries ${included_library})
+    # A layer that is another folder's other half (platform/windows/) shares its library.
+    if(NOT included_library STREQUAL library)
+      list(APPEND layer_libraries ${included_library})
+    endif()
   endforeach()
   if(headers_only)
     add_library(${library} INTERFACE)

@@ -20,22 +20,24 @@ struct Box {
   }
 };
 
+// The two boxes whose rows and columns choose among several: their corners place the choices.
+constexpr Box kCircuitGrid = {OptionsBox::CircuitGrid, 94, 309, kNoLimitLow, 83, false};
+constexpr Box kOpponentLevels = {OptionsBox::OpponentLevel, 194, 234, 105, 137, false};
+
 constexpr std::array<Box, 9> kBoxes = {{
     {OptionsBox::Information, kNoLimitLow, 50, kNoLimitLow, 80, true},
     {OptionsBox::Information, 194, 237, 140, 186, true},
-    {OptionsBox::CircuitGrid, 94, 309, kNoLimitLow, 83, false},
+    kCircuitGrid,
     {OptionsBox::Pacing, 194, 234, 187, kNoLimitHigh, false},
-    {OptionsBox::OpponentLevel, 194, 234, 105, 137, false},
+    kOpponentLevels,
     {OptionsBox::Start, 92, 191, 86, 115, false},
     {OptionsBox::Quit, 9, 88, 81, 114, false},
     {OptionsBox::KeyboardControl, kNoLimitLow, 192, 123, 196, false},
     {OptionsBox::JoystickControl, 239, 317, 93, 198, false},
 }};
 
-constexpr std::int16_t kGridLeft = 94;
 constexpr std::int16_t kGridColumnWidth = 72;
 constexpr std::int16_t kGridRowHeight = 42;
-constexpr std::int16_t kLevelTop = 105;
 constexpr std::int16_t kLevelRowHeight = 11;
 
 }  // namespace
@@ -50,13 +52,13 @@ OptionsBox FindOptionsBox(PointerPosition hit, bool infoPageShown) {
 }
 
 std::uint8_t CircuitAt(PointerPosition hit) {
-  const int column = (hit.X - kGridLeft) / kGridColumnWidth;
+  const int column = (hit.X - kCircuitGrid.Left) / kGridColumnWidth;
   const int row = hit.Y / kGridRowHeight;
   return static_cast<std::uint8_t>(3 * row + column + 1);
 }
 
 std::uint8_t OpponentLevelAt(PointerPosition hit) {
-  return static_cast<std::uint8_t>((hit.Y - kLevelTop) / kLevelRowHeight + 1);
+  return static_cast<std::uint8_t>((hit.Y - kOpponentLevels.Top) / kLevelRowHeight + 1);
 }
 
 }  // namespace frontend

@@ -25,12 +25,17 @@ constexpr std::uint8_t kLitRed = 0x3F;
 // FrameTicks the screen rests after a page change and after a pacing toggle.
 constexpr std::uint16_t kPageChangeRest = 3;
 constexpr std::uint16_t kPacingRest = 5;
+// Mended: the pacing box, held, toggled every rest, so an ordinary click of 150 or 200 ms
+// toggled it twice, back to where it was. Now a press toggles it once; held past this many
+// FrameTicks (about half a second) it repeats every rest, as it always did.
+constexpr std::uint16_t kPacingRepeatDelay = 22;
 
 struct OptionsSession {
   state::Game& Game;
   resources::Archive& Archive;
   const OptionsChoices& Start;
   PointerPosition Pointer{};
+  bool PacingRepeats = false;  // the button held on the pacing box past the repeat delay
 
   platform::Pc& Pc() { return Game.Pc; }
   state::GameState& State() { return Game.State; }
@@ -84,6 +89,19 @@ struct OptionsSession {
     Light(static_cast<std::uint8_t>(kCircuitEntryBase + circuit), kCircuitLitRed);
   }
 
+  // Waits until the mouse's buttons are let go or FrameTick reaches `frameTicks`; true when they
+  // were still held then.
+  bool RestWhileHeld(std::uint16_t frameTicks) {
+    State().FrameTick = 0;
+    while (State().FrameTick < frameTicks) {
+      if (Pc().ReadMouse().Buttons == 0) {
+        return false;
+      }
+      Pc().Idle();
+    }
+    return true;
+  }
+
   void TogglePacing() {
     State().PacingOption ^= 1;
     if (State().PacingOption) {
@@ -92,6 +110,9 @@ struct OptionsSession {
       Darken(kPacingEntry);
     }
     Rest(kPacingRest);
+    if (!PacingRepeats) {
+      PacingRepeats = RestWhileHeld(kPacingRepeatDelay - kPacingRest);
+    }
   }
 
   void ChooseOpponentLevel(std::uint8_t level) {
@@ -184,6 +205,7 @@ struct OptionsSession {
     for (;;) {
       const platform::MouseReading mouse = pc.ReadMouse();
       const PointerPosition pointer = PointerFromMouse(mouse);
+      PacingRepeats = PacingRepeats && mouse.Buttons != 0;
       if (mouse.Buttons != 0 && Click(HitPoint(pointer))) {
         return;
       }

@@ -47,6 +47,11 @@ struct StickState {
   bool Button2 = false;
 };
 
+// The keys that work the options screen's pointer without a mouse: the port's, not the
+// machine's (the input adapter answers them).
+enum class PointerKey : std::uint8_t { Up, Down, Left, Right, Click };
+struct Overlay;  // platform/Overlay.h
+
 inline constexpr std::uint8_t kMouseLeft = 1;
 inline constexpr std::uint8_t kMouseRight = 2;
 
@@ -64,11 +69,18 @@ class MachineInputs {
   virtual void CloseRequested() = 0;
   // The picture the monitor shows at this moment.
   virtual void ComposeFrame(Frame& frame) const = 0;
+  // A pointer key went down, repeated or up; the bare PC model has none and ignores them.
+  virtual void PointerKeyChanged(PointerKey, KeyAction) {}
   // Test aids, answered by the input adapter; the bare PC model has none and ignores them.
   // Car 0 driven by the computer driver while on:
   virtual void AutopilotChanged(bool) {}
   // A JSON description of the game at this moment (time in ms given by the back end):
   virtual void DumpState(std::ostream&, std::int64_t) const {}
+  // The port's layer over the picture (the lap board while `boardWanted`, a race's summary):
+  // false when there is none at this moment.
+  virtual bool ComposeOverlay(bool /*boardWanted*/, Overlay&) const { return false; }
+  // The player's lap times of the race under way or last run, one line each:
+  virtual void WriteLaps(std::ostream&) const {}
 };
 
 class Backend {
@@ -87,6 +99,10 @@ class Backend {
   virtual void SpeakerChanged(bool on, std::uint16_t divisor) = 0;
   // The process ends: text-mode rows to show, already trimmed, blank rows left out.
   virtual void Finish(const std::vector<std::string>& textRows, int exitCode) = 0;
+  // A race driven by the joystick began (true) or ended (false): a back end that can say so
+  // tells the player when no pad is there to drive it. The machine never calls it; the game's
+  // main routine does, through the input adapter.
+  virtual void JoystickRaceChanged(bool) {}
 };
 
 }  // namespace platform

@@ -125,9 +125,11 @@ class Pc final : public MachineInputs {
 
  private:
   void OutToDevice(std::uint16_t port, std::uint8_t value);
-  // The machine has no test aids: the input adapter answers them, and a call here is a mistake.
+  // The machine has no test aids nor pointer keys: the input adapter answers them, and a call
+  // here is a mistake.
   using MachineInputs::AutopilotChanged;
   using MachineInputs::DumpState;
+  using MachineInputs::PointerKeyChanged;
 
   void CatchUp();                       // delivers what fell due up to the back end's clock
   void WaitFor(std::int64_t deadline);  // lets time pass up to `deadline`

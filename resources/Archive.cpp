@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system/System.h"
+
 namespace resources {
 
 namespace {
@@ -36,7 +38,7 @@ std::string Failure(const std::filesystem::path& path, std::string_view what, in
 std::string OpenArchive(Archive& archive, const std::filesystem::path& path) {
   CloseArchive(archive);
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(platform::system::OpenFile(path, "r"));
   if (!file) {
     return Failure(path, "cannot open", errno);
   }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/config/OneLine.h"
+#include "platform/system/System.h"
 
 namespace app::config {
 
@@ -36,7 +37,7 @@ class Reader {
       } else if (name == "options") {
         ReadOptions(Section(node, name));
       } else if (name == "data") {
-        settings_.Data = String(node, name);
+        settings_.Data = platform::system::PathFromUtf8(String(node, name));
       } else {
         Fail(key.source(), "unknown setting '" + name +
                                "' (known: data, [window], [sound], [keys], [pad], [options])");
@@ -121,7 +122,10 @@ class Reader {
   void ReadKeys(const toml::table& table) {
     sdl::Controls& controls = settings_.Window.Keys;
     std::array<bool, sdl::kControlActionCount> given{};
+    // Keys given to the game's and the back end's actions, and to the pointer's, which stand
+    // apart: a key may do one of each.
     std::vector<sdl::PhysicalKey> taken;
+    std::vector<sdl::PhysicalKey> takenForPointer;
     for (auto&& [key, node] : table) {
       const std::string actionName(key.str());
       const std::optional<sdl::ControlAction> action = sdl::ActionByName(actionName);
@@ -143,19 +147,22 @@ class Reader {
                                      "\"W\", \"Left Shift\", \"F12\")");
         }
         keys.push_back(*physical);
-        taken.push_back(*physical);
+        (sdl::ActionPointerKey(*action) ? takenForPointer : taken).push_back(*physical);
       }
       const auto index = static_cast<std::size_t>(*action);
       controls.Keys[index] = std::move(keys);
       given[index] = true;
     }
-    // A key the file gives to an action no longer does what it did by default.
+    // A key the file gives to an action no longer does what it did by default, among the
+    // pointer's actions or among the others.
     for (std::size_t i = 0; i < controls.Keys.size(); ++i) {
       if (given[i]) {
         continue;
       }
-      std::erase_if(controls.Keys[i], [&taken](sdl::PhysicalKey physical) {
-        return std::find(taken.begin(), taken.end(), physical) != taken.end();
+      const std::vector<sdl::PhysicalKey>& group =
+          sdl::ActionPointerKey(static_cast<sdl::ControlAction>(i)) ? takenForPointer : taken;
+      std::erase_if(controls.Keys[i], [&group](sdl::PhysicalKey physical) {
+        return std::find(group.begin(), group.end(), physical) != group.end();
       });
     }
   }
@@ -237,8 +244,8 @@ void ReadConfigText(std::string_view text, const std::string& sourceName, Settin
   try {
     root = toml::parse(text, sourceName);
   } catch (const toml::parse_error& error) {
-    throw ConfigError(OneLine(sourceName + ":" + std::to_string(error.source().begin.line) +
-                              ": " + std::string(error.description())));
+    throw ConfigError(OneLine(sourceName + ":" + std::to_string(error.source().begin.line) + ": " +
+                              std::string(error.description())));
   }
   // Nothing is taken over unless the whole file is good.
   Settings read = settings;

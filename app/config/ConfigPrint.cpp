@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/config/ConfigFile.h"
+#include "platform/system/System.h"
 
 namespace app::config {
 
@@ -26,7 +27,12 @@ void PrintKeys(std::ostream& out, const sdl::Controls& controls) {
   out << "[keys]\n"
          "# Each action's keys, by SDL's names for their positions (the legends of a US\n"
          "# keyboard), so that every layout uses the same places. A key named here stops doing\n"
-         "# what it did by default. Alt+Enter always switches full screen too.\n";
+         "# what it did by default. Alt+Enter always switches full screen too. The pointer_\n"
+         "# actions work the options screen without a mouse; their keys stand apart from the\n"
+         "# others', so a key may steer and move the pointer.\n";
+  if (const std::string missing = ActionsWithoutKeys(controls); !missing.empty()) {
+    out << "# Without a key: " << missing << '\n';
+  }
   for (std::size_t i = 0; i < controls.Keys.size(); ++i) {
     out << sdl::ActionName(static_cast<sdl::ControlAction>(i)) << " = [";
     for (std::size_t k = 0; k < controls.Keys[i].size(); ++k) {
@@ -52,11 +58,21 @@ void PrintPad(std::ostream& out, const sdl::PadControls& pad) {
 
 }  // namespace
 
+std::string ActionsWithoutKeys(const sdl::Controls& controls) {
+  std::string names;
+  for (std::size_t i = 0; i < controls.Keys.size(); ++i) {
+    if (controls.Keys[i].empty()) {
+      names += (names.empty() ? "" : ", ") +
+               std::string(sdl::ActionName(static_cast<sdl::ControlAction>(i)));
+    }
+  }
+  return names;
+}
+
 void PrintConfig(std::ostream& out, const Settings& settings) {
   const sdl::SdlOptions& window = settings.Window;
-  out << "# Ringroad's settings: ~/.config/ringroad/config.toml (under $XDG_CONFIG_HOME when "
-         "set),\n"
-         "# or another file with --config FILE. Every setting may be left out and keeps its\n"
+  out << "# Ringroad's settings: " << platform::system::DescribeConfigFile("config.toml") << ",\n"
+      << "# or another file with --config FILE. Every setting may be left out and keeps its\n"
          "# default; options on the command line win over this file.\n\n"
          "# The data file; left out, Data.Dat is looked for in the current folder, then beside\n"
          "# the game. A relative path starts from this file's folder.\n";

@@ -23,7 +23,8 @@ std::optional<platform::sdl::WindowShape> ReadWindowMemory(const std::filesystem
     return std::nullopt;
   }
   try {
-    const toml::table table = toml::parse_file(file.string());
+    std::ifstream in(file, std::ios::binary);
+    const toml::table table = toml::parse(in, file.string());
     const std::optional<std::int64_t> scale = table["scale"].value_exact<std::int64_t>();
     const std::optional<bool> fullscreen = table["fullscreen"].value_exact<bool>();
     if (!scale || *scale < 1 || *scale > kLargestScale || !fullscreen) {
@@ -43,9 +44,10 @@ void WriteWindowMemory(const std::filesystem::path& file, const platform::sdl::W
                        std::ostream& messages) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
+  std::filesystem::path temporary = file;
+  temporary += ".new";
   {
-    std::ofstream out(temporary, std::ios::trunc);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
     out << "# The game window's last shape, written by Ringroad when it closes.\n"
         << "scale = " << shape.Scale << '\n'
         << "fullscreen = " << (shape.Fullscreen ? "true" : "false") << '\n';

@@ -1,31 +1,24 @@
-// The XDG base directories, with their documented fallbacks under the home folder.
+// The game's own files in the system's folders for them.
 #include "app/config/XdgPaths.h"
 
-#include <cstdlib>
-#include <string>
+#include "platform/system/System.h"
 
 namespace app::config {
 
-namespace {
-
-// The folder named by `variable` when it is set to an absolute path, else `fallback` under
-// the home folder.
-std::filesystem::path BaseDirectory(const char* variable, const char* fallback) {
-  if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
-    return value;
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "") / fallback;
-}
-
-}  // namespace
-
 std::filesystem::path DefaultConfigFile() {
-  return BaseDirectory("XDG_CONFIG_HOME", ".config") / "ringroad" / "config.toml";
+  return platform::system::ConfigFolder() / "config.toml";
 }
 
 std::filesystem::path WindowMemoryFile() {
-  return BaseDirectory("XDG_STATE_HOME", ".local/state") / "ringroad" / "window.toml";
+  return platform::system::StateFolder() / "window.toml";
+}
+
+std::filesystem::path RollingRecordingFile() {
+  return platform::system::StateFolder() / "races.txt";
+}
+
+std::filesystem::path RecordsFile() {
+  return platform::system::DataFolder() / "records.toml";
 }
 
 }  // namespace app::config

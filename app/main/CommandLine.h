@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main/ExitCodes.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -26,6 +27,8 @@ struct CommandLine {
   std::string ConfigPath;
   std::string RecordPath;
   std::string ReplayPath;
+  std::string VerifyPath;
+  bool PrintRecords = false;
   bool PrintConfig = false;
   std::int64_t MaxMs = platform::headless::kDefaultMaxMs;
 };
@@ -33,6 +36,7 @@ struct CommandLine {
 // Reads the arguments into `options`. When the command line itself ends the program, returns
 // its exit code: 0 after the help or the version, kUsageError after one line on standard error
 // naming the bad argument.
-std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& options);
+// `arguments` are the program's, its name first, in UTF-8.
+std::optional<int> ReadCommandLine(std::vector<std::string> arguments, CommandLine& options);
 
 }  // namespace app

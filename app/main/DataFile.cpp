@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/main/InstallLayout.h"
+#include "platform/system/System.h"
 
 namespace app {
 
@@ -16,9 +17,8 @@ std::vector<std::filesystem::path> PlacesToLook() {
   std::vector<std::filesystem::path> places;
   const std::filesystem::path here = std::filesystem::current_path(error);
   places.push_back(error ? std::filesystem::path(kDataFileName) : here / kDataFileName);
-  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path folder = binary.parent_path();
+  if (const std::optional<std::filesystem::path> binary = platform::system::ExecutableFile()) {
+    const std::filesystem::path folder = binary->parent_path();
     places.push_back(folder / kDataFileName);
     places.push_back((folder / kInstalledDataFromExecutable / kDataFileName).lexically_normal());
   }
@@ -31,7 +31,7 @@ std::vector<std::filesystem::path> PlacesToLook() {
 DataFileSearch FindDataFile(const std::string& given) {
   DataFileSearch search;
   if (!given.empty()) {
-    search.Found = given;
+    search.Found = platform::system::PathFromUtf8(given);
     return search;
   }
   for (const std::filesystem::path& place : PlacesToLook()) {
@@ -48,7 +48,7 @@ DataFileSearch FindDataFile(const std::string& given) {
 std::string DataFileNotFound(const DataFileSearch& search) {
   std::string line = std::string("no ") + kDataFileName + " found; looked for ";
   for (std::size_t i = 0; i < search.Tried.size(); ++i) {
-    line += (i == 0 ? "" : ", ") + search.Tried[i].string();
+    line += (i == 0 ? "" : ", ") + platform::system::Utf8(search.Tried[i]);
   }
   return line + " (name one with --data FILE)";
 }

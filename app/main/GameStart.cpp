@@ -5,6 +5,7 @@
 
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "app/laps/LapWatch.h"
 #include "state/Game.h"
 
 namespace app {
@@ -29,6 +30,8 @@ int PlayGame(platform::Backend& backend, const std::filesystem::path& dataPath,
   auto game = std::make_unique<state::Game>(backend, dataPath);
   const StateDump dump(*game);
   game->Input.SetProbe(&dump);
+  laps::LapWatch laps(*game, start.Keeper);
+  game->Input.SetRaceWatch(&laps);
   game->Input.SetTap(start.Tap);
   if (start.Recorded) {
     game->Input.KeepMenuMouseOff();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/laps/RaceResult.h"
 #include "frontend/OptionsChoices.h"
 #include "platform/Backend.h"
 #include "platform/headless/Script.h"
@@ -17,6 +18,7 @@ struct GameStart {
   frontend::OptionsChoices Options;
   platform::input::InputTap* Tap = nullptr;  // sees every input (a recorder)
   bool Recorded = false;                     // the inputs come from a recording
+  laps::RaceKeeper* Keeper = nullptr;        // told of each race (the records), or nobody
 };
 
 // The start a script asks for: its 'options' line over `options`, and whether it is a recording.
@@ -24,7 +26,8 @@ GameStart StartOfScript(const std::vector<platform::headless::ScriptEvent>& scri
                         const frontend::OptionsChoices& options);
 
 // Plays the game from the introduction to its end on `backend`, started as `start` says, with
-// the state dump as the test probe; returns the exit code of the main routine.
+// the state dump as the test probe and the lap watch following the races; returns the exit code of
+// the main routine.
 int PlayGame(platform::Backend& backend, const std::filesystem::path& dataPath,
              const GameStart& start);
 

@@ -11,10 +11,15 @@
 #include "app/DataCheck.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
+#include "app/config/RecordKeeper.h"
+#include "app/config/XdgPaths.h"
+#include "app/main/BuildStamp.h"
 #include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"
 #include "app/main/ExitCodes.h"
 #include "app/main/GameStart.h"
+#include "app/main/ScriptFile.h"
+#include "app/main/Verify.h"
 #include "app/main/WindowIcon.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -22,14 +27,17 @@
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/system/System.h"
 
 namespace {
 
 using app::kUsageError;
+using app::ReadScript;
 
 // The settings file under what the command line gave. Throws app::config::ConfigError.
 app::config::Settings PlayerSettings(const app::CommandLine& options) {
-  app::config::Settings settings = app::config::LoadSettings(options.ConfigPath);
+  app::config::Settings settings =
+      app::config::LoadSettings(platform::system::PathFromUtf8(options.ConfigPath));
   platform::sdl::SdlOptions& window = settings.Window;
   if (options.FullscreenGiven) {
     window.Fullscreen = true;
@@ -49,7 +57,7 @@ app::config::Settings PlayerSettings(const app::CommandLine& options) {
     window.Sound = false;
   }
   if (!options.DataPath.empty()) {
-    settings.Data = options.DataPath;
+    settings.Data = platform::system::PathFromUtf8(options.DataPath);
   }
   return settings;
 }
@@ -60,21 +68,6 @@ int RunGame(platform::Backend& backend, const std::filesystem::path& dataPath,
     return app::PlayGame(backend, dataPath, start);
   } catch (const platform::headless::CheckFailed& failure) {
     return app::ReportFailure(failure);
-  }
-}
-
-// A script or recording, parsed; nothing (and the reason on stderr) when it cannot be.
-std::optional<std::vector<platform::headless::ScriptEvent>> ReadScript(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "ringroad: cannot read script " << path << '\n';
-    return std::nullopt;
-  }
-  try {
-    return platform::headless::ParseScript(file, path);
-  } catch (const platform::headless::ScriptError& error) {
-    std::cerr << "ringroad: " << error.what() << '\n';
-    return std::nullopt;
   }
 }
 
@@ -90,6 +83,57 @@ std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent
   }
 }
 
+// Says in one line when the recording was made by another build; it plays anyway.
+void SayOtherBuild(const std::vector<platform::headless::ScriptEvent>& script) {
+  if (const auto build = app::RecordedBuild(script)) {
+    if (const std::optional<std::string> notice = app::OtherBuildNotice(*build)) {
+      std::cerr << "ringroad: " << *notice << '\n';
+    }
+  }
+}
+
+// The earlier sessions' recordings move up one (races.txt to races.1.txt, ...), the oldest
+// going, so that the new session's recording takes races.txt.
+void RollRecordings(const std::filesystem::path& latest) {
+  constexpr int kKept = 3;
+  std::error_code error;
+  std::filesystem::create_directories(latest.parent_path(), error);
+  const auto numbered = [&latest](int n) {
+    return std::filesystem::path(latest).replace_extension(std::to_string(n) + ".txt");
+  };
+  for (int n = kKept - 1; n >= 1; --n) {
+    std::filesystem::rename(numbered(n), numbered(n + 1), error);
+  }
+  std::filesystem::rename(latest, numbered(1), error);
+}
+
+// A recorder of the game in the window, into `path`.
+std::unique_ptr<platform::replay::Recorder> MakeRecorder(platform::Backend& window,
+                                                         const std::string& path,
+                                                         const app::config::Settings& settings,
+                                                         const std::filesystem::path& dataPath) {
+  return std::make_unique<platform::replay::Recorder>(
+      window, path, app::OptionsLine(settings.Options),
+      platform::headless::DataLine(platform::headless::StampOfData(dataPath)), app::BuildLine());
+}
+
+// The player's records, kept from the races recorded by `recorder`; nothing when they cannot be.
+std::unique_ptr<app::config::RecordKeeper> MakeRecordKeeper(platform::replay::Recorder& recorder) {
+  const std::filesystem::path file = app::config::RecordsFile();
+  std::optional<app::laps::RecordsTable> table =
+      app::config::LoadRecordsKeepingDamaged(file, std::cerr);
+  if (!table) {
+    return nullptr;
+  }
+  return std::make_unique<app::config::RecordKeeper>(
+      file, std::move(*table),
+      [&recorder] {
+        recorder.Flush();
+        return std::filesystem::path(recorder.Path());
+      },
+      std::cerr);
+}
+
 // The game in the window: played, recorded as it is played, or a recording played back.
 int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
               const std::filesystem::path& dataPath) {
@@ -103,9 +147,19 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
     if (const std::optional<int> refused = RefusedData(recording, dataPath)) {
       return *refused;
     }
+    SayOtherBuild(recording);
     settings.Window.PlayerInput = false;
   }
-  settings.Window.ExactClock = !options.RecordPath.empty() || !options.ReplayPath.empty();
+  // Every session the player drives is recorded: on the command line's file, else on the
+  // rolling one in the state folder.
+  const bool replaying = !options.ReplayPath.empty();
+  std::string recordPath = options.RecordPath;
+  if (!replaying && recordPath.empty()) {
+    const std::filesystem::path rolling = app::config::RollingRecordingFile();
+    recordPath = platform::system::Utf8(rolling);
+    RollRecordings(rolling);
+  }
+  settings.Window.ExactClock = true;
   settings.Window.Icon = app::GameWindowIcon();
   std::string error;
   const std::unique_ptr<platform::Backend> window =
@@ -114,14 +168,24 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
     std::cerr << "ringroad: " << error << '\n';
     return 1;
   }
+  std::unique_ptr<platform::replay::Recorder> recorder;
   try {
-    if (!options.RecordPath.empty()) {
-      platform::replay::Recorder recorder(
-          *window, options.RecordPath, app::OptionsLine(settings.Options),
-          platform::headless::DataLine(platform::headless::StampOfData(dataPath)));
-      return RunGame(recorder, dataPath, {settings.Options, &recorder, false});
+    if (!replaying) {
+      recorder = MakeRecorder(*window, recordPath, settings, dataPath);
     }
-    if (!options.ReplayPath.empty()) {
+  } catch (const std::runtime_error& failure) {
+    // The rolling recording is a comfort: without it the game plays, keeping no records.
+    if (!options.RecordPath.empty()) {
+      return app::ReportFailure(failure);
+    }
+    std::cerr << "ringroad: " << failure.what() << "; this session is not recorded\n";
+  }
+  try {
+    if (recorder) {
+      const std::unique_ptr<app::config::RecordKeeper> keeper = MakeRecordKeeper(*recorder);
+      return RunGame(*recorder, dataPath, {settings.Options, recorder.get(), false, keeper.get()});
+    }
+    if (replaying) {
       const app::GameStart start = app::StartOfScript(recording, settings.Options);
       platform::replay::WindowReplay replay(*window, std::move(recording));
       return RunGame(replay, dataPath, start);
@@ -141,41 +205,74 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
   if (const std::optional<int> refused = RefusedData(*script, dataPath)) {
     return *refused;
   }
+  SayOtherBuild(*script);
   try {
-    const app::GameStart start = app::StartOfScript(*script, optionsStart);
+    app::GameStart start = app::StartOfScript(*script, optionsStart);
     platform::headless::HeadlessBackend backend(std::move(*script), options.MaxMs);
-    return RunGame(backend, dataPath, start);
+    if (options.RecordPath.empty()) {
+      return RunGame(backend, dataPath, start);
+    }
+    // The script's run as a recording of its own (an autopilot's race, say), checks and all.
+    platform::replay::Recorder recorder(
+        backend, options.RecordPath, app::OptionsLine(start.Options),
+        platform::headless::DataLine(platform::headless::StampOfData(dataPath)), app::BuildLine());
+    start.Tap = &recorder;
+    return RunGame(recorder, dataPath, start);
   } catch (const std::runtime_error& failure) {
     return app::ReportFailure(failure);
+  }
+}
+
+// `ringroad --records`: the table, or one line on why the file cannot be read.
+int PrintRecords() {
+  const std::filesystem::path file = app::config::RecordsFile();
+  try {
+    std::cout << app::config::RecordsText(app::config::ReadRecords(file), file.parent_path());
+    return 0;
+  } catch (const app::config::RecordsError& error) {
+    std::cerr << "ringroad: " << error.what() << '\n';
+    return kUsageError;
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::system::ReachConsole();
   app::CommandLine options;
-  if (const std::optional<int> exitCode = app::ReadCommandLine(argc, argv, options)) {
+  if (const std::optional<int> exitCode =
+          app::ReadCommandLine(platform::system::Arguments(argc, argv), options)) {
     return *exitCode;
   }
-  // Headless runs are the same everywhere: they read a settings file only when given one.
+  if (options.PrintRecords) {
+    return PrintRecords();
+  }
+  // Headless runs and verifications are the same everywhere: they read a settings file only
+  // when given one.
+  const bool windowless = options.Headless || !options.VerifyPath.empty();
   app::config::Settings settings;
   try {
-    if (!options.Headless || !options.ConfigPath.empty()) {
+    if (!windowless || !options.ConfigPath.empty()) {
       settings = PlayerSettings(options);
     }
   } catch (const app::config::ConfigError& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return kUsageError;
   }
-  if (!options.Headless) {
+  if (!windowless) {
     app::config::UseWindowMemory(settings, std::cerr);
   }
   if (options.PrintConfig) {
     app::config::PrintConfig(std::cout, settings);
     return 0;
   }
-  const app::DataFileSearch data =
-      app::FindDataFile(options.DataPath.empty() ? settings.Data.string() : options.DataPath);
+  // The player's keys: an action the settings left without one is said at the start.
+  if (const std::string missing = app::config::ActionsWithoutKeys(settings.Window.Keys);
+      !missing.empty() && !options.Headless && options.ReplayPath.empty()) {
+    std::cerr << "ringroad: no key for " << missing << " (ringroad --print-config shows them)\n";
+  }
+  const app::DataFileSearch data = app::FindDataFile(
+      options.DataPath.empty() ? platform::system::Utf8(settings.Data) : options.DataPath);
   if (!data.Found) {
     std::cerr << "ringroad: " << app::DataFileNotFound(data) << '\n';
     return 1;
@@ -183,6 +280,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path& dataPath = *data.Found;
   if (!app::DataFitToPlay(dataPath, std::cerr)) {
     return 1;
+  }
+  if (!options.VerifyPath.empty()) {
+    return app::VerifyRecording(options.VerifyPath, dataPath);
   }
   if (options.Headless) {
     return RunHeadless(options, dataPath, settings.Options);

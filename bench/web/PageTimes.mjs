@@ -1,18 +1,23 @@
-// How the page runs in Chromium: the time to its first picture, the pacing of its pictures in a
-// race with the throttle held, the share of a core the game's wasm keeps busy, and the CPU the
-// whole browser and (with --watch PID) another process, such as the native window, use meanwhile.
+// How the page runs in Chromium: the time to its first picture (also over throttled links), the
+// pacing of its pictures in a race with the throttle held, the share of a core the game's wasm
+// keeps busy, and the CPU the whole browser and (with --watch PID) another process, such as the
+// native window, use meanwhile.
+// The race is paced as the options screen starts, a picture every two FrameTicks (22 a second);
+// with --every-tick the pacing box is clicked first, for a picture every FrameTick (43 a second).
 //
-//   node bench/web/PageTimes.mjs [--seconds N] [--window] [--watch PID]
+//   node bench/web/PageTimes.mjs [--seconds N] [--every-tick] [--window] [--watch PID]
 //
 // Needs build/web/ (make web) and tests/web/node_modules (npm ci there); --window opens Chromium
 // on $DISPLAY rather than headless.
 import {readdirSync, readFileSync} from 'node:fs';
 import {parseArgs} from 'node:util';
 
-import {clickAt, dump, launchBrowser, servePage, waitForStage} from '../../tests/web/Browser.mjs';
+import {clickAt, dump, launchBrowser, servePage, waitForFirstPicture, waitForStage}
+  from '../../tests/web/Browser.mjs';
 
 const {values: options} = parseArgs({options: {
   seconds: {type: 'string', default: '20'},
+  'every-tick': {type: 'boolean', default: false},
   window: {type: 'boolean', default: false},
   watch: {type: 'string', default: ''},
 }});
@@ -61,15 +66,49 @@ function percentile(sorted, share) {
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 }
 
+// The links a first visit is timed over: Mbit/s down and up, and the round trip's latency.
+const kLinks = [
+  {name: '1.6 Mbit/s', downMbit: 1.6, upMbit: 0.75, latencyMs: 150},
+  {name: '9 Mbit/s', downMbit: 9, upMbit: 1.5, latencyMs: 60},
+];
+
+// The first picture of a first visit (a fresh profile: nothing cached) over each link, and the
+// bytes the page fetched meanwhile as they crossed the link.
+async function throttledFirstPictures(browser, address) {
+  const times = {};
+  for (const link of kLinks) {
+    const context = await browser.newContext({viewport: {width: 960, height: 760}});
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: link.latencyMs,
+      downloadThroughput: (link.downMbit * 1e6) / 8,
+      uploadThroughput: (link.upMbit * 1e6) / 8,
+    });
+    let bytes = 0;
+    session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+    await page.goto(address);
+    await waitForFirstPicture(page, 120000);
+    const firstPictureMs = await page.evaluate(() => ringroad.stats().firstPictureMs);
+    times[link.name] = {firstPictureMs: Math.round(firstPictureMs), bytes};
+    await context.close();
+  }
+  return times;
+}
+
 const {server, address} = await servePage();
 const browser = await launchBrowser({headless: !options.window});
 try {
+  const throttled = await throttledFirstPictures(browser, address);
   const page = await browser.newPage({viewport: {width: 960, height: 760}});
   await page.goto(address);
-  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  await waitForFirstPicture(page);
   const load = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
-    const wasm = performance.getEntriesByName(new URL('ringroad.wasm', location).href)[0];
+    const wasm = performance.getEntriesByType('resource')
+        .find((entry) => new URL(entry.name).pathname.endsWith('/ringroad.wasm'));
     return {firstPictureMs: ringroad.stats().firstPictureMs,
             domContentLoadedMs: navigation.domContentLoadedEventEnd,
             wasmFetchedMs: wasm ? wasm.responseEnd : null};
@@ -78,7 +117,11 @@ try {
   await page.keyboard.press('Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);
-  await clickAt(page, 280, 100);  // start
+  if (options['every-tick']) {
+    await clickAt(page, 214, 193);  // the pacing box
+    await page.waitForTimeout(500);
+  }
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');
@@ -101,7 +144,9 @@ try {
   const median = percentile(gaps, 0.5);
   const report = {
     load,
-    race: {stage: race.stage, speed: race.cars[0].Speed, seconds: wallMs / 1000},
+    throttled,
+    race: {stage: race.stage, speed: race.cars[0].Speed, pacing: race.settings.PacingOption,
+           seconds: wallMs / 1000},
     pictures: {
       perSecond: (times.length * 1000) / wallMs,
       gapMs: {median, p95: percentile(gaps, 0.95), p99: percentile(gaps, 0.99),

@@ -31,10 +31,12 @@ bool HandsTheMachineSomething(ScriptAction action) {
       return true;
     case ScriptAction::Shot:
     case ScriptAction::Dump:
+    case ScriptAction::Laps:
     case ScriptAction::Check:
     case ScriptAction::Recorded:
     case ScriptAction::Options:
     case ScriptAction::Data:
+    case ScriptAction::Build:
       break;
   }
   return false;
@@ -85,9 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       })) {
     std::abort();
   }
-  std::erase_if(script, [](const ScriptEvent& event) {
-    return !HandsTheMachineSomething(event.Action);
-  });
+  std::erase_if(script,
+                [](const ScriptEvent& event) { return !HandsTheMachineSomething(event.Action); });
   platform::headless::HeadlessBackend backend(script, platform::headless::kLatestScriptMs);
   EventWatch watch(backend, script);
   while (backend.Now() < kLatestNs) {

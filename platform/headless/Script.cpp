@@ -88,9 +88,7 @@ class ScriptLine {
   const std::string& Verb() const { return words_[2]; }
   const std::string& Time() const { return words_[1]; }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw ScriptError(where_ + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + ": " + what); }
   const std::string& Where() const { return where_; }
 
   // The argument as a whole number in low..high, else the line is refused naming `what`.
@@ -132,6 +130,7 @@ void ParseKeyLine(const ScriptLine& line, ScriptEvent& event) {
   if (!KeyByName(line.Argument(0), event.KeyPressed)) {
     line.Fail("unknown key '" + line.Argument(0) + "'");
   }
+  event.PlayerKey = true;
   event.Action = ScriptAction::Key;
   event.Down = line.Argument(1) == "down";
 }
@@ -179,6 +178,11 @@ void ParseShotLine(const ScriptLine& line, ScriptEvent& event) {
 void ParseDumpLine(const ScriptLine& line, ScriptEvent& event) {
   ParsePathLine(line, event);
   event.Action = ScriptAction::Dump;
+}
+
+void ParseLapsLine(const ScriptLine& line, ScriptEvent& event) {
+  ParsePathLine(line, event);
+  event.Action = ScriptAction::Laps;
 }
 
 void ParseCloseLine(const ScriptLine& line, ScriptEvent& event) {
@@ -254,6 +258,16 @@ void ParseDataLine(const ScriptLine& line, ScriptEvent& event) {
   event.Path = line.Where();
 }
 
+void ParseBuildLine(const ScriptLine& line, ScriptEvent& event) {
+  if (line.ArgumentCount() != 2) {
+    line.Fail("expected 'build VERSION STAMP'");
+  }
+  event.Action = ScriptAction::Build;
+  event.Build.Version = line.Argument(0);
+  event.Build.Behaviour = Hash(line, 1, "the build's stamp");
+  event.Path = line.Where();
+}
+
 void ParseRecordedLine(const ScriptLine& line, ScriptEvent& event) {
   if (line.ArgumentCount() != 0) {
     line.Fail("'recorded' takes nothing more");
@@ -280,7 +294,7 @@ struct VerbParser {
   void (*Parse)(const ScriptLine& line, ScriptEvent& event);
 };
 
-constexpr std::array<VerbParser, 13> kVerbParsers = {{
+constexpr std::array<VerbParser, 15> kVerbParsers = {{
     {"key", ParseKeyLine},
     {"mouse", ParseMouseLine},
     {"joy", ParseJoyLine},
@@ -294,6 +308,8 @@ constexpr std::array<VerbParser, 13> kVerbParsers = {{
     {"recorded", ParseRecordedLine},
     {"options", ParseOptionsLine},
     {"data", ParseDataLine},
+    {"laps", ParseLapsLine},
+    {"build", ParseBuildLine},
 }};
 
 // Whole milliseconds, and the nanoseconds of up to six decimals after a point.
@@ -305,8 +321,8 @@ std::int64_t ParseTime(const ScriptLine& line, std::int64_t& subMsNs) {
   if (point != std::string::npos) {
     const std::string decimals = time.substr(point + 1);
     long long fraction = 0;
-    if (decimals.empty() || decimals.size() > 6 || decimals.find_first_not_of("0123456789") !=
-                                                       std::string::npos ||
+    if (decimals.empty() || decimals.size() > 6 ||
+        decimals.find_first_not_of("0123456789") != std::string::npos ||
         !ParseInt(decimals, fraction)) {
       line.Fail("a time has at most six decimals, not '" + time + "'");
     }
@@ -373,8 +389,9 @@ std::vector<ScriptEvent> ParseScript(std::istream& in, const std::string& source
     }
     events.push_back(ParseLine(line));
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.TimeNs() < b.TimeNs(); });
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+    return a.TimeNs() < b.TimeNs();
+  });
   return events;
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/PngFile.h"
+#include "platform/host/PlayerKeys.h"
+#include "platform/system/System.h"
 
 namespace platform::headless {
 
@@ -13,7 +15,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptEvent> script) {
     if (event.Action == ScriptAction::Check) {
       checks_.push_back(std::move(event));
     } else if (event.Action != ScriptAction::Recorded && event.Action != ScriptAction::Options &&
-               event.Action != ScriptAction::Data) {
+               event.Action != ScriptAction::Data && event.Action != ScriptAction::Build) {
       events_.push_back(std::move(event));
     }
   }
@@ -46,11 +48,12 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
     }
     std::string what;
     if (stateDiffers) {
-      what = "the game's state (" + HashText(hashes.State) + ", recorded " + HashText(check.StateHash) + ")";
+      what = "the game's state (" + HashText(hashes.State) + ", recorded " +
+             HashText(check.StateHash) + ")";
     }
     if (pictureDiffers) {
-      what += std::string(stateDiffers ? " and " : "") + "the picture (" + HashText(hashes.Picture) +
-              ", recorded " + HashText(check.PictureHash) + ")";
+      what += std::string(stateDiffers ? " and " : "") + "the picture (" +
+              HashText(hashes.Picture) + ", recorded " + HashText(check.PictureHash) + ")";
     }
     throw CheckFailed("the replay parts from its recording at " + ScriptTime(check.TimeNs()) +
                       " ms: " + what + " differ");
@@ -59,9 +62,18 @@ void ScriptRunner::Check(std::int64_t now, const MachineInputs& machine) {
 
 void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::int64_t now) {
   switch (event.Action) {
-    case ScriptAction::Key:
-      machine.KeyChanged(event.KeyPressed, event.Down ? KeyAction::Press : KeyAction::Release);
+    case ScriptAction::Key: {
+      const KeyAction action = event.Down ? KeyAction::Press : KeyAction::Release;
+      if (!event.PlayerKey) {
+        machine.KeyChanged(event.KeyPressed, action);
+        break;
+      }
+      machine.KeyChanged(host::GameKeyAt(event.KeyPressed), action);
+      if (const std::optional<PointerKey> pointer = host::PointerKeyAt(event.KeyPressed)) {
+        machine.PointerKeyChanged(*pointer, action);
+      }
       break;
+    }
     case ScriptAction::Mouse:
       machine.MouseMoved(event.X, event.Y);
       machine.MouseButtonsChanged(event.Buttons);
@@ -80,10 +92,19 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
       break;
     }
     case ScriptAction::Dump: {
-      std::ofstream out(event.Path);
+      // Binary: a dump has the same bytes on every system.
+      std::ofstream out(system::PathFromUtf8(event.Path), std::ios::binary);
       machine.DumpState(out, now / 1'000'000);
       if (!out) {
         throw std::runtime_error("cannot write dump " + event.Path);
+      }
+      break;
+    }
+    case ScriptAction::Laps: {
+      std::ofstream out(system::PathFromUtf8(event.Path), std::ios::binary);
+      machine.WriteLaps(out);
+      if (!out) {
+        throw std::runtime_error("cannot write laps " + event.Path);
       }
       break;
     }
@@ -97,6 +118,7 @@ void ScriptRunner::Run(const ScriptEvent& event, MachineInputs& machine, std::in
     case ScriptAction::Recorded:
     case ScriptAction::Options:
     case ScriptAction::Data:
+    case ScriptAction::Build:
       break;
   }
 }

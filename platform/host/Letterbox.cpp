@@ -44,20 +44,23 @@ int DefaultWindowScale(int desktopWidth, int desktopHeight) {
   return std::clamp(fits, 1, kMaxDefaultScale);
 }
 
-DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
-  constexpr int kDriverWidth = 640;
-  constexpr int kDriverHeight = 200;
+PicturePoint OutputToPicture(const PictureRect& picture, int x, int y) {
+  constexpr int kPictureWidth = 320;
+  constexpr int kPictureHeight = 200;
   if (picture.Width <= 0 || picture.Height <= 0) {
     return {};
   }
-  // Floor division, so that a position just left of or above the picture clamps to 0.
+  // A position left of or above the picture clamps to 0, right of or below it to the last.
   auto scaled = [](int offset, int span, int range) {
-    const std::int64_t product = std::int64_t{offset} * range;
-    const std::int64_t quotient = product >= 0 ? product / span : (product - span + 1) / span;
+    const std::int64_t quotient = std::int64_t{offset} * range / span;
     return static_cast<int>(std::clamp<std::int64_t>(quotient, 0, range - 1));
   };
-  return {scaled(x - picture.X, picture.Width, kDriverWidth),
-          scaled(y - picture.Y, picture.Height, kDriverHeight)};
+  return {scaled(x - picture.X, picture.Width, kPictureWidth),
+          scaled(y - picture.Y, picture.Height, kPictureHeight)};
+}
+
+DriverPoint OutputToDriver(const PictureRect& picture, int x, int y) {
+  return MouseUnderHand(OutputToPicture(picture, x, y));
 }
 
 }  // namespace platform::host

@@ -2,6 +2,8 @@
 // centred with black borders, and how a window position maps to the mouse driver's coordinates.
 #pragma once
 
+#include "platform/host/PointerUnderHand.h"
+
 namespace platform::host {
 
 struct PictureRect {
@@ -9,11 +11,6 @@ struct PictureRect {
   int Y = 0;
   int Width = 0;
   int Height = 0;
-};
-
-struct DriverPoint {
-  int X = 0;  // 0..639
-  int Y = 0;  // 0..199
 };
 
 // The largest 4:3 rectangle that fits an output of the given size, centred; with
@@ -24,8 +21,11 @@ PictureRect FitPicture(int outputWidth, int outputHeight, bool integerScale);
 // desktop, at least 1 and at most 4.
 int DefaultWindowScale(int desktopWidth, int desktopHeight);
 
-// A position in output pixels to the mouse driver's mode-13h coordinates, clamped at the
-// picture's edges.
+// The picture's pixel at a position in output pixels, clamped at the picture's edges.
+PicturePoint OutputToPicture(const PictureRect& picture, int x, int y);
+
+// The mouse driver's position for the system pointer at a position in output pixels: the one
+// that puts the options screen's hit point under it (MouseUnderHand).
 DriverPoint OutputToDriver(const PictureRect& picture, int x, int y);
 
 }  // namespace platform::host

@@ -22,6 +22,11 @@ void InputAdapter::SetMenuActive(bool active) {
   DeliverButtons();
 }
 
+void InputAdapter::SetSkipScreen(bool active) {
+  skipClick_.SetActive(active && !menuMouseOff_);
+  DeliverSkipKey();
+}
+
 // --- Backend ----------------------------------------------------------------------------------
 
 void InputAdapter::WaitUntil(std::int64_t deadline, MachineInputs&) {
@@ -36,6 +41,9 @@ void InputAdapter::Poll(MachineInputs&) {
     MovePointer(menuMouse_.StickMoved(now - lastPoll_));
   }
   lastPoll_ = now;
+  // A quick tap's click lets go once it has lasted the shortest click.
+  menuMouse_.LetGoOfQuickClick(now);
+  DeliverButtons();
 }
 
 void InputAdapter::Refresh(const MachineInputs&) {
@@ -54,7 +62,10 @@ void InputAdapter::Finish(const std::vector<std::string>& textRows, int exitCode
 
 void InputAdapter::KeyChanged(Key key, KeyAction action) {
   Deliver(KeyInput{key, action});
-  MovePointer(menuMouse_.KeyChanged(key, action));
+}
+
+void InputAdapter::PointerKeyChanged(PointerKey key, KeyAction action) {
+  MovePointer(menuMouse_.PointerKeyChanged(key, action, backend_.Now()));
   DeliverButtons();
 }
 
@@ -65,12 +76,16 @@ void InputAdapter::MouseMoved(int x, int y) {
 void InputAdapter::MouseButtonsChanged(std::uint8_t buttons) {
   mouseButtons_ = buttons & (kMouseLeft | kMouseRight);
   DeliverButtons();
+  skipClick_.MouseButtonsChanged(mouseButtons_);
+  DeliverSkipKey();
 }
 
 void InputAdapter::StickChanged(const StickState& stick) {
   Deliver(StickInput{stick});
   menuMouse_.StickChanged(stick);
   DeliverButtons();
+  skipClick_.StickChanged(stick);
+  DeliverSkipKey();
 }
 
 void InputAdapter::AutopilotChanged(bool on) {
@@ -104,6 +119,13 @@ void InputAdapter::DeliverButtons() {
   if (buttons != buttonsDelivered_) {
     buttonsDelivered_ = buttons;
     Deliver(MouseButtonsInput{buttons});
+  }
+}
+
+void InputAdapter::DeliverSkipKey() {
+  if (skipClick_.Held() != skipKeyDelivered_) {
+    skipKeyDelivered_ = skipClick_.Held();
+    Deliver(KeyInput{kSkipKey, skipKeyDelivered_ ? KeyAction::Press : KeyAction::Release});
   }
 }
 

@@ -16,6 +16,8 @@
 #include "platform/Pc.h"
 #include "platform/input/MachineInput.h"
 #include "platform/input/MenuMouse.h"
+#include "platform/input/SkipClick.h"
+#include "platform/input/RaceWatch.h"
 
 namespace platform::input {
 
@@ -37,14 +39,37 @@ class InputAdapter final : public Backend, public MachineInputs {
   // --- For the main routine: on while the options screen runs, where keys and pad work the
   // mouse (MenuMouse).
   void SetMenuActive(bool active);
-  // For replays of recordings, whose inputs are the machine's own as the menu mouse made them:
-  // the menu mouse stays off, and every input passes to the machine as it comes.
+  // --- For the race: whether the joystick drives it, for the back end to say when no pad is
+  // there (Backend::JoystickRaceChanged).
+  void SetJoystickRace(bool on) { backend_.JoystickRaceChanged(on); }
+
+  // --- On while the introduction, the title scroll or the result screen runs, where a click or
+  // the pad's button 1 holds Space (SkipClick).
+  void SetSkipScreen(bool active);
+  // For replays of recordings, whose inputs are the machine's own as the menu mouse and the
+  // skipping click made them: both stay off, and every input passes to the machine as it comes.
   void KeepMenuMouseOff() { menuMouseOff_ = true; }
 
   // --- Test aids. Car 0 is driven by the computer driver while the autopilot is on.
   bool Autopilot() const { return autopilot_; }
   // Without a probe a dump holds the time alone. The probe outlives its use here.
   void SetProbe(const StateProbe* probe) { probe_ = probe; }
+
+  // --- Follows the races (nullptr: nobody). The watch outlives its use here. The race flow
+  // calls the three moments; the adapter hands them on.
+  void SetRaceWatch(RaceWatch* watch) { watch_ = watch; }
+  void RaceStarted() {
+    if (watch_ != nullptr)
+      watch_->RaceStarted();
+  }
+  void RaceStepped() {
+    if (watch_ != nullptr)
+      watch_->RaceStepped();
+  }
+  void RaceEnded() {
+    if (watch_ != nullptr)
+      watch_->RaceEnded();
+  }
 
   // --- Sees every input the machine receives (nullptr: none). The tap outlives its use here.
   void SetTap(InputTap* tap) { tap_ = tap; }
@@ -59,6 +84,7 @@ class InputAdapter final : public Backend, public MachineInputs {
 
   // MachineInputs, for the back end.
   void KeyChanged(Key key, KeyAction action) override;
+  void PointerKeyChanged(PointerKey key, KeyAction action) override;
   void MouseMoved(int x, int y) override;
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;
@@ -66,6 +92,13 @@ class InputAdapter final : public Backend, public MachineInputs {
   void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
+  bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
+    return watch_ != nullptr && watch_->ComposeOverlay(boardWanted, overlay);
+  }
+  void WriteLaps(std::ostream& out) const override {
+    if (watch_ != nullptr)
+      watch_->WriteLaps(out);
+  }
 
  private:
   // The one way into the machine.
@@ -73,13 +106,18 @@ class InputAdapter final : public Backend, public MachineInputs {
   void MovePointer(PointerStep step);
   // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
   void DeliverButtons();
+  // Space, held or let go by a skipping click.
+  void DeliverSkipKey();
 
   Backend& backend_;
   Pc& pc_;
   InputTap* tap_ = nullptr;
   const StateProbe* probe_ = nullptr;
+  RaceWatch* watch_ = nullptr;
   bool autopilot_ = false;
   MenuMouse menuMouse_;
+  SkipClick skipClick_;
+  bool skipKeyDelivered_ = false;  // Space pressed in the machine by the skipping click
   bool menuMouseOff_ = false;
   std::uint8_t mouseButtons_ = 0;      // as the back end reports them
   std::uint8_t buttonsDelivered_ = 0;  // as the machine has them

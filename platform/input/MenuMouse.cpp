@@ -9,11 +9,6 @@ namespace platform::input {
 namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
-constexpr std::uint8_t kScanEnter = 0x1C;
-constexpr std::uint8_t kScanUp = 0x48;
-constexpr std::uint8_t kScanLeft = 0x4B;
-constexpr std::uint8_t kScanRight = 0x4D;
-constexpr std::uint8_t kScanDown = 0x50;
 constexpr int kKeyStepX = 8;  // driver units a cursor key moves the pointer
 constexpr int kKeyStepY = 4;
 constexpr std::int64_t kPadUnitsPerSecond = 480;  // full deflection, driver x units
@@ -24,34 +19,38 @@ constexpr int kPadDeadZone = 20;
 void MenuMouse::SetActive(bool active) {
   active_ = active;
   enterClick_ = false;
+  quickClick_ = false;
   padClick_ = false;
 }
 
-PointerStep MenuMouse::KeyChanged(Key key, KeyAction action) {
+PointerStep MenuMouse::PointerKeyChanged(PointerKey key, KeyAction action, std::int64_t now) {
   const bool release = action == KeyAction::Release;
-  if (key.MakeCode == kScanEnter) {
+  if (key == PointerKey::Click) {
     if (release) {
+      quickClick_ = enterClick_ && now < enterPressedAt_ + kShortestClickNs;
       enterClick_ = false;
     } else if (action == KeyAction::Press && active_) {
       enterClick_ = true;
+      enterPressedAt_ = now;
     }
     return {};
   }
   if (!active_ || release) {
     return {};
   }
-  switch (key.MakeCode) {
-    case kScanLeft:
+  switch (key) {
+    case PointerKey::Left:
       return {-kKeyStepX, 0};
-    case kScanRight:
+    case PointerKey::Right:
       return {kKeyStepX, 0};
-    case kScanUp:
+    case PointerKey::Up:
       return {0, -kKeyStepY};
-    case kScanDown:
+    case PointerKey::Down:
       return {0, kKeyStepY};
-    default:
-      return {};
+    case PointerKey::Click:
+      break;
   }
+  return {};
 }
 
 void MenuMouse::StickChanged(const StickState& stick) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/picture/PngEncoder.h"
+#include "platform/system/System.h"
 
 namespace platform::picture {
 
@@ -77,6 +78,19 @@ RgbPicture FrameToRgb(const Frame& frame) {
   return picture;
 }
 
+void LayOverlay(const Overlay& overlay, RgbPicture& picture) {
+  if (picture.Width != kImageWidth || picture.Height != kImageHeight) {
+    return;
+  }
+  for (std::size_t i = 0; i < overlay.Inks.size(); ++i) {
+    std::uint8_t* pixel = &picture.Pixels[i * 3];
+    const Rgb shown = OverlaidColour(overlay.Inks[i], {pixel[0], pixel[1], pixel[2]});
+    pixel[0] = shown.R;
+    pixel[1] = shown.G;
+    pixel[2] = shown.B;
+  }
+}
+
 RgbPicture SharpFourByThree(const RgbPicture& picture, int scale) {
   RgbPicture out;
   out.Width = 320 * scale;
@@ -95,8 +109,9 @@ RgbPicture SharpFourByThree(const RgbPicture& picture, int scale) {
 }
 
 void WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
-  const std::filesystem::path temporary = path.string() + ".part";
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temporary.c_str(), "wb"));
+  std::filesystem::path temporary = path;
+  temporary += ".part";
+  std::unique_ptr<std::FILE, FileCloser> file(platform::system::OpenFile(temporary, "w"));
   if (!file) {
     throw std::runtime_error("cannot write screenshot " + path.string() + ": " +
                              std::strerror(errno));

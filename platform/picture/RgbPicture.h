@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Overlay.h"
 
 namespace platform::picture {
 
@@ -19,6 +20,9 @@ struct RgbPicture {
 // The frame at its own size: 320x200 in graphics mode; in text mode 640x200, each cell an 8x8
 // block in its foreground colour where a character stands.
 RgbPicture FrameToRgb(const Frame& frame);
+
+// Lays the port's layer over a graphics frame's picture at its own size (320x200).
+void LayOverlay(const Overlay& overlay, RgbPicture& picture);
 
 // `picture` at 4:3 and `scale` times 320x240, every pixel a sharp block: whole columns and
 // rows of the source repeated (rows a little unevenly, as 200 lines fill 240 x scale).

@@ -27,6 +27,7 @@ class PassThroughBackend : public Backend {
   void Finish(const std::vector<std::string>& textRows, int exitCode) override {
     behind_.Finish(textRows, exitCode);
   }
+  void JoystickRaceChanged(bool on) override { behind_.JoystickRaceChanged(on); }
 
  private:
   Backend& behind_;

@@ -9,6 +9,7 @@
 
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
+#include "platform/system/System.h"
 
 namespace platform::replay {
 
@@ -29,9 +30,11 @@ std::string ByteText(int byte) {
 
 }  // namespace
 
-Recorder::Recorder(Backend& backend, const std::string& path,
-                   const std::string& optionsLine, const std::string& dataLine)
-    : PassThroughBackend(backend), path_(path), file_(std::fopen(path.c_str(), "w")) {
+Recorder::Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
+                   const std::string& dataLine, const std::string& buildLine)
+    : PassThroughBackend(backend),
+      path_(path),
+      file_(system::OpenFile(system::PathFromUtf8(path), "w")) {
   if (!file_) {
     throw std::runtime_error("cannot write the recording " + path + ": " + std::strerror(errno));
   }
@@ -41,6 +44,9 @@ Recorder::Recorder(Backend& backend, const std::string& path,
   Line(0, "recorded");
   Line(0, optionsLine);
   Line(0, dataLine);
+  if (!buildLine.empty()) {
+    Line(0, buildLine);
+  }
   Flush();
 }
 
@@ -111,9 +117,9 @@ void Recorder::Flush() {
   if (pending_.empty() || !file_) {
     return;
   }
-  const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) ==
-                           pending_.size() &&
-                       std::fflush(file_.get()) == 0;
+  const bool written =
+      std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) == pending_.size() &&
+      std::fflush(file_.get()) == 0;
   pending_.clear();
   if (!written && !failed_) {
     failed_ = true;

@@ -20,9 +20,10 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   // Opens `path` for writing (throws std::runtime_error naming it when it cannot) and writes
   // the recording's head: the mark, `optionsLine`, the options screen's starting choices as
   // the script's 'options' action gives them, and `dataLine`, the Data.Dat played as its
-  // 'data' action gives it.
+  // 'data' action gives it, and `buildLine` (when not empty), the game as its 'build' action
+  // gives it.
   Recorder(Backend& backend, const std::string& path, const std::string& optionsLine,
-           const std::string& dataLine);
+           const std::string& dataLine, const std::string& buildLine = "");
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
   ~Recorder() override;
@@ -34,11 +35,13 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   void Delivered(std::int64_t ns, const input::MachineInput& input) override;
   void AutopilotChanged(std::int64_t ns, bool on) override;
 
+  // Writes the lines kept so far in one go: the file always ends with a whole line.
+  void Flush();
+  const std::string& Path() const { return path_; }
+
  private:
   void Line(std::int64_t ns, const std::string& action);
   void CheckIfDue(const MachineInputs& machine);
-  // Writes the lines kept so far in one go: the file always ends with a whole line.
-  void Flush();
 
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -21,8 +21,9 @@ constexpr std::array<ActionEntry, kControlActionCount> kActions = {{
     {"brake", 0x50, {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2}},
     {"left", 0x4B, {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4}},
     {"right", 0x4D, {SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6}},
-    {"shift_up", 0x4E, {SDL_SCANCODE_KP_PLUS, kNone}},
-    {"shift_down", 0x4A, {SDL_SCANCODE_KP_MINUS, kNone}},
+    // E and D too, for keyboards without a keypad (platform/host/PlayerKeys.h says why).
+    {"shift_up", 0x4E, {SDL_SCANCODE_KP_PLUS, SDL_SCANCODE_E}},
+    {"shift_down", 0x4A, {SDL_SCANCODE_KP_MINUS, SDL_SCANCODE_D}},
     {"car_slices", 0x11, {SDL_SCANCODE_W, kNone}},
     {"road_texture", 0x27, {SDL_SCANCODE_SEMICOLON, kNone}},
     {"scenery", 0x10, {SDL_SCANCODE_Q, kNone}},
@@ -43,6 +44,12 @@ constexpr std::array<ActionEntry, kControlActionCount> kActions = {{
     {"pause", 0, {SDL_SCANCODE_PAUSE, kNone}},
     {"fullscreen", 0, {SDL_SCANCODE_F11, kNone}},
     {"screenshot", 0, {SDL_SCANCODE_F12, kNone}},
+    {"lap_board", 0, {SDL_SCANCODE_TAB, kNone}},
+    {"pointer_up", 0, {SDL_SCANCODE_UP, SDL_SCANCODE_KP_8}},
+    {"pointer_down", 0, {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2}},
+    {"pointer_left", 0, {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4}},
+    {"pointer_right", 0, {SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6}},
+    {"pointer_click", 0, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}},
 }};
 
 }  // namespace
@@ -62,6 +69,23 @@ std::optional<ControlAction> ActionByName(std::string_view name) {
 
 std::uint8_t ActionMakeCode(ControlAction action) {
   return kActions[static_cast<std::size_t>(action)].MakeCode;
+}
+
+std::optional<platform::PointerKey> ActionPointerKey(ControlAction action) {
+  switch (action) {
+    case ControlAction::PointerUp:
+      return platform::PointerKey::Up;
+    case ControlAction::PointerDown:
+      return platform::PointerKey::Down;
+    case ControlAction::PointerLeft:
+      return platform::PointerKey::Left;
+    case ControlAction::PointerRight:
+      return platform::PointerKey::Right;
+    case ControlAction::PointerClick:
+      return platform::PointerKey::Click;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<PhysicalKey> PhysicalKeyByName(const std::string& name) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Backend.h"
+
 namespace platform::sdl {
 
 enum class ControlAction : std::uint8_t {
@@ -42,14 +44,25 @@ enum class ControlAction : std::uint8_t {
   Pause,
   Fullscreen,
   Screenshot,
+  LapBoard,  // the lap board over the race on or off
+  // The options screen's pointer without a mouse, for the input adapter. Their keys are apart
+  // from the race's: a key may do both, and one given to a race action keeps its pointer step.
+  PointerUp,
+  PointerDown,
+  PointerLeft,
+  PointerRight,
+  PointerClick,
 };
-inline constexpr std::size_t kControlActionCount = 26;
+inline constexpr std::size_t kControlActionCount = 32;
 
 // The action's name in the settings file ("throttle", "camera_3", ...).
 std::string_view ActionName(ControlAction action);
 std::optional<ControlAction> ActionByName(std::string_view name);
-// The set-1 make code the action presses in the game; 0 for the back end's own actions.
+// The set-1 make code the action presses in the game; 0 for the back end's own actions and the
+// pointer keys.
 std::uint8_t ActionMakeCode(ControlAction action);
+// The pointer key of a pointer action; nothing for the others.
+std::optional<platform::PointerKey> ActionPointerKey(ControlAction action);
 
 using PhysicalKey = int;  // an SDL scan code
 std::optional<PhysicalKey> PhysicalKeyByName(const std::string& name);
@@ -80,7 +93,8 @@ struct Controls {
   PadControls Pad;
 };
 
-// The keys and pad of the game's own design, and F11, Pause and F12 for the back end.
+// The keys and pad of the game's own design, E and D for the gears too, F11, Pause, F12 and Tab
+// for the back end, and the cursor keys and Enter for the pointer.
 Controls DefaultControls();
 
 }  // namespace platform::sdl

@@ -25,6 +25,8 @@ class GamePad {
   GamePad& operator=(const GamePad&) = delete;
   ~GamePad();
 
+  // Whether a pad is open to play the stick.
+  bool Connected() const { return joystick_ != nullptr; }
   // Takes one event; returns the stick's new state when it changed.
   std::optional<StickState> HandleEvent(const SDL_Event& event);
 

@@ -19,6 +19,9 @@ KeyRemap::KeyRemap(const Controls& controls) {
   std::array<bool, 256> actionCode{};
   std::array<bool, SDL_NUM_SCANCODES> named{};
   for (std::size_t i = 0; i < kControlActionCount; ++i) {
+    if (ActionPointerKey(static_cast<ControlAction>(i))) {
+      continue;
+    }
     actionCode[ActionMakeCode(static_cast<ControlAction>(i))] = true;
     for (const PhysicalKey key : controls.Keys[i]) {
       if (InRange(key)) {
@@ -42,6 +45,10 @@ KeyRemap::KeyRemap(const Controls& controls) {
         continue;
       }
       KeyRoute& route = routes_[physical];
+      if (const std::optional<PointerKey> pointer = ActionPointerKey(action)) {
+        route.Pointer = pointer;
+        continue;
+      }
       switch (action) {
         case ControlAction::Pause:
           route.Pause = true;
@@ -51,6 +58,9 @@ KeyRemap::KeyRemap(const Controls& controls) {
           continue;
         case ControlAction::Screenshot:
           route.Screenshot = true;
+          continue;
+        case ControlAction::LapBoard:
+          route.LapBoard = true;
           continue;
         default:
           break;

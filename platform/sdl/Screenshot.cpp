@@ -1,11 +1,11 @@
 // Naming, making and writing screenshots.
 #include "platform/sdl/Screenshot.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
 #include "platform/picture/RgbPicture.h"
+#include "platform/system/System.h"
 
 namespace platform::sdl {
 
@@ -14,8 +14,7 @@ namespace {
 // "ringroad-2024-06-01-18-30-05", local time.
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = system::LocalTime(now);
   char text[32];
   std::strftime(text, sizeof text, "ringroad-%Y-%m-%d-%H-%M-%S", &local);
   return text;
@@ -23,16 +22,8 @@ std::string TimeStamp() {
 
 }  // namespace
 
-std::filesystem::path ScreenshotFolder() {
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR");
-      pictures != nullptr && pictures[0] == '/') {
-    return std::filesystem::path(pictures) / "Ringroad";
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "") / "Pictures" / "Ringroad";
-}
-
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder) {
+std::string SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
+                           const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -45,7 +36,11 @@ std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem:
     path = folder / (stamp + "-" + std::to_string(n) + ".png");
   }
   try {
-    picture::WritePng(path, picture::SharpFourByThree(picture::FrameToRgb(frame), scale));
+    picture::RgbPicture picture = picture::FrameToRgb(frame);
+    if (overlay != nullptr && !frame.TextMode) {
+      picture::LayOverlay(*overlay, picture);
+    }
+    picture::WritePng(path, picture::SharpFourByThree(picture, scale));
   } catch (const std::runtime_error& failure) {
     return std::string("ringroad: no screenshot: ") + failure.what();
   }

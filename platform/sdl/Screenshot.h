@@ -5,15 +5,14 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Overlay.h"
 
 namespace platform::sdl {
 
-// $XDG_PICTURES_DIR/Ringroad, else ~/Pictures/Ringroad.
-std::filesystem::path ScreenshotFolder();
-
-// Saves `frame` at 4:3 and `scale` times 320x240 with sharp pixels into `folder` (made when
-// missing), named by the local date and time; returns the one line to tell the player: the
-// file's path, or why there is none.
-std::string SaveScreenshot(const Frame& frame, int scale, const std::filesystem::path& folder);
+// Saves `frame`, with `overlay` over it when there is one, at 4:3 and `scale` times 320x240
+// with sharp pixels into `folder` (made when missing), named by the local date and time;
+// returns the one line to tell the player: the file's path, or why there is none.
+std::string SaveScreenshot(const Frame& frame, const Overlay* overlay, int scale,
+                           const std::filesystem::path& folder);
 
 }  // namespace platform::sdl

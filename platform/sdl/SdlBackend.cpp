@@ -13,6 +13,7 @@
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/FrameCompare.h"
 #include "platform/host/HeldKeys.h"
+#include "platform/host/NoPadNotice.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/Display.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/KeyRemap.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SpeakerLine.h"
+#include "platform/system/System.h"
 
 namespace platform::sdl {
 
@@ -42,6 +44,7 @@ class SdlBackend final : public Backend {
         remap_(options.Keys),
         pad_(options.Keys.Pad),
         gamePad_(std::make_unique<GamePad>(options.Keys.Pad)),
+        giveUpKey_(GiveUpKeyName(options.Keys)),
         clock_(RealNow()),
         exactClock_(options.ExactClock),
         realTimePacing_(options.RealTimePacing),
@@ -122,8 +125,10 @@ class SdlBackend final : public Backend {
       return;
     }
     machine.ComposeFrame(frame_);
+    const bool wasOverlaid = overlaid_;
+    overlaid_ = machine.ComposeOverlay(lapBoard_, overlay_);
     // A picture the window already shows is not sent again: a still screen costs nothing.
-    framePending_ = framePending_ || !host::SamePicture(frame_, shown_);
+    framePending_ = framePending_ || overlaid_ || wasOverlaid || !host::SamePicture(frame_, shown_);
     PresentIfDue();
   }
 
@@ -132,6 +137,11 @@ class SdlBackend final : public Backend {
     if (!clock_.Paused()) {
       speaker_.Set(programmed_);
     }
+  }
+
+  void JoystickRaceChanged(bool on) override {
+    joystickRace_ = on;
+    ShowTitle();
   }
 
   void Finish(const std::vector<std::string>& textRows, int) override {
@@ -248,7 +258,7 @@ class SdlBackend final : public Backend {
     if (real < nextPresent_) {
       return;
     }
-    display_->Show(frame_);
+    display_->Show(frame_, overlaid_ ? &overlay_ : nullptr);
     shown_ = frame_;
     framePending_ = false;
     // Presents keep to the display's own beat, one a refresh at most; after a pause in the
@@ -306,13 +316,30 @@ class SdlBackend final : public Backend {
         break;
     }
     if (gamePad_ != nullptr) {
-      if (const std::optional<StickState> stick = gamePad_->HandleEvent(event);
-          stick && playerInput_) {
+      const std::optional<StickState> stick = gamePad_->HandleEvent(event);
+      if (event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED) {
+        ShowTitle();
+      }
+      if (stick && playerInput_) {
         machine.StickChanged(*stick);
         return true;
       }
     }
     return false;
+  }
+
+  // The window's title: paused or not, and whether a joystick race lacks its pad.
+  void ShowTitle() {
+    if (display_ == nullptr) {
+      return;
+    }
+    const bool noPad = joystickRace_ && (gamePad_ == nullptr || !gamePad_->Connected());
+    display_->SetTitle(clock_.Paused(), noPad ? host::NoPadNotice(giveUpKey_) : "");
+  }
+
+  static std::string GiveUpKeyName(const Controls& controls) {
+    const auto& keys = controls.Keys[static_cast<std::size_t>(ControlAction::GiveUp)];
+    return keys.empty() ? "closing the window" : PhysicalKeyName(keys.front());
   }
 
   bool HandleKey(const SDL_KeyboardEvent& event, MachineInputs& machine) {
@@ -330,6 +357,7 @@ class SdlBackend final : public Backend {
     if (route.BackendKey()) {
       if (first) {
         RunBackendActions(route.Pause, route.Fullscreen, route.Screenshot);
+        lapBoard_ = lapBoard_ != route.LapBoard;
       }
       return false;
     }
@@ -339,6 +367,13 @@ class SdlBackend final : public Backend {
     bool handedOn = false;
     for (const Key key : route.GameKeys) {
       handedOn = HandKey(key, down, event.repeat != 0, machine) || handedOn;
+    }
+    // While paused, as with the game's keys, presses are not handed on, releases are.
+    if (route.Pointer && !(down && clock_.Paused())) {
+      const KeyAction action =
+          !down ? KeyAction::Release : (event.repeat != 0 ? KeyAction::Repeat : KeyAction::Press);
+      machine.PointerKeyChanged(*route.Pointer, action);
+      handedOn = true;
     }
     return handedOn;
   }
@@ -374,7 +409,9 @@ class SdlBackend final : public Backend {
       ToggleFullscreen();
     }
     if (screenshot && display_ != nullptr) {
-      std::cout << SaveScreenshot(shown_, display_->PictureScale(), ScreenshotFolder()) << '\n'
+      std::cout << SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
+                                  system::PicturesFolder())
+                << '\n'
                 << std::flush;
     }
   }
@@ -466,9 +503,7 @@ class SdlBackend final : public Backend {
     }
     // The engine note falls silent for the pause and comes back as the game left it.
     speaker_.Set(clock_.Paused() ? SpeakerSetting{false, programmed_.Divisor} : programmed_);
-    if (display_ != nullptr) {
-      display_->SetPausedTitle(clock_.Paused());
-    }
+    ShowTitle();
   }
 
   std::unique_ptr<Display> display_;
@@ -476,6 +511,8 @@ class SdlBackend final : public Backend {
   KeyRemap remap_;
   PadControls pad_;
   std::unique_ptr<GamePad> gamePad_;
+  std::string giveUpKey_;      // the key that gives up a race, as SDL names it
+  bool joystickRace_ = false;  // a race driven by the joystick runs
   SpeakerLine speaker_;
   SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
@@ -488,8 +525,11 @@ class SdlBackend final : public Backend {
   bool realTimePacing_;
   bool playerInput_;
   std::int64_t exactNow_ = 0;  // the exact clock's emulated time
-  Frame frame_{};  // the monitor's picture at the last retrace
-  Frame shown_{};  // the picture the window shows
+  Frame frame_{};              // the monitor's picture at the last retrace
+  Frame shown_{};              // the picture the window shows
+  bool lapBoard_ = false;      // the lap board wanted over the race (its key toggles it)
+  Overlay overlay_{};          // the port's layer over the picture, when `overlaid_`
+  bool overlaid_ = false;
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;

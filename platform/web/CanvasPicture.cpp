@@ -8,12 +8,17 @@ namespace platform::web {
 
 void CanvasPicture::Refresh(const MachineInputs& machine) {
   machine.ComposeFrame(frame_);
-  if (host::SamePicture(frame_, shown_)) {
+  const bool wasOverlaid = overlaid_;
+  overlaid_ = !frame_.TextMode && machine.ComposeOverlay(lapBoard_, overlay_);
+  if (!overlaid_ && !wasOverlaid && host::SamePicture(frame_, shown_)) {
     return;  // a still screen costs nothing
   }
   shown_ = frame_;
   for (std::size_t i = 0; i < kImageBytes; ++i) {
-    const Rgb colour = frame_.TextMode ? Rgb{} : frame_.Colours[frame_.Pixels[i]];
+    Rgb colour = frame_.TextMode ? Rgb{} : frame_.Colours[frame_.Pixels[i]];
+    if (overlaid_) {
+      colour = OverlaidColour(overlay_.Inks[i], colour);
+    }
     rgba_[i * 4] = colour.R;
     rgba_[i * 4 + 1] = colour.G;
     rgba_[i * 4 + 2] = colour.B;

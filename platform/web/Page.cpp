@@ -48,6 +48,10 @@ EM_JS(void, ringroad_set_paused, (int paused), {
   ringroadPage.setPaused(paused !== 0);
 });
 
+EM_JS(void, ringroad_set_pad_notice, (const char* text), {
+  ringroadPage.setPadNotice(UTF8ToString(text));
+});
+
 EM_JS(int, ringroad_read_pad, (int* values), {
   const pad = ringroadPage.readPad();
   for (let i = 0; i < 4; ++i) {
@@ -135,6 +139,10 @@ void SetTone(bool on, double frequency, std::uint16_t divisor) {
 
 void SetPausedTitle(bool paused) {
   ringroad_set_paused(paused ? 1 : 0);
+}
+
+void SetPadNotice(const std::string& text) {
+  ringroad_set_pad_notice(text.c_str());
 }
 
 std::optional<StickState> ReadPad() {

@@ -23,6 +23,7 @@ enum class PageEventKind : int {
   Hidden = 6,       // Values[0]: 1 the tab is hidden, 0 shown again
   Resize = 7,       // Values: width, height of the picture's area
   DumpRequest = 8,  // a test asks for the game's state
+  LapBoard = 9,     // the lap board's key (Tab) or its button: the board on or off
 };
 
 struct PageEvent {
@@ -48,6 +49,8 @@ void PlaceCanvas(const host::PictureRect& rect);
 
 void SetTone(bool on, double frequency, std::uint16_t divisor);
 void SetPausedTitle(bool paused);
+// The page's line about the pad (host/NoPadNotice.h); empty hides it.
+void SetPadNotice(const std::string& text);
 // The first game pad's stick and buttons; nothing when no pad is connected.
 std::optional<StickState> ReadPad();
 

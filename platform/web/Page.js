@@ -7,7 +7,7 @@ var ringroadPage = (function () {
 
   // Event kinds, as Page.h numbers them.
   const KeyDown = 1, KeyUp = 2, MouseMove = 3, MouseButton = 4, Focus = 5, Hidden = 6,
-    Resize = 7, DumpRequest = 8;
+    Resize = 7, DumpRequest = 8, LapBoard = 9;
   const kVolume = 0.15;      // the square wave's peak; the desktop's default volume
   const kRampSeconds = 0.004;  // every change of the note glides this long: no clicks
   const kHighestShare = 0.43;  // notes above this share of the sample rate are not played
@@ -56,6 +56,9 @@ var ringroadPage = (function () {
 
   function startAudio() {
     if (audio) {
+      if (audio.context.state === 'suspended') {
+        audio.context.resume().catch(() => {});
+      }
       return;
     }
     try {
@@ -108,10 +111,17 @@ var ringroadPage = (function () {
       return;
     }
     event.preventDefault();
+    // Tab is the lap board's key, the page's own like F11: it never reaches the game.
+    if (event.code === 'Tab') {
+      if (!event.repeat) {
+        push([LapBoard, 0, 0, 0, 0, 0, 0, '']);
+      }
+      return;
+    }
     push([KeyDown, event.repeat ? 1 : 0, 0, 0, 0, 0, 0, event.code]);
   });
   window.addEventListener('keyup', (event) => {
-    if (event.code !== 'F11') {
+    if (event.code !== 'F11' && event.code !== 'Tab') {
       push([KeyUp, 0, 0, 0, 0, 0, 0, event.code]);
     }
   });
@@ -119,9 +129,12 @@ var ringroadPage = (function () {
     push([MouseMove].concat(screenPoint(event), [0, 0, '']));
   });
   const buttonBits = {0: 1, 2: 2};  // left, right
+  // The page's own buttons (full screen, the touch controls) are not the game's mouse.
+  const onPageButton = (event) => event.target && event.target.closest &&
+      event.target.closest('#bar, .controls') !== null;
   const listenToButtons = (type, down) => {
     window.addEventListener(type, (event) => {
-      if (event.target && event.target.id === 'fullscreen') {
+      if (onPageButton(event)) {
         return;
       }
       startAudio();
@@ -140,8 +153,14 @@ var ringroadPage = (function () {
     push([Hidden, document.visibilityState === 'hidden' ? 1 : 0, 0, 0, 0, 0, 0, '']);
   });
   const pushSize = () => push([Resize, screen.clientWidth, screen.clientHeight, 0, 0, 0, 0, '']);
-  window.addEventListener('resize', pushSize);
-  document.addEventListener('fullscreenchange', pushSize);
+  // The picture's area changes with the window, full screen, and the touch controls shown or
+  // hidden beside it.
+  new ResizeObserver(pushSize).observe(screen);
+  // The lap board's button, for touch screens too: a tap is a click.
+  document.getElementById('lapboard').addEventListener('click', (event) => {
+    push([LapBoard, 0, 0, 0, 0, 0, 0, '']);
+    event.currentTarget.blur();
+  });
   document.getElementById('fullscreen').addEventListener('click', (event) => {
     startAudio();
     toggleFullscreen();
@@ -167,14 +186,22 @@ var ringroadPage = (function () {
 
   function showWords(element, text) {
     screen.hidden = true;
+    document.body.classList.add('words');
     element.textContent = text;
     element.hidden = false;
   }
 
   let state = 'loading';
+  let started = false;  // the game has run: past the load
   const problem = document.getElementById('problem');
 
   return {
+    // --- For the touch controls: a key held or let go, as the keyboard sends it.
+    sendKey(code, down) {
+      push([down ? KeyDown : KeyUp, 0, 0, 0, 0, 0, 0, code]);
+    },
+    startAudio,
+
     // --- For the game (Page.cpp).
     takeEvent() {
       return events.shift() || null;
@@ -184,7 +211,11 @@ var ringroadPage = (function () {
       if (stats.lastResume !== null) {
         stats.busyMs += start - stats.lastResume;
       }
-      state = 'running';
+      if (!started) {
+        started = true;
+        state = 'running';
+        document.getElementById('loading').hidden = true;
+      }
       return new Promise((resolve) => {
         const done = () => {
           clearTimeout(timer);
@@ -229,13 +260,22 @@ var ringroadPage = (function () {
             return value < 0 ? -scaled : scaled;
           };
           const pressed = (i) => (pad.buttons.length > i && pad.buttons[i].pressed ? 1 : 0);
-          return [1, axis(0), axis(1), pressed(0), pressed(1)];
+          const reading = [1, axis(0), axis(1), pressed(0), pressed(1)];
+          if (reading.slice(1).some((value) => value !== 0) && window.ringroadTouch) {
+            ringroadTouch.padInUse();
+          }
+          return reading;
         }
       }
       return [0, 0, 0, 0, 0];
     },
     setPaused(paused) {
       document.title = paused ? 'Ringroad (paused)' : 'Ringroad';
+    },
+    setPadNotice(text) {
+      const line = document.getElementById('padline');
+      line.textContent = text;
+      line.hidden = text === '';
     },
     showNotice(text) {
       state = 'finished';
@@ -255,6 +295,7 @@ var ringroadPage = (function () {
 
     // --- For tests and measurements.
     state: () => state,
+    started: () => started,
     requestDump() {
       return new Promise((resolve) => {
         dumpsWanted.push(resolve);
@@ -277,18 +318,23 @@ var ringroadPage = (function () {
 window.ringroad = ringroadPage;
 
 // Everything the game says on its error stream reaches the page as its line of trouble, as the
-// desktop game says it on stderr.
-// The first line says what is wrong.
+// desktop game says it on stderr. The first line says what is wrong.
 Module.printErr = (text) => {
   console.error(text);
   if (ringroadPage.state() !== 'failed') {
     ringroadPage.showProblem(text);
   }
 };
-Module.onAbort = (what) => ringroadPage.showProblem('ringroad: stopped: ' + what);
-// A file the page could not fetch (the data, the script) stops it before the game starts.
+// The engine's own words for a stop are a developer's; the player reads what to do.
+Module.onAbort = (what) => {
+  ringroadPage.showProblem(!ringroadPage.started() ?
+      'Ringroad could not start: its file ringroad.wasm is damaged (' + what + '). Reload the ' +
+          'page; if this stays, the copy on the server is broken.' :
+      'Ringroad stopped (' + what + '): reload the page to play again.');
+};
 window.addEventListener('error', (event) => {
   if (ringroadPage.state() === 'loading') {
-    ringroadPage.showProblem('ringroad: cannot start: ' + event.message);
+    ringroadPage.showProblem('Ringroad could not start (' + event.message + '): reload the page; ' +
+                             'if this stays, try a newer browser.');
   }
 });

@@ -7,11 +7,13 @@
 
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/HeldKeys.h"
+#include "platform/host/KeyPositions.h"
 #include "platform/host/Letterbox.h"
+#include "platform/host/NoPadNotice.h"
+#include "platform/host/PlayerKeys.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
-#include "platform/host/KeyPositions.h"
 #include "platform/web/Page.h"
 
 namespace platform::web {
@@ -84,6 +86,11 @@ class PageBackend final : public Backend {
     }
   }
 
+  void JoystickRaceChanged(bool on) override {
+    joystickRace_ = on;
+    ShowPadNotice();
+  }
+
   void Finish(const std::vector<std::string>& textRows, int) override {
     SetTone(false, host::SpeakerFrequency(divisor_), divisor_);
     ShowNotice(textRows);
@@ -97,7 +104,12 @@ class PageBackend final : public Backend {
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
-    const StickState stick = ReadPad().value_or(StickState{});
+    const std::optional<StickState> pad = ReadPad();
+    if (pad.has_value() != padConnected_) {
+      padConnected_ = pad.has_value();
+      ShowPadNotice();
+    }
+    const StickState stick = pad.value_or(StickState{});
     if (stick.X != stick_.X || stick.Y != stick_.Y || stick.Button1 != stick_.Button1 ||
         stick.Button2 != stick_.Button2) {
       stick_ = stick;
@@ -137,6 +149,9 @@ class PageBackend final : public Backend {
         DeliverDump(dump.str());
         return false;
       }
+      case PageEventKind::LapBoard:
+        picture_.ToggleLapBoard();
+        return false;
     }
     return false;
   }
@@ -150,29 +165,43 @@ class PageBackend final : public Backend {
       }
       return false;
     }
-    const std::optional<Key> key = host::KeyAtCode(event.Code);
-    if (!key) {
+    const std::optional<Key> place = host::KeyAtCode(event.Code);
+    if (!place) {
       return false;
     }
+    const bool autoRepeat = event.Values[0] != 0;
+    bool handedOn = HandGameKey(host::GameKeyAt(*place), down, autoRepeat, machine);
+    // While paused, as with the game's keys, presses are not handed on, releases are.
+    if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place);
+        pointer && !(down && clock_.Paused())) {
+      machine.PointerKeyChanged(
+          *pointer,
+          !down ? KeyAction::Release : (autoRepeat ? KeyAction::Repeat : KeyAction::Press));
+      handedOn = true;
+    }
+    return handedOn;
+  }
+
+  bool HandGameKey(Key key, bool down, bool autoRepeat, MachineInputs& machine) {
     const std::int64_t now = clock_.Now(RealNow());
     if (!down) {
-      if (!heldKeys_.Held(*key) || !shortTaps_.ReleaseNow(*key, now)) {
+      if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, now)) {
         return false;
       }
-      heldKeys_.Set(*key, false);
-      machine.KeyChanged(*key, KeyAction::Release);
+      heldKeys_.Set(key, false);
+      machine.KeyChanged(key, KeyAction::Release);
       return true;
     }
     // While paused the game stands still: presses are not handed on, releases are.
     if (clock_.Paused()) {
       return false;
     }
-    const bool repeat = event.Values[0] != 0 && heldKeys_.Held(*key);
-    heldKeys_.Set(*key, true);
+    const bool repeat = autoRepeat && heldKeys_.Held(key);
+    heldKeys_.Set(key, true);
     if (!repeat) {
-      shortTaps_.Pressed(*key, now);
+      shortTaps_.Pressed(key, now);
     }
-    machine.KeyChanged(*key, repeat ? KeyAction::Repeat : KeyAction::Press);
+    machine.KeyChanged(key, repeat ? KeyAction::Repeat : KeyAction::Press);
     return true;
   }
 
@@ -208,6 +237,10 @@ class PageBackend final : public Backend {
     return true;
   }
 
+  void ShowPadNotice() {
+    SetPadNotice(joystickRace_ && !padConnected_ ? host::NoPadNotice("Esc") : "");
+  }
+
   void SetPaused(host::PauseReason reason, bool on) {
     const bool was = clock_.Paused();
     clock_.SetPaused(reason, on, RealNow());
@@ -229,7 +262,9 @@ class PageBackend final : public Backend {
   host::ShortTaps shortTaps_;
   std::uint8_t mouseButtons_ = 0;
   StickState stick_{};
-  bool on_ = false;  // the speaker as the game last set it
+  bool padConnected_ = false;
+  bool joystickRace_ = false;  // a race driven by the joystick runs
+  bool on_ = false;            // the speaker as the game last set it
   std::uint16_t divisor_ = 0;
 };
 

@@ -62,6 +62,8 @@ class ReplayBackend final : public Backend {
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       if (event->Kind == PageEventKind::Resize) {
         CanvasPicture::Layout({event->Values[0], event->Values[1]});
+      } else if (event->Kind == PageEventKind::LapBoard) {
+        picture_.ToggleLapBoard();
       } else if (event->Kind == PageEventKind::DumpRequest) {
         std::ostringstream dump;
         machine.DumpState(dump, headless_.Now() / kMillisecond);
@@ -79,8 +81,7 @@ class ReplayBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script,
-                                             bool pace) {
+std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script, bool pace) {
   return std::make_unique<ReplayBackend>(std::move(script), pace);
 }
 

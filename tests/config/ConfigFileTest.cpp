@@ -70,6 +70,11 @@ pacing = 1
   EXPECT_TRUE(KeysOf(settings, "car_slices").empty());
   EXPECT_TRUE(KeysOf(settings, "sound").empty());
   EXPECT_EQ(KeysOf(settings, "mirror"), std::vector{*sdl::PhysicalKeyByName("R")});
+  // The pointer's keys stand apart: Up still moves it.
+  EXPECT_EQ(KeysOf(settings, "pointer_up"),
+            (std::vector{*sdl::PhysicalKeyByName("Up"), *sdl::PhysicalKeyByName("Keypad 8")}));
+  EXPECT_EQ(ActionsWithoutKeys(settings.Window.Keys), "car_slices, sound");
+  EXPECT_NE(Printed(settings).find("\n# Without a key: car_slices, sound\n"), std::string::npos);
   EXPECT_EQ(settings.Window.Keys.Pad.Button1, *sdl::PadButtonByName("x"));
   EXPECT_EQ(settings.Window.Keys.Pad.Button2, *sdl::PadButtonByName("b"));
   EXPECT_EQ(settings.Window.Keys.Pad.Pause, *sdl::PadButtonByName("start"));
@@ -200,6 +205,20 @@ TEST_F(ConfigCommandLine, TheCommandLineWinsOverTheFileAndTheFileOverTheWindowMe
   printed = Run("--print-config --config " + (folder_ / "other.toml").string(), exitCode);
   EXPECT_NE(printed.find("\nscale = 2\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\nvolume = 50\n"), std::string::npos) << printed;
+}
+
+TEST_F(ConfigCommandLine, TheStartNamesEveryActionLeftWithoutAKey) {
+  WriteFile(folder_ / "config" / "ringroad" / "config.toml",
+            "[keys]\nthrottle = [\"W\"]\nbrake = [\"S\"]\npointer_click = [\"Space\"]\n");
+  int exitCode = -1;
+  // No Data.Dat there: the game stops after its start-up line.
+  const std::string output = Run("--data " + (folder_ / "none.dat").string(), exitCode);
+  EXPECT_EQ(output.rfind("ringroad: no key for car_slices, sound (", 0), 0u) << output;
+  EXPECT_EQ(exitCode, 1);
+  // With every action keyed, nothing is said.
+  WriteFile(folder_ / "config" / "ringroad" / "config.toml", "");
+  EXPECT_EQ(Run("--data " + (folder_ / "none.dat").string(), exitCode).find("no key"),
+            std::string::npos);
 }
 
 TEST_F(ConfigCommandLine, ABrokenFileStopsTheStartWithExitTwo) {

@@ -3,10 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/host/PointerUnderHand.h"
+
 namespace frontend {
 namespace {
 
 constexpr PointerPosition kPositions[] = {{0, 0}, {240, 175}, {120, 90}, {240, 0}, {0, 175}};
+
+// The back ends' inverse of the game's mapping: every pixel of the picture gets the driver
+// position whose hit point, by the game's own shifts, is that pixel, or the nearest it reaches.
+TEST(MouseUnderHand, PutsTheHitPointOnThePixelUnderTheHandOrTheNearestItReaches) {
+  for (int y = 0; y < platform::kImageHeight; ++y) {
+    for (int x = 0; x < platform::kImageWidth; ++x) {
+      const platform::host::DriverPoint mouse = platform::host::MouseUnderHand({x, y});
+      ASSERT_TRUE(mouse.X >= 0 && mouse.X <= 639 && mouse.Y >= 0 && mouse.Y <= 199);
+      const PointerPosition hit = HitPoint(PointerFromMouse(
+          {0, static_cast<std::uint16_t>(mouse.X), static_cast<std::uint16_t>(mouse.Y)}));
+      EXPECT_EQ(hit.X, std::clamp(x, 30, 270)) << x << "," << y;
+      EXPECT_EQ(hit.Y, std::clamp(y, 15, 190)) << x << "," << y;
+    }
+  }
+}
 
 TEST(DrawMenuPointer, StaysInsideItsBackgroundBlock) {
   for (const PointerPosition pointer : kPositions) {

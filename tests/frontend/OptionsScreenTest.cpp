@@ -228,7 +228,7 @@ TEST(OptionsScreen, InformationPageComesAndGoesWithTheHighlightsKept) {
   EXPECT_EQ(rig.State().CircuitNumber, 5);
 }
 
-TEST(OptionsScreen, HoldingThePacingBoxTogglesEveryFiveFrameTicks) {
+TEST(OptionsScreen, HoldingThePacingBoxRepeatsAfterTwentyTwoFrameTicksThenEveryFive) {
   OptionsRig rig;
   const PointerPosition pacing{210, 190};
   rig.MoveTo(100, pacing, platform::kMouseLeft);
@@ -257,11 +257,35 @@ TEST(OptionsScreen, HoldingThePacingBoxTogglesEveryFiveFrameTicks) {
   OptionsScreen(*rig.Game, rig.Archive);
   rig.Machine.Watch = nullptr;
 
-  // About 47 FrameTicks held: eight or nine toggles.
-  ASSERT_GE(flips.size(), 8u);
+  // About 47 FrameTicks held: a toggle, the first repeat 22 FrameTicks later, then one every 5.
+  ASSERT_GE(flips.size(), 6u);
   ASSERT_EQ(writes.size(), flips.size());
   for (std::size_t k = 0; k + 1 < flips.size(); ++k) {
-    EXPECT_EQ(flips[k + 1] - writes[k], 5u) << "toggle " << k;
+    EXPECT_EQ(flips[k + 1] - writes[k], k == 0 ? 22u : 5u) << "toggle " << k;
+  }
+}
+
+TEST(OptionsScreen, AnOrdinaryClickOnThePacingBoxTogglesItOnce) {
+  for (const int holdMs : {30, 50, 100, 150, 200, 300, 450}) {
+    SCOPED_TRACE(holdMs);
+    OptionsRig rig;
+    const PointerPosition pacing{210, 190};
+    rig.MoveTo(100, pacing, platform::kMouseLeft);
+    rig.MoveTo(100 + holdMs, pacing);
+    rig.Click(1300, kStart);
+    int flips = 0;
+    std::uint8_t option = 0;
+    rig.Machine.Watch = [&](std::int64_t) {
+      if (rig.Game && rig.State().PacingOption != option) {
+        option = rig.State().PacingOption;
+        ++flips;
+      }
+    };
+    rig.Start();
+    OptionsScreen(*rig.Game, rig.Archive);
+    rig.Machine.Watch = nullptr;
+    EXPECT_EQ(flips, 1);
+    EXPECT_EQ(rig.State().PacingOption, 1);
   }
 }
 

@@ -132,6 +132,37 @@ TEST(RaceFlow, TheStartSequenceHoldsTheCarsAndPacingSetsTheFrameRate) {
   }
 }
 
+TEST(RaceFlow, TheLaptopsGearKeysShiftUpAndDownOnQwertyAndAzerty) {
+  // E and D have the same place and legend on both layouts: set-1 12h and 20h, "e" and "d" in a
+  // script, which names keys by their place.
+  struct Layout {
+    const char* Name;
+    const char* Up;
+    const char* Down;
+  };
+  for (const Layout& layout : {Layout{"QWERTY", "e", "d"}, Layout{"AZERTY", "0x12", "0x20"}}) {
+    SCOPED_TRACE(layout.Name);
+    std::vector<std::string> dumps;
+    std::string script = std::string(gametest::kSkipIntroduction) + gametest::StartRace(5000) +
+                         At(kRacing, "key up down");
+    const char* presses[] = {layout.Up, layout.Up, layout.Down};
+    for (int k = 0; k <= 3; ++k) {
+      const int ms = kRacing + 1000 + 1000 * k;
+      dumps.push_back(OutputPath(std::string("gear-") + layout.Name + std::to_string(k) + ".json"));
+      script += At(ms, "dump " + dumps.back());
+      if (k < 3) {
+        script += Press(ms + 100, presses[k]);
+      }
+    }
+    const auto run = RunScript(script);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::int64_t first = Dump(dumps[0]).Number("/cars/0/Gear");
+    EXPECT_EQ(Dump(dumps[1]).Number("/cars/0/Gear"), first + 1);
+    EXPECT_EQ(Dump(dumps[2]).Number("/cars/0/Gear"), first + 2);
+    EXPECT_EQ(Dump(dumps[3]).Number("/cars/0/Gear"), first + 1);
+  }
+}
+
 TEST(RaceFlow, AWholeRaceEndsByItselfWhenTheLastCarFinishes) {
   std::string script = std::string(gametest::kSkipIntroduction) + gametest::StartRace(5000) +
                        At(9000, "autopilot on");

@@ -21,9 +21,9 @@ TEST(Shutdown, QuitPrintsTheClosingNoticeAndExitsZero) {
 }
 
 TEST(CommandLine, RefusesBadUsageWithOneLineAndExitCode2) {
-  const std::vector<std::string> cases = {"--no-such-option",      "--max-ms 0",
-                                          "--max-ms 1000000001",   "--max-ms 9300000000000",
-                                          "--record recording.txt", "--replay recording.txt"};
+  const std::vector<std::string> cases = {"--no-such-option",       "--max-ms 0",
+                                          "--max-ms 1000000001",    "--max-ms 9300000000000",
+                                          "--verify recording.txt", "--replay recording.txt"};
   for (const std::string& arguments : cases) {
     const gametest::GameRun run = gametest::RunGame("", arguments);
     EXPECT_EQ(run.ExitCode, 2) << arguments;

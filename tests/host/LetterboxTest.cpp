@@ -47,19 +47,19 @@ TEST(DefaultWindowScale, IsTheLargestMultipleThatFitsUpToFour) {
   }
 }
 
-TEST(OutputToDriver, MapsThePictureOntoDriverCoordinatesClampedAtTheEdges) {
+TEST(OutputToPicture, MapsTheOutputOntoThePicturesPixelsClampedAtTheEdges) {
   const PictureRect picture{240, 0, 1440, 1080};
   const struct {
     int X;
     int Y;
-    DriverPoint Expected;
+    PicturePoint Expected;
   } cases[] = {
-      {240, 0, {0, 0}},  {1679, 1079, {639, 199}}, {960, 540, {320, 100}},
-      {242, 5, {0, 0}},  {243, 6, {1, 1}},         {0, 0, {0, 0}},
-      {239, -3, {0, 0}}, {5000, 5000, {639, 199}}, {1680, 1080, {639, 199}},
+      {240, 0, {0, 0}},  {1679, 1079, {319, 199}}, {960, 540, {160, 100}},
+      {244, 5, {0, 0}},  {245, 6, {1, 1}},         {0, 0, {0, 0}},
+      {239, -3, {0, 0}}, {5000, 5000, {319, 199}}, {1680, 1080, {319, 199}},
   };
   for (const auto& c : cases) {
-    const DriverPoint point = OutputToDriver(picture, c.X, c.Y);
+    const PicturePoint point = OutputToPicture(picture, c.X, c.Y);
     EXPECT_EQ(point.X, c.Expected.X) << c.X << "," << c.Y;
     EXPECT_EQ(point.Y, c.Expected.Y) << c.X << "," << c.Y;
   }

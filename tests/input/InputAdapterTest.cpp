@@ -28,21 +28,29 @@ struct Machine {
   platform::Pc pc{input};
 };
 
-TEST(MenuPointer, CursorKeysMoveTheMouseAndEnterClicksOnlyOnTheOptionsScreen) {
+using platform::PointerKey;
+
+TEST(MenuPointer, PointerKeysMoveTheMouseAndTheClickKeyClicksOnlyOnTheOptionsScreen) {
   Machine m;
   m.pc.MouseReset();
-  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
   EXPECT_EQ(m.pc.ReadMouse().X, 320);
   m.input.SetMenuActive(true);
-  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
-  m.input.KeyChanged({0x50, false}, KeyAction::Repeat);
-  m.input.KeyChanged({0x1C, false}, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
+  m.input.PointerKeyChanged(PointerKey::Down, KeyAction::Repeat);
+  m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Press);
   const platform::MouseReading reading = m.pc.ReadMouse();
   EXPECT_EQ(reading.X, 328);
   EXPECT_EQ(reading.Y, 104);
   EXPECT_EQ(reading.Buttons, 1);
-  m.input.KeyChanged({0x1C, false}, KeyAction::Release);
+  // Let go at once, the click lasts the shortest click, as a mouse button's does.
+  m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Release);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
+  m.pc.Spend(platform::input::MenuMouse::kShortestClickNs);
   EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
+  // The game's keys at the same places move nothing: the pointer keys are the adapter's own.
+  m.input.KeyChanged({0x4D, true}, KeyAction::Press);
+  EXPECT_EQ(m.pc.ReadMouse().X, 328);
 }
 
 TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
@@ -60,28 +68,28 @@ TEST(MenuPointer, APadStickMovesThePointerAndButton1Clicks) {
 }
 
 TEST(MenuPointer, OnlyAPressMadeWhileTheOptionsScreenRunsClicks) {
-  const platform::Key enter{0x1C, false};
+  const PointerKey enter = PointerKey::Click;
   {
     SCOPED_TRACE("Enter pressed on the options screen, released in the race");
     Machine m;
     m.input.SetMenuActive(true);
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
     m.input.SetMenuActive(false);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
-    m.input.KeyChanged(enter, KeyAction::Release);
+    m.input.PointerKeyChanged(enter, KeyAction::Release);
     m.input.SetMenuActive(true);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
   }
   {
     SCOPED_TRACE("Enter held since the race, repeating");
     Machine m;
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     m.input.SetMenuActive(true);
-    m.input.KeyChanged(enter, KeyAction::Repeat);
+    m.input.PointerKeyChanged(enter, KeyAction::Repeat);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
-    m.input.KeyChanged(enter, KeyAction::Release);
-    m.input.KeyChanged(enter, KeyAction::Press);
+    m.input.PointerKeyChanged(enter, KeyAction::Release);
+    m.input.PointerKeyChanged(enter, KeyAction::Press);
     EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
   }
   {
@@ -111,6 +119,74 @@ TEST(MenuPointer, TheStickMovesThePointerOnlyForTheTimeTheScreenRuns) {
   m.pc.Spend(2'000'000'000);  // a race with the stick held right, the mouse never read
   m.input.SetMenuActive(true);
   EXPECT_LE(m.pc.ReadMouse().X, 321);
+}
+
+// The latest keyboard byte the machine took, read at port 60h (with interrupts off, as the
+// title scroll reads it).
+std::uint8_t LatestScanByte(platform::Pc& pc) {
+  return pc.In(0x60);
+}
+
+TEST(SkipClick, AClickOrThePadsButtonPressedOnAScreenSpaceSkipsHoldsSpace) {
+  struct Case {
+    const char* What;
+    bool Replay;
+    bool PadHeldBefore;
+    bool ByPad;
+    bool SpacePressed;
+  };
+  const Case cases[] = {
+      {"a click", false, false, false, true},
+      {"the pad's button 1", false, false, true, true},
+      {"the pad's button held from the race", false, true, true, false},
+      {"a click in a replay, whose recording holds its Space", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Machine m;
+    m.pc.DisableInterrupts();
+    if (c.Replay) {
+      m.input.KeepMenuMouseOff();
+    }
+    if (c.PadHeldBefore) {
+      m.input.StickChanged({0, 0, true, false});
+    }
+    m.input.SetSkipScreen(true);
+    if (c.ByPad) {
+      m.input.StickChanged({0, 0, true, false});
+    } else {
+      m.input.MouseButtonsChanged(platform::kMouseLeft);
+    }
+    m.pc.Spend(1'000'000);
+    EXPECT_EQ(LatestScanByte(m.pc) == 0x39, c.SpacePressed);
+    if (c.ByPad) {
+      m.input.StickChanged({0, 0, false, false});
+    } else {
+      m.input.MouseButtonsChanged(0);
+    }
+    m.pc.Spend(1'000'000);
+    EXPECT_EQ(LatestScanByte(m.pc) == 0xB9, c.SpacePressed);
+  }
+}
+
+TEST(SkipClick, SpaceGoesWithTheButtonAndTheOptionsScreensClicksStayClicks) {
+  Machine m;
+  m.pc.DisableInterrupts();
+  m.input.SetSkipScreen(true);
+  m.input.MouseButtonsChanged(platform::kMouseLeft);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0x39);
+  m.input.SetSkipScreen(false);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0x39);
+  m.input.MouseButtonsChanged(0);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
+  m.input.SetMenuActive(true);
+  m.input.MouseButtonsChanged(platform::kMouseLeft);
+  m.pc.Spend(1'000'000);
+  EXPECT_EQ(LatestScanByte(m.pc), 0xB9);
+  EXPECT_EQ(m.pc.ReadMouse().Buttons, platform::kMouseLeft);
 }
 
 // Keeps what the tap saw, in order.

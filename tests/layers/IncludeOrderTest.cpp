@@ -112,6 +112,13 @@ TEST(IncludeOrder, FoldersIncludeOnlyTheLayersBelowThem) {
       {"tools/data/Circuit.h", "resources/Buffers.h", true},
       {"tools/data/Circuit.h", "sim/TrackStep.h", false},
       {"tests/game/RunGame.h", "app/Stages.h", true},
+      {"resources/Archive.cpp", "platform/system/System.h", true},
+      {"app/main/DataFile.cpp", "platform/system/System.h", true},
+      {"platform/windows/WindowsSystem.cpp", "platform/system/System.h", true},
+      {"platform/system/posix/PosixSystem.cpp", "platform/system/System.h", true},
+      {"platform/system/System.h", "platform/Pc.h", false},
+      {"platform/windows/WindowsSystem.cpp", "platform/sdl/Display.h", false},
+      {"app/main/Main.cpp", "platform/windows/Console.h", false},
       {"misc/Thing.h", "platform/Pc.h", false},  // a folder that is no layer
   };
   for (const Case& c : cases) {

@@ -19,12 +19,12 @@
 
 #include "app/MainRoutine.h"
 #include "app/StateDump.h"
+#include "platform/Pc.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/input/InputAdapter.h"
-#include "platform/Pc.h"
 #include "platform/replay/PassThroughBackend.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/WindowReplay.h"
@@ -111,6 +111,31 @@ std::unique_ptr<Backend> DummyWindow(bool playerInput) {
   return window;
 }
 
+// The push at `ms` that keeps the game's state dump in `dump` and closes the window.
+PushedPlayer::Push DumpAndClose(std::int64_t ms, std::string& dump) {
+  return {ms, [&dump](MachineInputs& machine, std::int64_t ns) {
+            std::ostringstream out;
+            machine.DumpState(out, ns / kNsPerMs);
+            dump = out.str();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+          }};
+}
+
+// Plays the whole game in `window` with the player's `pushes`, recorded into `path`.
+void RecordGame(Backend& window, std::vector<PushedPlayer::Push> pushes, const std::string& path) {
+  PushedPlayer player(window, std::move(pushes));
+  platform::replay::Recorder recorder(
+      player, path, "options 1 1 keyboard 0",
+      platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
+  state::Game game(recorder, RINGROAD_BUILT_DATA);
+  const app::StateDump dump(game);
+  game.Input.SetProbe(&dump);
+  game.Input.SetTap(&recorder);
+  app::RunMainRoutine(game);
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -164,7 +189,8 @@ class RecordReplay : public testing::Test {
     const std::vector<PushedPlayer::Push> pushes = {
         {500, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, true); }},
         {600, [](MachineInputs&, std::int64_t) { PushKey(SDL_SCANCODE_SPACE, false); }},
-        // Driver (280, 100), the start box, is window (280, 240) at scale 2.
+        // Window (280, 240) at scale 2 is the picture's (140, 100), on the start box: the hit
+        // point lies there at the driver's (292, 97), which the recording holds.
         {5000, [](MachineInputs&, std::int64_t) { PushButton(true, 280, 240); }},
         {5200, [](MachineInputs&, std::int64_t) { PushButton(false, 280, 240); }},
         // A tap quicker than a frame: its release reaches the machine, and the recording, once
@@ -175,27 +201,9 @@ class RecordReplay : public testing::Test {
            PushKey(SDL_SCANCODE_SPACE, false);
          }},
         {9000, [](MachineInputs& machine, std::int64_t) { machine.AutopilotChanged(true); }},
-        {kCloseMs,
-         [](MachineInputs& machine, std::int64_t ns) {
-           std::ostringstream dump;
-           machine.DumpState(dump, ns / kNsPerMs);
-           finalDump_ = dump.str();
-           SDL_Event quit{};
-           quit.type = SDL_QUIT;
-           SDL_PushEvent(&quit);
-         }},
+        DumpAndClose(kCloseMs, finalDump_),
     };
-    PushedPlayer player(*window, pushes);
-    {
-      platform::replay::Recorder recorder(
-          player, recordingPath_, "options 1 1 keyboard 0",
-          platform::headless::DataLine(platform::headless::StampOfData(RINGROAD_BUILT_DATA)));
-      state::Game game(recorder, RINGROAD_BUILT_DATA);
-      const app::StateDump dump(game);
-      game.Input.SetProbe(&dump);
-      game.Input.SetTap(&recorder);
-      app::RunMainRoutine(game);
-    }
+    RecordGame(*window, pushes, recordingPath_);
     recording_ = ReadText(recordingPath_);
   }
 
@@ -268,7 +276,7 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
   };
   const std::size_t click = find("buttons left", 0);
   ASSERT_GT(click, 0u);
-  ASSERT_EQ(recorded[click - 1].Action, "mouse 280 100 none");  // where the click lands
+  ASSERT_EQ(recorded[click - 1].Action, "mouse 292 97 none");  // where the click lands
   struct Alteration {
     const char* What;
     std::size_t Index;
@@ -277,8 +285,7 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
   const std::vector<Alteration> alterations = {
       {"the click's pointer a digit lower, off the start box", click - 1,
        [](Line& line) { line.Action = "mouse 280 190 none"; }},
-      {"the start box clicked 100 ms later", click,
-       [](Line& line) { line.Ns += 100 * kNsPerMs; }},
+      {"the start box clicked 100 ms later", click, [](Line& line) { line.Ns += 100 * kNsPerMs; }},
       {"the title scroll's space one code off", find("scan 39", 6000),
        [](Line& line) { line.Action = "scan 38"; }},
   };
@@ -292,9 +299,8 @@ TEST_F(RecordReplay, OneAlteredInputByteOrTimeFailsTheNextCheckWithExitFour) {
     const gametest::GameRun run = gametest::RunGame(
         Text(lines), gametest::DataArgument() + " --max-ms " + std::to_string(kCloseMs + 1000));
     EXPECT_EQ(run.ExitCode, 4) << run.Output;
-    EXPECT_EQ(run.Output.rfind("ringroad: the replay parts from its recording at " + expectedAt +
-                                   " ms: ",
-                               0),
+    EXPECT_EQ(run.Output.rfind(
+                  "ringroad: the replay parts from its recording at " + expectedAt + " ms: ", 0),
               0u)
         << run.Output;
     EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
@@ -323,16 +329,87 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
   std::filesystem::remove(dumpPath);
 }
 
+// Today's controls recorded in the window: a click skips the introduction, the options are
+// clicked where they are drawn, the 43 FPS box by a 150 ms click, a click skips the title, E and
+// D shift, a click leaves the result. The recording holds what the machine received and
+// replays headless check for check.
+TEST(RecordReplayOfTodaysControls, ClicksTapsAndTheGearLettersReplayCheckForCheck) {
+  const std::string path = gametest::TempPath("todays-controls.recording").string();
+  std::string finalDump;
+  {
+    const std::unique_ptr<Backend> window = DummyWindow(true);
+    ASSERT_NE(window, nullptr);
+    const auto button = [](std::int64_t ms, bool down, int x, int y) {
+      return PushedPlayer::Push{
+          ms, [down, x, y](MachineInputs&, std::int64_t) { PushButton(down, x, y); }};
+    };
+    const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
+      return PushedPlayer::Push{
+          ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
+    };
+    // At scale 2 the picture's (x, y) is the window's (2x + 1, 2.4y + 1).
+    const std::vector<PushedPlayer::Push> pushes = {
+        button(500, true, 100, 100),
+        button(600, false, 100, 100),  // skips the introduction
+        button(2000, true, 549, 51),
+        button(2100, false, 549, 51),  // circuit 3
+        button(2500, true, 429, 464),
+        button(2650, false, 429, 464),  // 43 FPS
+        button(3000, true, 283, 241),
+        button(3100, false, 283, 241),  // start
+        button(3600, true, 100, 100),
+        button(3700, false, 100, 100),  // skips the title
+        key(9000, SDL_SCANCODE_UP, true),
+        key(10000, SDL_SCANCODE_E, true),
+        key(10100, SDL_SCANCODE_E, false),
+        key(11000, SDL_SCANCODE_E, true),
+        key(11100, SDL_SCANCODE_E, false),
+        key(12000, SDL_SCANCODE_D, true),
+        key(12100, SDL_SCANCODE_D, false),
+        key(13000, SDL_SCANCODE_ESCAPE, true),
+        key(13100, SDL_SCANCODE_ESCAPE, false),
+        button(16000, true, 100, 100),
+        button(16100, false, 100, 100),  // leaves the result
+        DumpAndClose(18000, finalDump),
+    };
+    RecordGame(*window, pushes, path);
+  }
+  const std::vector<Line> lines = Lines(ReadText(path));
+  std::filesystem::remove(path);
+  const auto count = [&lines](const std::string& action) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&action](const Line& line) { return line.Action == action; });
+  };
+  EXPECT_EQ(count("scan 4e"), 2) << "E, as keypad +";
+  EXPECT_EQ(count("scan 4a"), 1) << "D, as keypad -";
+  EXPECT_GE(count("scan 39"), 3) << "the clicks' Space";
+  // Back on the options screen after the result.
+  EXPECT_NE(finalDump.find("\"stage\": \"options\""), std::string::npos) << finalDump;
+
+  const std::string dumpPath = gametest::TempPath("todays-controls.json").string();
+  std::vector<Line> withDump = lines;
+  withDump.insert(withDump.end() - 1, {withDump.back().Ns, "dump " + dumpPath});
+  const gametest::GameRun run =
+      gametest::RunGame(Text(withDump), gametest::DataArgument() + " --max-ms 20000");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  // The same game, dumped at the close a moment later than the player's own dump.
+  const auto withoutTime = [](std::string dump) {
+    const std::size_t line = dump.find("\"ms\"");
+    return line == std::string::npos ? dump : dump.erase(line, dump.find('\n', line) - line);
+  };
+  EXPECT_EQ(withoutTime(ReadText(dumpPath)), withoutTime(finalDump));
+}
+
 // `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
 gametest::GameRun ReplayInWindow(const std::string& recording,
                                  const std::string& dataArgument = gametest::DataArgument()) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::filesystem::path path = folder / "window.recording";
   std::ofstream(path) << recording;
-  return gametest::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" +
-                              folder.string() + " XDG_STATE_HOME=" + folder.string() + " " +
-                              RINGROAD_GAME_BINARY + " --replay " + path.string() + " " +
-                              dataArgument);
+  return gametest::RunCommand(
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + folder.string() +
+      " XDG_STATE_HOME=" + folder.string() + " " + RINGROAD_GAME_BINARY + " --replay " +
+      path.string() + " " + dataArgument);
 }
 
 // The recording's first two seconds, closed then.
@@ -357,12 +434,10 @@ TEST_F(RecordReplay, ARecordingMadeWithAnotherDataDatIsRefusedBeforeTheGameStart
   const std::vector<Line> lines = FirstTwoSeconds(recording_);
   ASSERT_GE(lines.size(), 3u);
   ASSERT_EQ(lines[2].Action.rfind("data ", 0), 0u);
-  const platform::headless::DataStamp built =
-      platform::headless::StampOfData(RINGROAD_BUILT_DATA);
-  const std::string expected = ":3: recorded with another Data.Dat (" +
-                               std::to_string(built.Size) + " bytes, " +
-                               platform::headless::HashText(built.Hash) + "; this one " +
-                               std::to_string(built.Size + 1) + " bytes, ";
+  const platform::headless::DataStamp built = platform::headless::StampOfData(RINGROAD_BUILT_DATA);
+  const std::string expected = ":3: recorded with another Data.Dat (" + std::to_string(built.Size) +
+                               " bytes, " + platform::headless::HashText(built.Hash) +
+                               "; this one " + std::to_string(built.Size + 1) + " bytes, ";
   struct Replay {
     const char* Where;
     gametest::GameRun Run;

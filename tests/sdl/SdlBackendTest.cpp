@@ -3,6 +3,7 @@
 // the picture letterboxed; the clock stands still while paused.
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/Overlay.h"
 #include "platform/Pc.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/picture/RgbPicture.h"
@@ -62,6 +63,19 @@ class FakeMachine final : public MachineInputs {
       }
     }
     Composed += 1;
+  }
+  // The lap board, while wanted: the picture's top left 10x10 pixels in white letters' ink.
+  bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
+    if (!boardWanted) {
+      return false;
+    }
+    overlay = {};
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        overlay.Inks[PixelOffset(x, y)] = OverlayInk::Text;
+      }
+    }
+    return true;
   }
 
   std::vector<KeyCall> Keys;
@@ -244,7 +258,7 @@ TEST_F(SdlBackendTest, MouseReachesTheDriverThroughTheLetterbox) {
   PushMotion(400, 500);
   PushButton(SDL_BUTTON_LEFT, true, 799, 799);
   MouseReading reading = pc.ReadMouse();
-  EXPECT_EQ(reading.X, 639);
+  EXPECT_EQ(reading.X, 638);  // the hit point's furthest, nearest the corner
   EXPECT_EQ(reading.Y, 199);
   EXPECT_EQ(reading.Buttons, kMouseLeft);
   HoldPastTheShortestTap(pc);
@@ -335,16 +349,23 @@ TEST_F(SdlBackendTest, UnfocusedWindowHoldsTheGameUntilFocusReturns) {
   EXPECT_EQ(machine_.Keys, expected);
 }
 
-TEST_F(SdlBackendTest, MapsTheMouseThroughTheLetterboxToDriverCoordinates) {
-  // 1000x600: the 4:3 picture is 800x600 with 100-pixel borders left and right.
+TEST_F(SdlBackendTest, MapsTheMouseThroughTheLetterboxSoThatTheHitPointLiesUnderIt) {
+  // 1000x600: the 4:3 picture is 800x600 with 100-pixel borders left and right, 2.5 window
+  // pixels to a picture pixel across and 3 down. The options screen's hit point lies 30 right
+  // of and 15 below its pointer, which is 3/4 of half the driver's x and 7/8 of its y: it
+  // reaches picture x 30..270 and y 15..190.
   SDL_SetWindowSize(window_, 1000, 600);
   const struct {
     int X;
     int Y;
     std::pair<int, int> Expected;
   } cases[] = {
-      {100, 0, {0, 0}},    {899, 599, {639, 199}}, {500, 300, {320, 100}}, {20, 700, {0, 199}},
-      {990, -5, {639, 0}}, {101, 2, {0, 0}},       {102, 3, {1, 1}},
+      {100, 0, {0, 0}},        // picture (0, 0): the hit point's nearest, (30, 15)
+      {899, 599, {638, 199}},  // (319, 199): the hit point's furthest, (270, 190)
+      {500, 300, {346, 97}},   // (160, 100): pointer (130, 85)
+      {350, 150, {186, 39}},   // (100, 50): pointer (70, 35)
+      {20, 700, {0, 199}},     // beyond the picture: its corner
+      {990, -5, {638, 0}},
   };
   for (const auto& c : cases) {
     PushMotion(c.X, c.Y);
@@ -368,7 +389,7 @@ TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
   const std::vector<std::uint8_t> expected = {kMouseLeft, kMouseLeft | kMouseRight, kMouseRight, 0};
   EXPECT_EQ(machine_.Buttons, expected);
   ASSERT_FALSE(machine_.Mouse.empty());
-  EXPECT_EQ(machine_.Mouse.back(), (std::pair{320, 100}));
+  EXPECT_EQ(machine_.Mouse.back(), (std::pair{346, 97}));  // hit point (160, 100)
 }
 
 TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
@@ -717,6 +738,42 @@ TEST_F(RemappedSdlBackendTest, TheScreenshotKeySavesTheScreenAtFourByThreeAndNev
       << failure;
   EXPECT_EQ(std::count(failure.begin(), failure.end(), '\n'), 1);
   std::filesystem::remove_all(pictures);
+  unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST_F(RemappedSdlBackendTest, TheLapBoardKeyLaysTheBoardOverTheScreenAndItsScreenshots) {
+  const std::filesystem::path pictures =
+      std::filesystem::temp_directory_path() / ("ringroad-board-" + std::to_string(::getpid()));
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  // The screenshot of the window as it stands: whether its top left corner shows the board.
+  const auto boardShown = [&] {
+    backend_->Refresh(machine_);
+    SDL_Delay(40);
+    backend_->Poll(machine_);
+    testing::internal::CaptureStdout();
+    PushKey(SDL_SCANCODE_P, true);
+    PushKey(SDL_SCANCODE_P, false);
+    backend_->Poll(machine_);
+    const std::string told = testing::internal::GetCapturedStdout();
+    const picture::RgbPicture shot =
+        ReadPng(told.substr(told.rfind(' ') + 1, told.size() - told.rfind(' ') - 2));
+    std::filesystem::remove_all(pictures);
+    EXPECT_EQ(shot.Width, 640);
+    const std::uint8_t* corner = shot.Pixels.data();
+    const std::uint8_t* beside = &shot.Pixels[static_cast<std::size_t>(40 * 3)];
+    EXPECT_EQ((std::array{beside[0], beside[1], beside[2]}),
+              (std::array<std::uint8_t, 3>{255, 0, 0}));
+    return corner[0] == 255 && corner[1] == 255 && corner[2] == 255;
+  };
+  EXPECT_FALSE(boardShown());
+  PushKey(SDL_SCANCODE_TAB, true);
+  PushKey(SDL_SCANCODE_TAB, false);
+  backend_->Poll(machine_);
+  EXPECT_TRUE(boardShown());
+  PushKey(SDL_SCANCODE_TAB, true);
+  backend_->Poll(machine_);
+  EXPECT_FALSE(boardShown());
+  EXPECT_TRUE(machine_.Keys.empty());  // the board's key is the back end's own
   unsetenv("XDG_PICTURES_DIR");
 }
 

@@ -1,8 +1,9 @@
 // What the browser tests share: where the builds are, the page's server, a fresh Chromium, and
-// the page's mouse in the game's own coordinates.
+// the page's mouse on the picture's pixels.
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdirSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
@@ -33,18 +34,61 @@ function chromiumPath() {
 
 // A Chromium with a fresh profile of its own (Playwright makes and removes it), kept off the
 // network; headless unless told to open a window (on $DISPLAY).
-export function launchBrowser({headless = true} = {}) {
+function launchOptions(headless) {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   }
-  return chromium.launch({executablePath: chromiumPath(), headless, args});
+  return {executablePath: chromiumPath(), headless, args};
+}
+
+export function launchBrowser({headless = true} = {}) {
+  return chromium.launch(launchOptions(headless));
+}
+
+// A Chromium on a profile kept in `folder`, as a player's own browser is (Chromium installs a
+// page as an app only from such a profile, never from an incognito one); one browser context.
+export function launchProfile(folder, {headless = true} = {}) {
+  return chromium.launchPersistentContext(folder, launchOptions(headless));
 }
 
 // Serves the page's folder at / and `extra` folders at their prefixes.
+// For a file whose tests use the page as built: serves it and opens a browser before its tests,
+// closes both after them. The session's browser and address are there once the tests run.
+export function pageForTests() {
+  const session = {browser: null, address: ''};
+  let server;
+  before(async () => {
+    ({server, address: session.address} = await servePage());
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    server?.close();
+  });
+  return session;
+}
+
 export function servePage(extra = {}) {
   return startServer(Object.assign({'/': webDir}, extra));
+}
+
+// A script of the autopilot's race on circuit 1 at full speed: the introduction skipped, the
+// options screen's start box clicked, the title skipped, the autopilot on from the lights, Esc
+// at `escMs` (leaving the race, or once home showing the result), then the lines `rest`.
+export function autopilotRace(escMs, rest) {
+  return `at 0 options 1 1 keyboard 1
+at 500 key space down
+at 600 key space up
+at 5000 mouse 280 100 left
+at 5200 mouse 280 100 none
+at 7000 key space down
+at 7100 key space up
+at 9000 autopilot on
+at ${escMs} key esc down
+at ${escMs + 100} key esc up
+` + rest;
 }
 
 export function shotPath(name) {
@@ -52,11 +96,12 @@ export function shotPath(name) {
   return join(shotsDir, name);
 }
 
-// Where on the page the mouse driver's point (x 0..639, y 0..199) lies: the middle of its cell
-// on the canvas.
+// Where on the page the picture's pixel (x 0..319, y 0..199) lies: the middle of it on the
+// canvas. A click there lands on what the picture shows there (the options screen's hit point
+// comes under the pointer).
 export async function pagePoint(page, x, y) {
   const rect = await page.locator('#picture').boundingBox();
-  return {x: rect.x + (x + 0.5) * rect.width / 640, y: rect.y + (y + 0.5) * rect.height / 200};
+  return {x: rect.x + (x + 0.5) * rect.width / 320, y: rect.y + (y + 0.5) * rect.height / 200};
 }
 
 export async function clickAt(page, x, y) {
@@ -91,13 +136,20 @@ export async function tapKey(page, code) {
   }, code);
 }
 
+// Waits until the page has painted the game's first picture (its script is loaded by then).
+export async function waitForFirstPicture(page, timeout = 30000) {
+  await page.waitForFunction(() => window.ringroad && ringroad.stats().firstPictureMs !== null,
+                             null, {timeout});
+}
+
 export async function dump(page) {
   return JSON.parse(await page.evaluate(() => ringroad.requestDump()));
 }
 
-// Waits until the game's state dump shows `stage`.
+// Waits until the game's state dump shows `stage` (the page's loader brings the game in first).
 export async function waitForStage(page, stage, timeoutMs = 15000) {
   const until = Date.now() + timeoutMs;
+  await page.waitForFunction(() => window.ringroad !== undefined, null, {timeout: timeoutMs});
   for (;;) {
     const state = await dump(page);
     if (state.stage === stage) {

@@ -7,7 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {dataFile, launchBrowser, nativeBuild, nodeBuild, run, servePage} from './Browser.mjs';
+import {autopilotRace, dataFile, launchBrowser, nativeBuild, nodeBuild, run, servePage}
+  from './Browser.mjs';
 
 // From the introduction through the options (circuit 3, level 2) into a race, the throttle held
 // and let go, then the window closed.
@@ -111,5 +112,21 @@ test('a recording starts the options screen at its own choices in every build', 
   const options = JSON.parse(outputs.native['options.json']);
   assert.equal(options.stage, 'options');
   assert.equal(options.settings.CircuitNumber, 5);
+  assertAlike(outputs, names);
+});
+
+// The autopilot's whole race at full speed, left by Esc once home: the same lap times from the
+// same inputs in every build.
+const kAutopilotRace = autopilotRace(292000, `at 294000 laps laps.txt
+at 294000 shot summary.png
+at 295000 close
+`);
+
+test('the native game, the node build and the page time a race alike', async () => {
+  const names = ['laps.txt', 'summary.png'];
+  const outputs = await playEverywhere(kAutopilotRace, names);
+  const laps = outputs.native['laps.txt'].toString();
+  assert.match(laps, /^race \d:\d\d\.\d\d$/m);
+  assert.equal(laps.match(/^lap \d \d:\d\d\.\d\d$/gm).length, 9);
   assertAlike(outputs, names);
 });

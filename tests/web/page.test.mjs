@@ -2,14 +2,13 @@
 // to a race, with the engine note, the pause while hidden and full screen; and its one line
 // when the data is bad or cannot be fetched.
 import assert from 'node:assert/strict';
-import {copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey, waitForStage,
-        webDir}
-  from './Browser.mjs';
+import {autopilotRace, clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey,
+        waitForFirstPicture, waitForStage, webDir} from './Browser.mjs';
 
 const kSpeakerClockHz = 1193180;
 
@@ -18,20 +17,28 @@ let server;
 let address;
 let brokenDir;  // copies of the page with its data damaged or missing
 
+// The broken copies of the page: each folder's name, and what is done to it.
+const kBroken = {
+  'damaged-data': (dir) => damage(dir, 'ringroad.data', (bytes) => bytes.fill(0, 0, 64)),
+  'damaged-wasm': (dir) => damage(dir, 'ringroad.wasm', (bytes) => bytes.fill(0, 0, 8)),
+  'cut-wasm': (dir) => damage(dir, 'ringroad.wasm', (bytes) => bytes.subarray(0, 300000)),
+  'cut-data': (dir) => damage(dir, 'ringroad.data', (bytes) => bytes.subarray(0, 1000)),
+  'no-data': (dir) => rmSync(join(dir, 'ringroad.data')),
+  'no-wasm': (dir) => rmSync(join(dir, 'ringroad.wasm')),
+  'no-js': (dir) => rmSync(join(dir, 'ringroad.js')),
+};
+
+function damage(dir, name, change) {
+  const file = join(dir, name);
+  writeFileSync(file, change(readFileSync(file)));
+}
+
 before(async () => {
   brokenDir = mkdtempSync(join(tmpdir(), 'ringroad-web-test-'));
-  for (const [folder, damage] of [['damaged', 'zero'], ['missing', 'remove']]) {
+  for (const [folder, breakIt] of Object.entries(kBroken)) {
     const dir = join(brokenDir, folder);
-    mkdirSync(dir);
-    copyFolder(webDir, dir);
-    const data = join(dir, 'ringroad.data');
-    if (damage === 'zero') {
-      const bytes = readFileSync(data);
-      bytes.fill(0, 0, 64);  // the archive's directory
-      writeFileSync(data, bytes);
-    } else {
-      rmSync(data);
-    }
+    cpSync(webDir, dir, {recursive: true});
+    breakIt(dir);
   }
   ({server, address} = await servePage({'/broken/': brokenDir}));
   browser = await launchBrowser();
@@ -43,12 +50,6 @@ after(async () => {
   rmSync(brokenDir, {recursive: true, force: true});
 });
 
-function copyFolder(from, to) {
-  for (const name of ['index.html', 'ringroad.js', 'ringroad.wasm', 'ringroad.data']) {
-    copyFileSync(join(from, name), join(to, name), 0);
-  }
-}
-
 async function openGame(viewport = {width: 960, height: 760}) {
   const context = await browser.newContext({viewport});
   const page = await context.newPage();
@@ -58,7 +59,7 @@ async function openGame(viewport = {width: 960, height: 760}) {
     if (message.type() === 'error') problems.push(message.text());
   });
   await page.goto(address);
-  await page.waitForFunction(() => ringroad.stats().firstPictureMs !== null);
+  await waitForFirstPicture(page);
   return {page, problems};
 }
 
@@ -71,14 +72,14 @@ test('the page plays from the introduction through the options to a race', async
   await tapKey(page, 'Space');
   await waitForStage(page, 'options');
   await page.waitForTimeout(1000);  // the options screen fades in
-  await quickClickAt(page, 600, 20);  // circuit 3, by a click quicker than a frame
-  await clickAt(page, 480, 120);  // rivals' level 2
+  await quickClickAt(page, 273, 20);  // circuit 3, by a click quicker than a frame
+  await clickAt(page, 214, 121);  // rivals' level 2
   const options = await dump(page);
   assert.equal(options.settings.CircuitNumber, 3);
   assert.equal(options.settings.OpponentLevel, 2);
   await page.screenshot({path: shotPath('options.png')});
 
-  await clickAt(page, 280, 100);  // start
+  await clickAt(page, 141, 100);  // start
   await waitForStage(page, 'title');
   await page.keyboard.press('Space');
   await waitForStage(page, 'race');
@@ -166,20 +167,96 @@ test('F11 and the button show the picture full screen at 4:3', async () => {
   await page.context().close();
 });
 
-test('bad data or a failed load shows one line on the page', async () => {
+test('every failure to load or start says in one sentence what is wrong, on a phone too', async () => {
   const cases = [
-    ['broken/damaged/', /^\/Data\.Dat: /],
-    ['broken/missing/', /^ringroad: cannot start: .*ringroad\.data/],
+    ['broken/damaged-data/', /^\/Data\.Dat: /],
+    ['broken/no-data/', /ringroad\.data is missing on the server/],
+    ['broken/no-wasm/', /ringroad\.wasm is missing on the server/],
+    ['broken/no-js/', /ringroad\.js is missing on the server/],
+    ['broken/cut-wasm/', /ringroad\.wasm arrived with 300000 of its \d+ bytes: reload the page/],
+    ['broken/cut-data/', /ringroad\.data arrived with 1000 of its \d+ bytes: reload the page/],
+    ['broken/damaged-wasm/', /could not start: its file ringroad\.wasm is damaged .* Reload the page/],
     ['?script=no-such-script.txt', /^ringroad: cannot read script no-such-script\.txt \(404/],
   ];
+  const context = await browser.newContext({viewport: {width: 390, height: 844}});
   for (const [where, line] of cases) {
-    const page = await browser.newPage();
+    const page = await context.newPage();
     await page.goto(address + where);
-    await page.waitForFunction(() => ringroad.state() === 'failed');
-    const text = await page.locator('#problem').innerText();
+    const problem = page.locator('#problem');
+    await problem.waitFor({state: 'visible'});
+    const text = await problem.innerText();
     assert.match(text, line);
+    assert.doesNotMatch(text, /ASSERTIONS|Uncaught|Aborted\(/);
     assert.equal(text.trim().split('\n').length, 1, text);
+    // The sentence wraps within a narrow screen.
+    assert.ok(await problem.evaluate((element) => element.scrollWidth <= element.clientWidth), where);
     assert.equal(await page.locator('#screen').isVisible(), false);
-    await page.context().close();
+    if (where === 'broken/cut-wasm/') {
+      await page.screenshot({path: shotPath('load-failure-phone.png')});
+    }
+    await page.close();
   }
+  await context.close();
+});
+
+test('the page says what it loads, and without JavaScript what to do', async () => {
+  const page = await browser.newPage();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 20, downloadThroughput: 400000, uploadThroughput: 400000});
+  await page.goto(address);
+  const text = page.locator('#progress-text');
+  await text.waitFor({state: 'visible'});
+  await page.waitForFunction(() => document.getElementById('progress').value > 0.2);
+  assert.match(await text.innerText(), /^Loading Ringroad: \d\.\d of \d\.\d MB$/);
+  await page.screenshot({path: shotPath('loading.png')});
+  await waitForFirstPicture(page);
+  assert.equal(await page.locator('#loading').isVisible(), false);
+  await page.context().close();
+
+  const noScript = await browser.newContext({javaScriptEnabled: false});
+  const still = await noScript.newPage();
+  await still.goto(address);
+  assert.match(await still.locator('body').innerText(), /turn JavaScript on for this site and reload/);
+  await noScript.close();
+});
+
+// The autopilot's race, given up soon after the lights: the lap board by the page's button,
+// tapped on a touch screen, and the race's summary on the result screen.
+const kBoardScript = autopilotRace(16000, 'at 40000 close\n');
+
+// The share of the canvas's pixels in the rectangle that are dark: the board's shaded ground.
+function darkShare(page, x, y, width, height) {
+  return page.evaluate(([x, y, width, height]) => {
+    const pixels = document.getElementById('picture').getContext('2d')
+      .getImageData(x, y, width, height).data;
+    let dark = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      dark += Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) < 64 ? 1 : 0;
+    }
+    return dark / (pixels.length / 4);
+  }, [x, y, width, height]);
+}
+
+test('the lap board shows over the race by its button, tapped, and the summary after it', async () => {
+  writeFileSync(join(brokenDir, 'board.txt'), kBoardScript);
+  const context = await browser.newContext({viewport: {width: 960, height: 760}, hasTouch: true});
+  const page = await context.newPage();
+  await page.goto(address + '?script=broken/board.txt');
+  await waitForStage(page, 'race', 20000);
+  await page.waitForTimeout(4000);  // the lights are over: the board has times to show
+  // The board's place: the sky between the mirror and the horizon.
+  const before = await darkShare(page, 60, 59, 150, 24);
+  await page.tap('#lapboard');
+  await page.waitForTimeout(500);
+  const shown = await darkShare(page, 60, 59, 150, 24);
+  await page.screenshot({path: shotPath('lap-board.png')});
+  assert.ok(before < 0.2, `the sky before the board: ${before}`);
+  assert.ok(shown > 0.5, `the board's ground: ${shown}`);
+  await waitForStage(page, 'result', 20000);
+  await page.waitForTimeout(1500);
+  await page.screenshot({path: shotPath('race-summary.png')});
+  assert.ok(await darkShare(page, 8, 34, 150, 100) > 0.5);
+  await context.close();
 });

@@ -98,4 +98,24 @@ TEST(WindowMenu, AClickOnTheInformationBoxChangesThePageOnceAndAHeldOneKeepsTurn
   }
 }
 
+TEST(WindowMenu, WithTheRaceOnWasdTheCursorKeysStillMoveThePointerAndTheRaceKeysDoNot) {
+  using platform::sdl::ControlAction;
+  platform::sdl::Controls keys = platform::sdl::DefaultControls();
+  keys.Keys[static_cast<std::size_t>(ControlAction::Throttle)] = {SDL_SCANCODE_W};
+  keys.Keys[static_cast<std::size_t>(ControlAction::Brake)] = {SDL_SCANCODE_S};
+  keys.Keys[static_cast<std::size_t>(ControlAction::Left)] = {SDL_SCANCODE_A};
+  keys.Keys[static_cast<std::size_t>(ControlAction::Right)] = {SDL_SCANCODE_D};
+  WindowRig rig(2, false, keys);
+  rig.Key(Stage::Intro, 1, 500, SDL_SCANCODE_SPACE);
+  // From (320, 100) 30 steps right and 18 up: (560, 28), hit point (240, 40), circuit 3. S, the
+  // brake's key now, moves nothing; had it stepped down, the hit point would be in circuit 6.
+  rig.Keys(Stage::Options, 1, kOptionsReady, SDL_SCANCODE_RIGHT, 30);
+  rig.Keys(Stage::Options, 1, kOptionsReady + 1500, SDL_SCANCODE_UP, 18);
+  rig.Keys(Stage::Options, 1, kOptionsReady + 2500, SDL_SCANCODE_S, 5);
+  rig.Key(Stage::Options, 1, kOptionsReady + 3000, SDL_SCANCODE_RETURN);
+  rig.Close(Stage::Options, 1, kOptionsReady + 3500);
+  EXPECT_EQ(rig.Run(), 0);
+  EXPECT_EQ(rig.State().CircuitNumber, 3);
+}
+
 }  // namespace

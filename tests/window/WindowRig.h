@@ -29,11 +29,15 @@ constexpr int kOptionsReady = 1200;
 // The game's back end: the SDL one, with the plan's inputs and the watch around it.
 class WindowRig final : public platform::Backend {
  public:
-  WindowRig() {
+  // The window at `windowScale` times 320x240, or full screen, with the player's `keys`.
+  explicit WindowRig(int windowScale = 2, bool fullscreen = false,
+                     platform::sdl::Controls keys = platform::sdl::DefaultControls()) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::sdl::SdlOptions options;
-    options.WindowScale = 2;
+    options.WindowScale = windowScale;
+    options.Fullscreen = fullscreen;
+    options.Keys = std::move(keys);
     sdl_ = platform::sdl::CreateSdlBackend(options, error_);
   }
   ~WindowRig() override {
@@ -48,13 +52,29 @@ class WindowRig final : public platform::Backend {
   WindowRig(const WindowRig&) = delete;
   WindowRig& operator=(const WindowRig&) = delete;
 
+  // The game's window (SDL numbers windows from 1; the back end opens one).
+  static SDL_Window* Window() {
+    for (Uint32 id = 1; id < 16; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
+
   // A pad plugged in before the game starts, its button A the game port's button 1.
   void PlugInPad() {
-    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(padIndex_, 0) << SDL_GetError();
-    pad_ = SDL_JoystickOpen(padIndex_);
+    AttachPad();
     ASSERT_NE(pad_, nullptr) << SDL_GetError();
+  }
+  // The same pad plugged in `delayMs` after the game entered `stage`.
+  void PlugInPad(state::Stage stage, int visit, int delayMs) {
+    After(stage, visit, delayMs, [this] { AttachPad(); });
+  }
+  // The pad's left stick pushed forward (negative) or pulled back, -32768..32767.
+  void PadStickY(state::Stage stage, int visit, int delayMs, Sint16 y) {
+    After(stage, visit, delayMs,
+          [this, y] { SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY, y); });
   }
 
   // --- The plan: `act` runs `delayMs` after the game entered `stage` for the `visit`-th time.
@@ -119,6 +139,9 @@ class WindowRig final : public platform::Backend {
     return app::RunMainRoutine(*game_);
   }
 
+  // `watch` sees the game at every wait and poll, on the game's own thread.
+  void WatchGame(std::function<void(const state::Game&)> watch) { watchGame_ = std::move(watch); }
+
   // --- What was seen.
   struct StageEntry {
     state::Stage Stage;
@@ -155,6 +178,7 @@ class WindowRig final : public platform::Backend {
     Watch();
     sdl_->Finish(textRows, exitCode);
   }
+  void JoystickRaceChanged(bool on) override { sdl_->JoystickRaceChanged(on); }
 
  private:
   struct Step {
@@ -163,6 +187,12 @@ class WindowRig final : public platform::Backend {
     int DelayMs;
     std::function<void()> Act;
   };
+
+  void AttachPad() {
+    padIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    pad_ = padIndex_ >= 0 ? SDL_JoystickOpen(padIndex_) : nullptr;
+  }
 
   static void PushKey(SDL_Scancode key, bool down) {
     SDL_Event event{};
@@ -209,6 +239,9 @@ class WindowRig final : public platform::Backend {
         }
       }
     }
+    if (watchGame_) {
+      watchGame_(*game_);
+    }
     if (game_->State.InfoPageShown != pageShown_) {
       pageShown_ = game_->State.InfoPageShown;
       pageChanges_.push_back(ElapsedMs());
@@ -220,6 +253,7 @@ class WindowRig final : public platform::Backend {
   std::unique_ptr<state::Game> game_;
   SDL_Joystick* pad_ = nullptr;
   int padIndex_ = -1;
+  std::function<void(const state::Game&)> watchGame_;
   std::deque<Step> plan_;  // steps keep their place: the timers hold them
   std::vector<SDL_TimerID> timers_;
   Uint64 startTicks_ = 0;

@@ -15,6 +15,7 @@
 #include "tools/data/icon/Art.h"
 #include "tools/data/icon/Files.h"
 #include "tools/data/icon/RgbaImage.h"
+#include "tools/data/icon/WindowsIcon.h"
 
 namespace {
 
@@ -103,21 +104,28 @@ std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) 
          static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
-TEST(IconFiles, TheToolWritesTheThemeAndTheWindowBytes) {
+void ExpectRgbaPngOfSize(const std::filesystem::path& file, int size) {
+  const auto png = tools::data::archive::ReadFileBytes(file);
+  ASSERT_GT(png.size(), 26u) << file;
+  EXPECT_EQ(BigEndian(png, 16), static_cast<std::uint32_t>(size)) << file;  // IHDR width
+  EXPECT_EQ(BigEndian(png, 20), static_cast<std::uint32_t>(size)) << file;  // and height
+  EXPECT_EQ(png[25], 6) << file << ": an RGBA PNG";
+}
+
+TEST(IconFiles, TheToolWritesTheThemeTheWindowBytesAndThePagesIcons) {
   const std::filesystem::path folder =
       std::filesystem::path(::testing::TempDir()) / "ringroad-icon-test";
   std::filesystem::remove_all(folder);
   const std::string command = std::string(RINGROAD_DATA_TOOL) + " icon " + folder.string() +
-                              " --name game --window-bytes " + (folder / "window.inc").string();
+                              " --name game --window-bytes " + (folder / "window.inc").string() +
+                              " --page " + (folder / "page").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const int size : icon::kIconSizes) {
     const std::string side = std::to_string(size);
-    const auto png =
-        tools::data::archive::ReadFileBytes(folder / (side + "x" + side) / "apps" / "game.png");
-    ASSERT_GT(png.size(), 26u);
-    EXPECT_EQ(BigEndian(png, 16), static_cast<std::uint32_t>(size));  // IHDR width
-    EXPECT_EQ(BigEndian(png, 20), static_cast<std::uint32_t>(size));  // and height
-    EXPECT_EQ(png[25], 6) << "an RGBA PNG";
+    ExpectRgbaPngOfSize(folder / (side + "x" + side) / "apps" / "game.png", size);
+  }
+  for (const int size : icon::kPageIconSizes) {
+    ExpectRgbaPngOfSize(folder / "page" / ("icon-" + std::to_string(size) + ".png"), size);
   }
   // After its comment line, the window's bytes are the 64 px icon's, red to alpha, row by row.
   std::ifstream window(folder / "window.inc");
@@ -136,3 +144,32 @@ TEST(IconFiles, TheToolWritesTheThemeAndTheWindowBytes) {
 }
 
 }  // namespace
+
+// The Windows .ico: a directory of every size, each entry pointing at that size's PNG, the
+// images end to end after the directory and nothing else in the file.
+TEST(WindowsIcon, HoldsEverySizeAsAPngTheDirectoryPointsAt) {
+  const std::vector<std::uint8_t> file = icon::EncodeWindowsIcon();
+  const auto at16 = [&file](std::size_t at) {
+    return static_cast<std::uint32_t>(file.at(at) | file.at(at + 1) << 8);
+  };
+  const auto at32 = [&](std::size_t at) { return at16(at) | at16(at + 2) << 16; };
+  ASSERT_EQ(at16(0), 0u);
+  ASSERT_EQ(at16(2), 1u);  // an icon
+  ASSERT_EQ(at16(4), icon::kIconSizes.size());
+  std::uint32_t expectedOffset = 6 + 16 * static_cast<std::uint32_t>(icon::kIconSizes.size());
+  for (std::size_t i = 0; i < icon::kIconSizes.size(); ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const int side = icon::kIconSizes[i];
+    EXPECT_EQ(file[entry], side == 256 ? 0 : side) << side;
+    EXPECT_EQ(file[entry + 1], side == 256 ? 0 : side) << side;
+    EXPECT_EQ(at16(entry + 6), 32u) << side;
+    const std::uint32_t bytes = at32(entry + 8);
+    const std::uint32_t offset = at32(entry + 12);
+    EXPECT_EQ(offset, expectedOffset) << side;
+    ASSERT_LE(std::size_t{offset} + bytes, file.size()) << side;
+    const std::vector<std::uint8_t> png(file.begin() + offset, file.begin() + offset + bytes);
+    EXPECT_EQ(png, icon::EncodeRgbaPng(icon::DrawIcon(side))) << side;
+    expectedOffset = offset + bytes;
+  }
+  EXPECT_EQ(expectedOffset, file.size());
+}

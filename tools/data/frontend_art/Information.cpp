@@ -61,9 +61,9 @@ void KeyboardSection(Canvas& canvas) {
   KeyCap(canvas, 56, 54, "~");
   Text(canvas, 85, 55, "OR KEYPAD 2", text);
   Text(canvas, 200, 55, "BRAKE", action);
-  KeyCap(canvas, 56, 64, "+");
-  KeyCap(canvas, 67, 64, "-");
-  Text(canvas, 85, 65, "ON THE KEYPAD", text);
+  KeyCap(canvas, 56, 64, "E");
+  KeyCap(canvas, 68, 64, "D");
+  Text(canvas, 85, 65, "OR KEYPAD + -", text);
   Text(canvas, 200, 65, "GEAR UP, DOWN", action);
 }
 
@@ -112,8 +112,8 @@ void SideNotes(Canvas& canvas) {
   KeyCap(canvas, 240, 163, "ESC");
   Text(canvas, 262, 164, "LEAVE", kWhite);
   Text(canvas, 240, 174, "THE RACE", kWhite);
-  SmallText(canvas, 240, 186, "SPACE ALSO SKIPS", text);
-  SmallText(canvas, 240, 193, "INTRO AND TITLE.", text);
+  SmallText(canvas, 240, 186, "SPACE OR A CLICK", text);
+  SmallText(canvas, 240, 193, "SKIPS INTRO, TITLE.", text);
 }
 
 void WayBack(Canvas& canvas) {

@@ -173,7 +173,7 @@ constexpr std::array<StripItem, 25> kStripItems = {{
     {1, StripItemKind::Line, "MIRROR!", kRed},
     {2, StripItemKind::Heading, "THE KEYS", kGold},
     {2, StripItemKind::Line, "ARROWS DRIVE", kCyan},
-    {2, StripItemKind::Line, "KEYPAD + -", kCyan},
+    {2, StripItemKind::Line, "E D OR + -", kCyan},
     {2, StripItemKind::Line, "CHANGE GEAR", kCyan},
     {2, StripItemKind::Line, "ESC QUITS", kCyan},
     {2, StripItemKind::Heading, "CREDITS", kGold},

@@ -11,6 +11,9 @@ namespace tools::data::icon {
 // The sizes a desktop looks for, in pixels a side.
 constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
+// The sizes a phone's home screen and an installed page ask for.
+constexpr std::array<int, 2> kPageIconSizes = {192, 512};
+
 // The size the game's window shows on its title bar and in the task switcher.
 constexpr int kWindowIconSize = 64;
 

@@ -84,6 +84,21 @@ std::vector<std::filesystem::path> WriteIconTheme(const std::filesystem::path& f
   return written;
 }
 
+std::vector<std::filesystem::path> WritePageIcons(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw std::runtime_error(folder.string() + ": cannot make the folder: " + error.message());
+  }
+  std::vector<std::filesystem::path> written;
+  for (const int size : kPageIconSizes) {
+    const std::filesystem::path path = folder / ("icon-" + std::to_string(size) + ".png");
+    WriteFileBytes(path, EncodeRgbaPng(DrawIcon(size)));
+    written.push_back(path);
+  }
+  return written;
+}
+
 void WriteWindowIconBytes(const std::filesystem::path& path) {
   const RgbaImage icon = DrawIcon(kWindowIconSize);
   std::string text = "// The window icon, " + std::to_string(kWindowIconSize) + "x" +

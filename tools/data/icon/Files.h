@@ -19,6 +19,9 @@ std::vector<std::uint8_t> EncodeRgbaPng(const RgbaImage& image);
 std::vector<std::filesystem::path> WriteIconTheme(const std::filesystem::path& folder,
                                                   const std::string& name);
 
+// Writes `folder`/icon-N.png at each of the page's icon sizes; returns the files written.
+std::vector<std::filesystem::path> WritePageIcons(const std::filesystem::path& folder);
+
 // Writes the window icon's red, green, blue and alpha bytes, row by row, as a list of numbers
 // to include in a C++ array's braces.
 void WriteWindowIconBytes(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include "tools/data/archive/Unpack.h"
 #include "tools/data/archive/Validate.h"
 #include "tools/data/icon/Files.h"
+#include "tools/data/icon/WindowsIcon.h"
 
 namespace {
 
@@ -72,11 +73,16 @@ int main(int argc, char** argv) {
   std::filesystem::path iconFolder;
   std::string iconName = "ringroad";
   std::filesystem::path windowIcon;
+  std::filesystem::path pageIcons;
   CLI::App* icon = app.add_subcommand("icon", "draw the desktop icon at each of its sizes");
   icon->add_option("DIR", iconFolder, "the icon theme folder to write NxN/apps/NAME.png into")
       ->required();
   icon->add_option("--name", iconName, "the icon's file name, without .png");
   icon->add_option("--window-bytes", windowIcon, "also write the window icon's pixel bytes");
+  std::filesystem::path windowsIcon;
+  icon->add_option("--ico", windowsIcon, "also write the icon as a Windows .ico file");
+  icon->add_option("--page", pageIcons,
+                   "also write the browser page's icon-N.png into this folder");
 
   std::filesystem::path checkFile;
   CLI::App* check = app.add_subcommand("check", "check that an archive is fit to play");
@@ -111,6 +117,12 @@ int main(int argc, char** argv) {
       tools::data::icon::WriteIconTheme(iconFolder, iconName);
       if (!windowIcon.empty()) {
         tools::data::icon::WriteWindowIconBytes(windowIcon);
+      }
+      if (!windowsIcon.empty()) {
+        tools::data::icon::WriteWindowsIcon(windowsIcon);
+      }
+      if (!pageIcons.empty()) {
+        tools::data::icon::WritePageIcons(pageIcons);
       }
       return 0;
     }
