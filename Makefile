@@ -19,9 +19,10 @@ EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
         fuzz-deps web-deps build-play web web-build web-serve bench-web bench-window install deb \
         windows windows-deps windows-test-deps windows-build test-windows test-windows-run clean
 
-# The tests check the installed desktop files and manual pages with the desktop's own tools;
-# the package is made with CPack, dpkg-shlibdeps and checked with lintian.
-TEST_PACKAGES := desktop-file-utils appstream man-db
+# The tests check the installed desktop files and manual pages with the desktop's own tools and
+# read the front end's lettering back with Debian's OCR engine; the package is made with CPack,
+# dpkg-shlibdeps and checked with lintian.
+TEST_PACKAGES := desktop-file-utils appstream man-db tesseract-ocr
 DEB_PACKAGES := dpkg-dev file lintian
 WINDOW_BENCH_PACKAGES := xvfb
 
@@ -49,13 +50,12 @@ fuzz-deps: deps
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
 # The front end's lettering read back by Debian's OCR engine off the screens the game draws
-# (tests/tools/frontend_art/LetteringReadsTest.cpp); it does not pass yet, so it is not part of
-# `make test`.
+# (tests/tools/frontend_art/LetteringReadsTest.cpp), on its own; `make test` runs it too.
 test-lettering: deps
 	@$(call install_missing,tesseract-ocr)
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target tools_tests
-	cd build/release && ./tests/tools_tests --gtest_also_run_disabled_tests --gtest_filter='LetteringReads.*'
+	cd build/release && ./tests/tools_tests --gtest_filter='LetteringReads.*'
 
 # The browser's build and its test: emscripten, and a Chromium to test the page in.
 web-deps:

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
+#include "tools/data/frontend_art/PlaneLettering.h"
 
 namespace tools::data::frontend_art {
 
@@ -136,13 +136,13 @@ void DrawGround(Canvas& canvas) {
 // it, and the shadow of the whole sheet trails below it as it leaves.
 constexpr auto kSheet = static_cast<std::uint8_t>(kNavy.First + kNavy.Count - 1);
 
-// Seen near, the sheet keeps about as many columns as the strip has but repeats each row up to
-// four times; three lines on, some seventy depths away, it keeps one column in two and one row
-// in two. So the crawl's letters are built of blocks four columns wide and two rows high, with
-// wide gaps between them, and a line holds a dozen letters.
-constexpr GlyphBlock kLineBlock{4, 2, 6};
-constexpr GlyphBlock kHeadingBlock{5, 3, 5};
-constexpr GlyphBlock kLogoBlock{6, 5, 6};
+// The crawl's lettering is drawn to stand upright when its line lies this deep, between the
+// nearest line and the third, where the lines are read.
+constexpr double kReadingDepth = 42;
+constexpr int kLineRows = 14;
+constexpr int kHeadingRows = 18;
+constexpr int kLogoRows = 22;
+constexpr double kLineWidthShare = 0.98;
 
 enum class StripItemKind { Chequers, Logo, Rule, Heading, Line };
 
@@ -158,26 +158,26 @@ constexpr std::array<StripItem, 25> kStripItems = {{
     {0, StripItemKind::Chequers, "", kSteel},
     {0, StripItemKind::Logo, "RINGROAD", kGold},
     {0, StripItemKind::Rule, "", kRed},
-    {0, StripItemKind::Line, "RACING ROUND", kSteel},
-    {0, StripItemKind::Line, "THE RING:", kSteel},
-    {0, StripItemKind::Line, "ELEVEN CARS,", kCyan},
-    {0, StripItemKind::Line, "NINE LAPS,", kCyan},
-    {0, StripItemKind::Line, "ONE WINNER.", kCyan},
+    {0, StripItemKind::Line, "RACE ROUND", kSteel},
+    {0, StripItemKind::Line, "THE RING", kSteel},
+    {0, StripItemKind::Line, "TEN RIVALS", kCyan},
+    {0, StripItemKind::Line, "NINE LAPS", kCyan},
+    {0, StripItemKind::Line, "ONE WINNER", kCyan},
     {1, StripItemKind::Heading, "THE RACE", kGold},
-    {1, StripItemKind::Line, "SIX CIRCUITS", kSteel},
-    {1, StripItemKind::Line, "OF HILLS,", kSteel},
+    {1, StripItemKind::Line, "SIX ROADS", kSteel},
+    {1, StripItemKind::Line, "OF HILLS", kSteel},
     {1, StripItemKind::Line, "JUMPS AND", kSteel},
-    {1, StripItemKind::Line, "TUNNELS.", kSteel},
-    {1, StripItemKind::Line, "TEN RIVALS:", kRed},
-    {1, StripItemKind::Line, "WATCH YOUR", kRed},
-    {1, StripItemKind::Line, "MIRROR!", kRed},
+    {1, StripItemKind::Line, "TUNNELS", kSteel},
+    {1, StripItemKind::Line, "WATCH", kRed},
+    {1, StripItemKind::Line, "YOUR", kRed},
+    {1, StripItemKind::Line, "MIRROR", kRed},
     {2, StripItemKind::Heading, "THE KEYS", kGold},
-    {2, StripItemKind::Line, "ARROWS DRIVE", kCyan},
-    {2, StripItemKind::Line, "E D OR + -", kCyan},
-    {2, StripItemKind::Line, "CHANGE GEAR", kCyan},
+    {2, StripItemKind::Line, "ARROWS", kCyan},
+    {2, StripItemKind::Line, "TO DRIVE", kCyan},
+    {2, StripItemKind::Line, "GEARS UP", kCyan},
+    {2, StripItemKind::Line, "AND DOWN", kCyan},
     {2, StripItemKind::Line, "ESC QUITS", kCyan},
-    {2, StripItemKind::Heading, "CREDITS", kGold},
-    {2, StripItemKind::Line, "MADE BY THE", kSteel},
+    {2, StripItemKind::Line, "BY THE", kSteel},
     {2, StripItemKind::Line, "RINGROAD", kRed},
     {2, StripItemKind::Line, "AUTHORS", kRed},
 }};
@@ -191,13 +191,13 @@ int HeightOf(StripItemKind kind) {
     case StripItemKind::Chequers:
       return kChequerRows;
     case StripItemKind::Logo:
-      return TextHeight(FontSize::Plane, kLogoBlock);
+      return kLogoRows;
     case StripItemKind::Rule:
       return kRuleRows;
     case StripItemKind::Heading:
-      return TextHeight(FontSize::Plane, kHeadingBlock);
+      return kHeadingRows;
     case StripItemKind::Line:
-      return TextHeight(FontSize::Plane, kLineBlock);
+      return kLineRows;
   }
   return 0;
 }
@@ -245,39 +245,33 @@ void Chequers(Canvas& canvas, int y) {
   }
 }
 
+// The sheet as it lies when the middle of rows top .. top + height - 1 of picture `picture`
+// is at the reading depth.
+PlaneView SheetAtReadingDepth(int picture, int top, int height) {
+  const double middle = picture * platform::kImageHeight + top + height / 2.0;
+  return PlaneView{[picture, middle](double row) {
+                     return kReadingDepth + middle - (picture * platform::kImageHeight + row);
+                   },
+                   [](double depth) { return 11500 / (depth + 50) - 30; }};
+}
+
 void DrawItem(Canvas& canvas, const StripItem& item, int y) {
   const Ramp shades = Usable(item.Colour, kFade);
   switch (item.Kind) {
     case StripItemKind::Chequers:
       Chequers(canvas, y);
       break;
-    case StripItemKind::Logo: {
-      // Gold letters, lighter above, over a dark red shadow half a block down and right: a
-      // whole block would fill the counters one block wide.
-      const int split = y + 3 * kLogoBlock.Y;
-      const LetteringStyle style{
-          [&shades, split](int, int py) { return py < split ? shades.Top() : shades.At(0.6); },
-          -1,
-          Usable(kRed, kFade).At(0.3),
-          kLogoBlock.X / 2,
-          1,
-          1,
-          kLogoBlock.Y / 2};
-      DrawTextCentred(canvas, 160 - kLogoBlock.X / 4, y, item.Text, FontSize::Plane, kLogoBlock,
-                      style);
-      break;
-    }
     case StripItemKind::Rule:
       canvas.FillRect(24, y, 295, y + kRuleRows - 1, shades.At(0.8));
       break;
+    case StripItemKind::Logo:
     case StripItemKind::Heading:
-      DrawTextCentred(canvas, 160, y, item.Text, FontSize::Plane, kHeadingBlock,
-                      LetteringStyle{Flat(shades.Top())});
+    case StripItemKind::Line: {
+      const int height = HeightOf(item.Kind);
+      DrawPlaneText(canvas, SheetAtReadingDepth(item.Picture, y, height), y, height, item.Text,
+                    shades.Top(), kLineWidthShare);
       break;
-    case StripItemKind::Line:
-      DrawTextCentred(canvas, 160, y, item.Text, FontSize::Plane, kLineBlock,
-                      LetteringStyle{Flat(shades.Top())});
-      break;
+    }
   }
 }
 

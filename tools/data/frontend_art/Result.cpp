@@ -10,6 +10,7 @@
 
 #include "tools/data/frontend_art/Lettering.h"
 #include "tools/data/frontend_art/Parts.h"
+#include "tools/data/frontend_art/PlaneLettering.h"
 
 namespace tools::data::frontend_art {
 
@@ -49,51 +50,56 @@ Palette ResultPalette() {
   return palette;
 }
 
-// The lettering lies on cells of three columns and two rows, as everything else on the plane
-// does: blocks as wide and high as whole cells, and every line starting on a cell's corner.
+// The lines shown once the plane rests are drawn back through its perspective there, each on a
+// dark band across the picture; the lines seen only on the way lie on cells of three columns
+// and two rows, as everything else on the plane does, in blocks as big as whole cells.
 constexpr GlyphBlock kSmallBlock{3, 2, 3};
-constexpr GlyphBlock kTallBlock{3, 4, 3};
-constexpr GlyphBlock kBigBlock{6, 4, 6};
+constexpr double kWidthShare = 0.98;
 
-// A line of the picture: its text, where it stands, how big, in what colour, and whether it
-// casts a shadow one block down and right.
+// A line of the picture: its text, the rows it covers, its colour, and whether it is seen once
+// the plane rests.
 struct ResultLine {
   std::string_view Text;
   int Top;
-  GlyphBlock Block;
+  int Height;
   Ramp Colour;
-  bool Shadowed;
   bool ShownAtRest;
 };
 
-// The plane comes to rest with picture rows 0..109 on screen, the far ones shrunk to about a
-// third of their width and the near ones stretched to five times their height: the top line
-// is tall for its width, the bottom one short.
+// At rest the plane shows picture rows 0..109, row t at depth 110 - t: the far lines are drawn
+// over fewer screen rows for more picture rows, the near ones the other way round.
 constexpr std::array<ResultLine, 4> kWinLines = {{
-    {"FIRST PLACE!", 16, kTallBlock, kSteel, false, true},
-    {"YOU WIN!", 48, kBigBlock, kGold, true, true},
-    {"PRESS SPACE", 86, kSmallBlock, kSteel, false, true},
-    {"THE RING IS YOURS", 182, kSmallBlock, kGold, false, false},
+    {"WELL DONE", 12, 21, kSteel, true},
+    {"YOU WIN!", 56, 16, kGold, true},
+    {"PRESS SPACE", 80, 12, kSteel, true},
+    {"THE RING IS YOURS", 182, 14, kGold, false},
 }};
 constexpr std::array<ResultLine, 5> kLoseLines = {{
-    {"NOT THIS TIME...", 16, kTallBlock, kSteel, false, true},
-    {"GAME OVER", 48, kBigBlock, kRed, true, true},
-    {"PRESS SPACE", 86, kSmallBlock, kGold, false, true},
-    {"THE NEXT RACE", 136, kSmallBlock, kSteel, false, false},
-    {"IS WAITING", 156, kSmallBlock, kSteel, false, false},
+    {"NOT TODAY", 12, 21, kSteel, true},
+    {"GAME OVER", 56, 16, kRed, true},
+    {"PRESS SPACE", 80, 12, kGold, true},
+    {"THE NEXT RACE", 136, 14, kSteel, false},
+    {"IS WAITING", 156, 14, kSteel, false},
 }};
 
+// The plane at its last step: H = 299, D = 290.
+const PlaneView kAtRest{[](double row) { return 110 - row; },
+                        [](double depth) { return 50.0 * 299 / (depth + 50) - 99; }};
+
 void DrawLine(Canvas& canvas, const ResultLine& line) {
-  const int width = TextWidth(line.Text, FontSize::Plane, line.Block);
-  const int x = (platform::kImageWidth - width) / 2 / kPlaneColumns * kPlaneColumns;
-  const LetteringStyle style{Flat(Shades(line.Colour).Top()),
-                             -1,
-                             line.Shadowed ? Shades(kNavy).At(0.0) : -1,
-                             line.Block.X,
-                             1,
-                             1,
-                             line.Block.Y};
-  DrawText(canvas, x, line.Top, line.Text, FontSize::Plane, line.Block, style);
+  const std::uint8_t colour = Shades(line.Colour).Top();
+  if (!line.ShownAtRest) {
+    const int width = TextWidth(line.Text, FontSize::Plane, kSmallBlock);
+    const int x = (platform::kImageWidth - width) / 2 / kPlaneColumns * kPlaneColumns;
+    DrawText(canvas, x, line.Top, line.Text, FontSize::Plane, kSmallBlock,
+             LetteringStyle{Flat(colour)});
+    return;
+  }
+  // The band starts and ends on the cells' rows.
+  const int bandTop = (line.Top - 2) / kPlaneRows * kPlaneRows;
+  const int bandBottom = (line.Top + line.Height + 2) / kPlaneRows * kPlaneRows + kPlaneRows - 1;
+  canvas.FillRect(0, bandTop, 319, bandBottom, Shades(kNavy).At(0.3));
+  DrawPlaneText(canvas, kAtRest, line.Top, line.Height, line.Text, colour, kWidthShare);
 }
 
 template <std::size_t N>
@@ -101,7 +107,7 @@ std::vector<PlaneLine> LinesAtRest(const std::array<ResultLine, N>& lines) {
   std::vector<PlaneLine> atRest;
   for (const ResultLine& line : lines) {
     if (line.ShownAtRest) {
-      atRest.push_back({std::string(line.Text), line.Top, TextHeight(FontSize::Plane, line.Block)});
+      atRest.push_back({std::string(line.Text), line.Top, line.Height});
     }
   }
   return atRest;
