@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -19,18 +20,32 @@ class MemoryFile {
     if (fd_ < 0) {
       throw std::runtime_error("memfd_create failed");
     }
-    for (std::size_t written = 0; written < size;) {
-      const ssize_t n = ::write(fd_, data + written, size - written);
+    WriteAt(0, std::span(data, size));
+  }
+  MemoryFile() : MemoryFile(nullptr, 0) {}
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() { ::close(fd_); }
+
+  // Makes the file hold `bytes` and nothing else.
+  void Replace(std::span<const std::uint8_t> bytes) const {
+    if (::ftruncate(fd_, 0) != 0) {
+      throw std::runtime_error("cannot empty a memory file");
+    }
+    WriteAt(0, bytes);
+  }
+
+  // Overwrites (or extends the file with) `bytes` from byte `offset` on.
+  void WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes) const {
+    for (std::size_t written = 0; written < bytes.size();) {
+      const ssize_t n = ::pwrite(fd_, bytes.data() + written, bytes.size() - written,
+                                 static_cast<off_t>(offset + written));
       if (n <= 0) {
         throw std::runtime_error("cannot write a memory file");
       }
       written += static_cast<std::size_t>(n);
     }
   }
-  MemoryFile() : MemoryFile(nullptr, 0) {}
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  ~MemoryFile() { ::close(fd_); }
 
   std::filesystem::path Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
 

@@ -418,6 +418,27 @@ void Pc::WriteVga(std::uint16_t address, std::uint8_t value) {
   }
 }
 
+void Pc::WriteVgaBytes(std::uint16_t address, std::span<const std::uint8_t> bytes) {
+  const std::uint8_t mask = sequencer_[0x02] & 0x0F;
+  const bool latchWrite = (graphics_[0x05] & 0x03) == 0x01;
+  // In pieces that end at the window's end or the string's.
+  for (std::size_t done = 0; done < bytes.size();) {
+    const std::size_t at = (address + done) & 0xFFFF;
+    const std::size_t piece = std::min(bytes.size() - done, planes_[0].size() - at);
+    for (int plane = 0; plane < 4; ++plane) {
+      if (mask & (1 << plane)) {
+        const auto to = planes_[plane].begin() + static_cast<std::ptrdiff_t>(at);
+        if (latchWrite) {
+          std::fill_n(to, piece, latches_[plane]);
+        } else {
+          std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(done), piece, to);
+        }
+      }
+    }
+    done += piece;
+  }
+}
+
 std::uint8_t Pc::ReadVga(std::uint16_t address) {
   for (int plane = 0; plane < 4; ++plane) {
     latches_[plane] = planes_[plane][address];

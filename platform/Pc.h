@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <span>
 
 #include "platform/Backend.h"
 #include "platform/Image.h"
@@ -81,6 +82,9 @@ class Pc final : public MachineInputs {
   Image& Screen() { return screen_; }
   const Image& Screen() const { return screen_; }
   void WriteVga(std::uint16_t address, std::uint8_t value);
+  // A string move: WriteVga of each byte in turn at the addresses from `address` up, wrapping at
+  // the end of the 64 KB window.
+  void WriteVgaBytes(std::uint16_t address, std::span<const std::uint8_t> bytes);
   std::uint8_t ReadVga(std::uint16_t address);
   const std::array<std::uint8_t, 65536>& Plane(int plane) const { return planes_[plane]; }
 

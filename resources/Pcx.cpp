@@ -32,10 +32,11 @@ bool PcxIsComplete(std::span<const std::uint8_t> member) {
   return extent.Complete && PcxPaletteStart(extent) + kPcxPaletteBytes <= member.size();
 }
 
-void DecodePcxLinear(std::span<const std::uint8_t> member, platform::Image& target) {
-  WalkPcxCodes(member, [&target](std::uint32_t pixel, std::uint8_t colour, std::uint32_t count) {
-    std::fill_n(target.begin() + pixel, count, colour);
-  });
+std::size_t DecodePcxLinear(std::span<const std::uint8_t> member, platform::Image& target) {
+  return WalkPcxCodes(member,
+                      [&target](std::uint32_t pixel, std::uint8_t colour, std::uint32_t count) {
+                        std::fill_n(target.begin() + pixel, count, colour);
+                      });
 }
 
 }  // namespace resources

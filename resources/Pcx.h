@@ -36,7 +36,8 @@ inline std::size_t PcxPaletteStart(const PcxDataExtent& extent) {
 bool PcxIsComplete(std::span<const std::uint8_t> member);
 
 // Decodes pixels 0..63999 into target bytes 0..63999. A run crossing the end is cut there; when
-// the member's bytes end first, the rest of the target keeps its contents.
-void DecodePcxLinear(std::span<const std::uint8_t> member, platform::Image& target);
+// the member's bytes end first, the rest of the target keeps its contents. Returns where the
+// pixel data ends, as MeasurePcxData's End.
+std::size_t DecodePcxLinear(std::span<const std::uint8_t> member, platform::Image& target);
 
 }  // namespace resources

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -10,9 +11,10 @@
 namespace resources {
 
 // Calls put(first pixel, colour, count) for each code, with the count cut at pixel 64000, until
-// 64000 pixels are done or the member's bytes end.
+// 64000 pixels are done or the member's bytes end. Returns where the codes end, as
+// MeasurePcxData's End: the byte after the last whole code.
 template <typename Put>
-inline void WalkPcxCodes(std::span<const std::uint8_t> member, Put put) {
+inline std::size_t WalkPcxCodes(std::span<const std::uint8_t> member, Put put) {
   std::size_t at = kPcxHeaderBytes;
   std::uint32_t pixel = 0;
   while (pixel < kPcxPixels && at < member.size()) {
@@ -21,7 +23,7 @@ inline void WalkPcxCodes(std::span<const std::uint8_t> member, Put put) {
     std::uint32_t count = 1;
     if (code > kPcxRunBase) {
       if (at >= member.size()) {
-        return;
+        return at - 1;
       }
       colour = member[at++];
       count = code - kPcxRunBase;
@@ -30,6 +32,7 @@ inline void WalkPcxCodes(std::span<const std::uint8_t> member, Put put) {
     put(pixel, colour, count);
     pixel += count;
   }
+  return at;
 }
 
 }  // namespace resources

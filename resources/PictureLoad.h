@@ -18,11 +18,14 @@ namespace resources {
 void SetPaletteFromPcx(platform::Pc& pc, std::span<const std::uint8_t> member);
 
 // Decodes into unchained VGA memory: pixel k goes to plane k mod 4 at byte address + k div 4,
-// through write mode 0 and the sequencer's map mask. Cut as the linear decoder is.
-void DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member, std::uint16_t address);
+// through write mode 0 and the sequencer's map mask, set once a plane for each band of ten rows;
+// the mask is left on the last pixel's plane. Cut as the linear decoder is; returns where the
+// pixel data ends, as the linear decoder does.
+std::size_t DecodePcxPlanar(platform::Pc& pc, std::span<const std::uint8_t> member,
+                            std::uint16_t address);
 
-// LoadMember of the name into `scratch`, then the palette to the DAC, then the pixels into the
-// target, in this order.
+// LoadMember of the name into `scratch`, then the pixels into the target and the palette to the
+// DAC, from one walk over the codes (nothing runs between the two that could see the order).
 void LoadPicture(Archive& archive, platform::Pc& pc, std::string_view name,
                  platform::Image& scratch, platform::Image& target);
 void LoadPicturePlanar(Archive& archive, platform::Pc& pc, std::string_view name,

@@ -1,11 +1,14 @@
-// Fuzz target: a race on an arbitrary circuit. The input is the track profile's bytes and then
-// the map path's, each cut or padded with zeros to its buffer's length; eleven computer-driven
-// cars leave the grid and race for a few hundred simulation steps, with frames and mirrors.
+// Fuzz target: a race on an arbitrary circuit, picked up anywhere. The input is the field (where
+// the cars are; see RaceField.h), then the track profile's bytes and then the map path's, each
+// cut or padded with zeros to its buffer's length. The eleven computer-driven cars race for 20
+// to 50 simulation steps from there; then one view and one mirror are drawn.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
+#include "fuzz/RaceField.h"
 #include "platform/Image.h"
 #include "platform/Palette.h"
 #include "platform/Pc.h"
@@ -22,14 +25,12 @@
 
 namespace {
 
-// Enough simulation steps for the field to spread out over the first stretch of road, with a
-// frame composed every few steps: most of a frame's cost is the view.
-constexpr int kSteps = 400;
-constexpr int kStepsPerFrame = 8;
-
+// One race, made once: each input sets it up afresh from its start. The DAC keeps the game's
+// palette from the start: a race only writes it (from the palette saved in the state).
 struct Race {
   platform::headless::HeadlessBackend Backend;
   platform::Pc Pc{Backend};
+  state::GameState Start{};  // the dashboard's window measured, the game's palette saved
   state::GameState State{};
   state::CarTable Cars{};
   resources::TrackProfile Track{};
@@ -41,43 +42,55 @@ struct Race {
 };
 
 // Pages of stripes, so that every texel and sprite pixel read has a colour of its own.
-void PaintPages(Race& race) {
+std::unique_ptr<Race> MakeRace() {
+  auto race = std::make_unique<Race>();
   for (std::size_t i = 0; i < platform::kImageBytes; ++i) {
-    race.TexturePage[i] = static_cast<std::uint8_t>(1 + i % 251);
-    race.SpritePage[i] = static_cast<std::uint8_t>(1 + (i / 7) % 253);
+    race->TexturePage[i] = static_cast<std::uint8_t>(1 + i % 251);
+    race->SpritePage[i] = static_cast<std::uint8_t>(1 + (i / 7) % 253);
   }
-  race.Font.fill(0x0F);
+  race->Font.fill(0x0F);
+  state::GameState& start = race->Start;
+  start.CircuitNumber = 1;
+  start.OpponentLevel = 3;
+  start.MirrorOption = 1;
+  render::MeasureDashboardWindow(start, race->BackBuffer);
+  platform::BuildGamePalette(race->Pc);
+  platform::SavePalette(race->Pc, start);
+  return race;
+}
+
+// Copies what `bytes` holds of the buffer's length from its start, zeros after; returns the rest.
+template <typename Buffer>
+std::span<const std::uint8_t> Fill(Buffer& buffer, std::span<const std::uint8_t> bytes) {
+  const std::span<const std::uint8_t> mine = bytes.first(std::min(bytes.size(), buffer.size()));
+  std::fill(std::copy(mine.begin(), mine.end(), buffer.begin()), buffer.end(), 0);
+  return bytes.subspan(mine.size());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto race = std::make_unique<Race>();
-  PaintPages(*race);
-  const std::size_t trackBytes = std::min(size, race->Track.size());
-  std::copy_n(data, trackBytes, race->Track.begin());
-  const std::size_t mapBytes = std::min(size - trackBytes, race->Map.size());
-  std::copy_n(data + trackBytes, mapBytes, race->Map.begin());
+  static const std::unique_ptr<Race> race = MakeRace();
+  const std::span<const std::uint8_t> input(data, size);
+  const fuzz::RaceField field = fuzz::ReadField(input);
+  Fill(race->Map, Fill(race->Track, input.subspan(std::min(size, fuzz::kFieldBytes))));
 
   state::GameState& state = race->State;
-  state.CircuitNumber = 1;
-  state.OpponentLevel = 3;
-  state.MirrorOption = 1;
+  state = race->Start;
   platform::Pc& pc = race->Pc;
+  pc.Screen().fill(0);
+  race->BackBuffer.fill(0);
   const render::ViewImages images{race->BackBuffer, race->TexturePage, race->SpritePage,
                                   pc.Screen()};
-  render::MeasureDashboardWindow(state, race->BackBuffer);
-  platform::BuildGamePalette(pc);
-  platform::SavePalette(pc, state);
   sim::InitGrid(state, race->Cars);
+  fuzz::PlaceCars(field, race->Cars);
+  state.CameraCar = fuzz::ViewedCar(field);
   sim::DrawMapDots(state, race->Cars, race->Map, pc.Screen());
-  for (int step = 0; step < kSteps; ++step) {
-    if (step % kStepsPerFrame == 0) {
-      render::RenderView(state, race->Cars, race->Track, images, race->Font, pc);
-      render::RenderMirror(state, race->Cars, race->Track, images);
-    }
+  for (int step = fuzz::StepsToRun(field); step > 0; --step) {
     sim::SimulationStep(state, race->Cars, race->Track, race->Map, pc, pc.Screen(),
                         sim::PlayerCarDriver::Computer);
   }
+  render::RenderView(state, race->Cars, race->Track, images, race->Font, pc);
+  render::RenderMirror(state, race->Cars, race->Track, images);
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/host/FrameCompare.h"
 #include "platform/host/HeldKeys.h"
 #include "platform/host/NoPadNotice.h"
+#include "platform/host/RealTimeWait.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/Display.h"
@@ -36,7 +37,7 @@ std::int64_t RealNow() {
 }
 
 constexpr std::int64_t kMillisecond = 1'000'000;
-constexpr int kPausedWaitMs = 100;
+constexpr int kPausedWaitMs = host::RealTimeWait::kPausedSleepMs;
 
 // SDL turns SIGINT and SIGTERM into a request to close the window; a hang-up (the terminal
 // closed) and SIGQUIT close it the same way, so that the game shuts down as after any close: a
@@ -54,7 +55,7 @@ void CloseOnSignal(int) {
   SDL_PushEvent(&quit);
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private host::WaitHost {
  public:
   SdlBackend(std::unique_ptr<Display> display, const SdlOptions& options)
       : display_(std::move(display)),
@@ -89,12 +90,7 @@ class SdlBackend final : public Backend {
     if (exactClock_) {
       return exactNow_;
     }
-    if (wokeAt_ >= 0) {
-      const std::int64_t deadline = wokeAt_;
-      wokeAt_ = -1;
-      return deadline;
-    }
-    return clock_.Now(RealNow());
+    return wait_.Now();
   }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
@@ -102,26 +98,7 @@ class SdlBackend final : public Backend {
       WaitExactly(deadline, machine);
       return;
     }
-    wokeAt_ = -1;
-    bool slept = false;
-    for (;;) {
-      const Turn turn = TakeEvents(machine);
-      if (turn == Turn::Paused) {
-        continue;
-      }
-      if (turn != Turn::Nothing) {
-        return;
-      }
-      const std::int64_t real = RealNow();
-      if (clock_.Now(real) >= deadline) {
-        if (slept) {
-          wokeAt_ = deadline;
-        }
-        return;
-      }
-      SleepTowards(clock_.RealAt(WakeAt(deadline)), real);
-      slept = true;
-    }
+    wait_.WaitUntil(deadline, machine);
   }
 
   void Poll(MachineInputs& machine) override {
@@ -129,16 +106,7 @@ class SdlBackend final : public Backend {
       PollExactly(machine);
       return;
     }
-    wokeAt_ = -1;
-    bool handedOn = Pump(machine);
-    while (clock_.Paused() && !closeRequested_) {
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-      handedOn = Pump(machine) || handedOn;
-    }
-    PresentIfDue();
-    if (!handedOn && !closeRequested_) {
-      SDL_WaitEventTimeout(nullptr, 1);
-    }
+    wait_.Poll(machine);
   }
 
   void Refresh(const MachineInputs& machine) override {
@@ -189,14 +157,14 @@ class SdlBackend final : public Backend {
       if (realTimePacing_) {
         exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
       }
-      const Turn turn = TakeEvents(machine);
-      if (turn == Turn::Paused) {
+      const host::WaitTurn turn = wait_.TakeTurn(machine);
+      if (turn == host::WaitTurn::Paused) {
         continue;
       }
-      if (turn != Turn::Nothing || exactNow_ >= deadline) {
+      if (turn != host::WaitTurn::Nothing || exactNow_ >= deadline) {
         return;
       }
-      const std::int64_t wake = WakeAt(deadline);
+      const std::int64_t wake = wait_.WakeAt(deadline);
       if (!realTimePacing_) {
         exactNow_ = std::max(exactNow_, wake);
         if (exactNow_ >= deadline) {
@@ -204,46 +172,34 @@ class SdlBackend final : public Backend {
         }
         continue;
       }
-      SleepTowards(clock_.RealAt(wake), RealNow());
+      wait_.SleepTowards(clock_.RealAt(wake), RealNow());
     }
-  }
-
-  // The emulated time at which a wait until `deadline` has something to do: the deadline, or
-  // sooner the moment a short tap's kept release falls due.
-  std::int64_t WakeAt(std::int64_t deadline) const {
-    return std::min(deadline, shortTaps_.NextDue().value_or(deadline));
   }
 
   // The emulated time input arriving now is handed on at.
   std::int64_t EmulatedNow() const { return exactClock_ ? exactNow_ : clock_.Now(RealNow()); }
 
-  // What one turn of a wait met: the window closing, a pause (slept through for a while),
-  // input handed on, or nothing.
-  enum class Turn { Closing, Paused, Input, Nothing };
+  // The window's part in its waits on either clock: SDL's events taken and the picture shown
+  // when it is due, SDL's sleep, and the short taps and the picture to wake for.
+  std::int64_t RealTime() const override { return RealNow(); }
 
-  // One turn of a wait: takes SDL's events and shows the picture when it is due.
-  Turn TakeEvents(MachineInputs& machine) {
+  host::Pumped PumpEvents(MachineInputs& machine) override {
     const bool handedOn = Pump(machine);
     if (closeRequested_) {
-      return Turn::Closing;
+      return host::Pumped::Closing;
     }
-    if (clock_.Paused()) {
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-      return Turn::Paused;
+    if (!clock_.Paused()) {
+      PresentIfDue();
     }
-    PresentIfDue();
-    return handedOn ? Turn::Input : Turn::Nothing;
+    return handedOn ? host::Pumped::Input : host::Pumped::Nothing;
   }
 
-  // Sleeps from real time `real` until `wake`, or the next present when a picture waits for
-  // it, or an event. Rounds up: a wait never ends before its deadline only to spin towards it.
-  void SleepTowards(std::int64_t wake, std::int64_t real) {
-    if (framePending_) {
-      wake = std::min(wake, nextPresent_);
-    }
-    const std::int64_t waitMs =
-        (std::max<std::int64_t>(wake - real, 0) + kMillisecond - 1) / kMillisecond;
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
+  void SleepForEvent(int ms) override { SDL_WaitEventTimeout(nullptr, ms); }
+
+  std::optional<std::int64_t> ReleaseDue() const override { return shortTaps_.NextDue(); }
+
+  std::optional<std::int64_t> PictureDue() const override {
+    return framePending_ ? std::optional<std::int64_t>(nextPresent_) : std::nullopt;
   }
 
   // The exact clock's poll: a millisecond passes, with what input arrived meanwhile.
@@ -538,10 +494,7 @@ class SdlBackend final : public Backend {
   SpeakerSetting programmed_{};  // the speaker as the game last set it
   std::unique_ptr<AudioOutput> audio_;
   host::EmulatedClock clock_;
-  // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
-  // ones follow the clock again. Sleeps overshoot by up to a millisecond, and the PC's retrace
-  // lasts 64 us: a game polling for it must see the moment it waited for.
-  std::int64_t wokeAt_ = -1;
+  host::RealTimeWait wait_{clock_, *this};  // the real-time clock's waits
   bool exactClock_;
   bool realTimePacing_;
   bool playerInput_;

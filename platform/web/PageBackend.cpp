@@ -1,8 +1,7 @@
-// The page's back end. Each wait returns to the browser until its deadline or the next input;
-// events come from the page's queue, the pad is read at every pump.
+// The page's back end. Each wait returns to the browser until its deadline, the next input or a
+// short tap's kept release; events come from the page's queue, the pad is read at every pump.
 #include "platform/web/PageBackend.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "platform/host/EmulatedClock.h"
@@ -11,6 +10,7 @@
 #include "platform/host/Letterbox.h"
 #include "platform/host/NoPadNotice.h"
 #include "platform/host/PlayerKeys.h"
+#include "platform/host/RealTimeWait.h"
 #include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
@@ -21,60 +21,18 @@ namespace platform::web {
 namespace {
 
 constexpr std::int64_t kMillisecond = 1'000'000;
-constexpr int kPausedWaitMs = 100;
 
-class PageBackend final : public Backend {
+class PageBackend final : public Backend, private host::WaitHost {
  public:
   PageBackend() : clock_(RealNow()) { CanvasPicture::Layout(ScreenSize()); }
 
-  std::int64_t Now() override {
-    if (wokeAt_ >= 0) {
-      const std::int64_t deadline = wokeAt_;
-      wokeAt_ = -1;
-      return deadline;
-    }
-    return clock_.Now(RealNow());
-  }
+  std::int64_t Now() override { return wait_.Now(); }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
-    wokeAt_ = -1;
-    bool slept = false;
-    for (;;) {
-      const bool handedOn = Pump(machine);
-      if (clock_.Paused()) {
-        WaitForInput(kPausedWaitMs);
-        continue;
-      }
-      if (handedOn) {
-        return;
-      }
-      const std::int64_t real = RealNow();
-      if (clock_.Now(real) >= deadline) {
-        if (slept) {
-          wokeAt_ = deadline;
-        }
-        return;
-      }
-      // Round up: a wait never ends before the deadline only to spin towards it.
-      const std::int64_t waitMs =
-          (std::max<std::int64_t>(clock_.RealAt(deadline) - real, 0) + kMillisecond - 1) /
-          kMillisecond;
-      WaitForInput(static_cast<int>(std::clamp<std::int64_t>(waitMs, 1, 1000)));
-      slept = true;
-    }
+    wait_.WaitUntil(deadline, machine);
   }
 
-  void Poll(MachineInputs& machine) override {
-    wokeAt_ = -1;
-    bool handedOn = Pump(machine);
-    while (clock_.Paused()) {
-      WaitForInput(kPausedWaitMs);
-      handedOn = Pump(machine) || handedOn;
-    }
-    if (!handedOn) {
-      WaitForInput(1);  // a polling loop must give the page its turn
-    }
-  }
+  void Poll(MachineInputs& machine) override { wait_.Poll(machine); }
 
   void Refresh(const MachineInputs& machine) override { picture_.Refresh(machine); }
 
@@ -97,6 +55,18 @@ class PageBackend final : public Backend {
   }
 
  private:
+  // The page's part in its waits: its clock, its queue of events, a return to the browser, and
+  // the short taps to wake for.
+  std::int64_t RealTime() const override { return RealNow(); }
+
+  host::Pumped PumpEvents(MachineInputs& machine) override {
+    return Pump(machine) ? host::Pumped::Input : host::Pumped::Nothing;
+  }
+
+  void SleepForEvent(int ms) override { WaitForInput(ms); }
+
+  std::optional<std::int64_t> ReleaseDue() const override { return shortTaps_.NextDue(); }
+
   // Hands on the releases of short taps and clicks that are due, takes every queued event and
   // reads the pad; true when anything was handed to the machine.
   bool Pump(MachineInputs& machine) {
@@ -253,10 +223,7 @@ class PageBackend final : public Backend {
   }
 
   host::EmulatedClock clock_;
-  // A wait that slept through its deadline ends at the deadline: the next Now() says so, later
-  // ones follow the clock again (the browser's timers overshoot by milliseconds, and the PC's
-  // retrace lasts 64 us).
-  std::int64_t wokeAt_ = -1;
+  host::RealTimeWait wait_{clock_, *this};  // the clock's waits
   CanvasPicture picture_;
   host::HeldKeys heldKeys_;
   host::ShortTaps shortTaps_;

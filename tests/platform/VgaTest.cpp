@@ -62,12 +62,21 @@ TEST(Vga, WriteMode1CopiesTheLatchesOfAllFourPlanes) {
   SetMapMask(m.pc, 0x0F);
   m.pc.ReadVga(100);
   m.pc.WriteVga(200, 0xAA);
+  // A string move stores the latches at every address too, wrapping at the window's end.
+  const std::vector<std::uint8_t> string{0xAA, 0xBB, 0xCC};
+  m.pc.WriteVgaBytes(0xFFFF, string);
   for (int plane = 0; plane < 4; ++plane) {
     EXPECT_EQ(m.pc.Plane(plane)[200], plane + 1);
+    EXPECT_EQ(m.pc.Plane(plane)[0xFFFF], plane + 1);
+    EXPECT_EQ(m.pc.Plane(plane)[1], plane + 1);
   }
   platform::SetWriteMode0(m.pc);
   m.pc.WriteVga(300, 0xAA);
   EXPECT_EQ(m.pc.Plane(3)[300], 0xAA);
+  m.pc.WriteVgaBytes(0xFFFF, string);
+  EXPECT_EQ(m.pc.Plane(3)[0xFFFF], 0xAA);
+  EXPECT_EQ(m.pc.Plane(3)[0], 0xBB);
+  EXPECT_EQ(m.pc.Plane(3)[1], 0xCC);
 }
 
 TEST(Vga, UnchainedPictureFollowsStartAddressAndOffset) {

@@ -80,7 +80,7 @@ TEST(Pcx, RunPassingPixel63999StopsThere) {
   block->After.fill(kUntouched);
   const std::vector<std::uint8_t> member = testdata::PictureMember(CodesPassingTheEnd());
 
-  resources::DecodePcxLinear(member, block->Image);
+  const std::size_t end = resources::DecodePcxLinear(member, block->Image);
 
   EXPECT_EQ(block->Image[63989], 3);
   EXPECT_EQ(block->Image[63990], 4);
@@ -91,6 +91,7 @@ TEST(Pcx, RunPassingPixel63999StopsThere) {
   const resources::PcxDataExtent extent = resources::MeasurePcxData(member);
   EXPECT_TRUE(extent.Complete);
   EXPECT_EQ(extent.Pixels, 64053u);
+  EXPECT_EQ(end, extent.End);
 }
 
 TEST(Pcx, DataEndingEarlyLeavesTheRestOfTheImage) {
@@ -106,7 +107,7 @@ TEST(Pcx, DataEndingEarlyLeavesTheRestOfTheImage) {
     auto image = std::make_unique<platform::Image>();
     image->fill(kUntouched);
 
-    resources::DecodePcxLinear(member, *image);
+    const std::size_t end = resources::DecodePcxLinear(member, *image);
 
     EXPECT_EQ((*image)[6299], 6);
     EXPECT_EQ((*image)[6300], kUntouched);
@@ -114,6 +115,8 @@ TEST(Pcx, DataEndingEarlyLeavesTheRestOfTheImage) {
     const resources::PcxDataExtent extent = resources::MeasurePcxData(member);
     EXPECT_FALSE(extent.Complete);
     EXPECT_EQ(extent.Pixels, 6300u);
+    EXPECT_EQ(end, extent.End);
+    EXPECT_EQ(end, resources::kPcxHeaderBytes + 200);
     EXPECT_FALSE(resources::PcxIsComplete(member));
   }
 }
@@ -122,7 +125,7 @@ TEST(Pcx, MemberNoLongerThanItsHeaderDecodesNothing) {
   auto image = std::make_unique<platform::Image>();
   image->fill(kUntouched);
   const std::vector<std::uint8_t> member(100, 0);
-  resources::DecodePcxLinear(member, *image);
+  EXPECT_EQ(resources::DecodePcxLinear(member, *image), resources::kPcxHeaderBytes);
   EXPECT_EQ((*image)[0], kUntouched);
   EXPECT_FALSE(resources::MeasurePcxData(member).Complete);
 }

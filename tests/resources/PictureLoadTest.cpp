@@ -2,11 +2,15 @@
 // and LoadPicture from an archive in the order palette, then pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Display.h"
 #include "platform/Palette.h"
+#include "platform/Ports.h"
 #include "resources/PictureLoad.h"
 #include "tests/resources/ArchiveFiles.h"
 #include "tests/resources/PcxBytes.h"
@@ -85,6 +89,86 @@ TEST(PictureLoad, PlanarDecodePutsPixelXYInPlaneXMod4AtRowTimes80PlusXDiv4) {
   }
   EXPECT_EQ(m->pc.Plane(0)[kAddress - 1], 0);
   EXPECT_EQ(m->pc.Plane(3)[kAddress + 16000], 0);
+}
+
+// What the decoder must leave: every pixel stored on its own through the map mask, as a
+// pixel-by-pixel decoder stores it.
+void DecodePixelByPixel(platform::Pc& pc, std::span<const std::uint8_t> member,
+                        std::uint16_t address) {
+  platform::SetWriteMode0(pc);
+  std::size_t at = resources::kPcxHeaderBytes;
+  for (std::uint32_t pixel = 0; pixel < resources::kPcxPixels && at < member.size();) {
+    const std::uint8_t code = member[at++];
+    std::uint8_t colour = code;
+    std::uint32_t count = 1;
+    if (code > resources::kPcxRunBase) {
+      if (at >= member.size()) {
+        return;
+      }
+      colour = member[at++];
+      count = code - resources::kPcxRunBase;
+    }
+    for (const std::uint32_t end = std::min(pixel + count, resources::kPcxPixels); pixel < end;
+         ++pixel) {
+      pc.Out(platform::kPortSequencerIndex, 0x02);
+      pc.Out(platform::kPortSequencerData, static_cast<std::uint8_t>(1u << (pixel & 3u)));
+      pc.WriteVga(static_cast<std::uint16_t>(address + pixel / 4), colour);
+    }
+  }
+}
+
+TEST(PictureLoad, PlanarDecodeLeavesWhatStoringEachPixelLeaves) {
+  // Runs of every length from every plane, a run across the last pixel, members cut inside
+  // the codes and inside a run's pair, one of header only, and a window that wraps.
+  std::vector<std::uint8_t> runs;
+  for (int length = 1; runs.size() < 4000; length = length % 63 + 1) {
+    runs.push_back(static_cast<std::uint8_t>(0xC0 + length));
+    runs.push_back(static_cast<std::uint8_t>(runs.size() % 199));
+    runs.push_back(static_cast<std::uint8_t>(runs.size() % 191));
+  }
+  const std::vector<std::uint8_t> whole = testdata::PictureMember(testdata::CompletedCodes(runs));
+  std::vector<std::uint8_t> pastTheEnd = testdata::CompletedCodes({}, 0x2A);
+  pastTheEnd.insert(pastTheEnd.end() - 1, {0xFF, 0x33});
+  const struct {
+    std::vector<std::uint8_t> member;
+    std::uint16_t address;
+  } cases[] = {
+      {whole, 0x4000},
+      {testdata::PictureMember(pastTheEnd), 0x4000},
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 128 + 1001), 0x4000},
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 128 + 1000), 0x4000},
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 128 + 2), 0x4000},
+      {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 128), 0x4000},
+      {whole, 0xFF00},
+  };
+  for (const auto& c : cases) {
+    auto decoded = std::make_unique<Machine>();
+    auto expected = std::make_unique<Machine>();
+    for (Machine* m : {decoded.get(), expected.get()}) {
+      platform::SetUnchainedMode(m->pc);
+      m->pc.Out(platform::kPortSequencerIndex, 0x04);
+    }
+    EXPECT_EQ(resources::DecodePcxPlanar(decoded->pc, c.member, c.address),
+              resources::MeasurePcxData(c.member).End);
+    DecodePixelByPixel(expected->pc, c.member, c.address);
+
+    const std::string which =
+        std::to_string(c.member.size()) + " bytes at " + std::to_string(c.address);
+    for (int plane = 0; plane < 4; ++plane) {
+      EXPECT_EQ(decoded->pc.Plane(plane), expected->pc.Plane(plane))
+          << which << ", plane " << plane;
+    }
+    for (const int index : {-1, 0x02}) {  // the index as left, then the map mask
+      for (Machine* m : {decoded.get(), expected.get()}) {
+        if (index >= 0) {
+          m->pc.Out(platform::kPortSequencerIndex, static_cast<std::uint8_t>(index));
+        }
+      }
+      EXPECT_EQ(decoded->pc.In(platform::kPortSequencerData),
+                expected->pc.In(platform::kPortSequencerData))
+          << which << ", sequencer register " << index;
+    }
+  }
 }
 
 TEST(PictureLoad, LoadPictureSetsTheDacAndDecodesIntoTheTarget) {

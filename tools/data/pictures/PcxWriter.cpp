@@ -86,12 +86,13 @@ RawMember EncodePictureMember(const PictureMember& member) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> member) {
-  if (!resources::PcxIsComplete(member)) {
+  const resources::PcxDataExtent extent = resources::MeasurePcxData(member);
+  const std::size_t start = resources::PcxPaletteStart(extent);
+  if (!extent.Complete || start + resources::kPcxPaletteBytes > member.size()) {
     return std::nullopt;
   }
   Picture picture;
   resources::DecodePcxLinear(member, picture.Pixels);
-  const std::size_t start = resources::PcxPaletteStart(resources::MeasurePcxData(member));
   for (std::size_t i = 0; i < picture.Colours.size(); ++i) {
     for (std::size_t c = 0; c < 3; ++c) {
       picture.Colours[i][c] = static_cast<std::uint8_t>(member[start + i * 3 + c] >> 2);
