@@ -116,19 +116,20 @@ void RollRecordings(const std::filesystem::path& latest) {
 bool RecordingMayGoThere(const app::CommandLine& options, const std::filesystem::path& dataPath) {
   const std::filesystem::path configPath = options.ConfigPath.empty()
                                                ? app::config::DefaultConfigFile()
-                                               : std::filesystem::path(options.ConfigPath);
+                                               : platform::system::PathFromUtf8(options.ConfigPath);
   const std::pair<const char*, std::filesystem::path> kept[] = {
       {"the data file", dataPath},
       {"the settings file", configPath},
       {"the window's remembered shape", app::config::WindowMemoryFile()},
       {"the records file", app::config::RecordsFile()},
-      {"the script", options.ScriptPath},
+      {"the script", platform::system::PathFromUtf8(options.ScriptPath)},
   };
+  const std::filesystem::path recording = platform::system::PathFromUtf8(options.RecordPath);
   for (const auto& [what, path] : kept) {
     std::error_code error;
-    if (!path.empty() && std::filesystem::equivalent(options.RecordPath, path, error)) {
+    if (!path.empty() && std::filesystem::equivalent(recording, path, error)) {
       std::cerr << "ringroad: cannot write the recording " << options.RecordPath << ": it is "
-                << what << ", " << path.string() << '\n';
+                << what << ", " << platform::system::Utf8(path) << '\n';
       return false;
     }
   }
@@ -242,7 +243,7 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
                 const frontend::OptionsChoices& optionsStart) {
   std::optional<std::filesystem::path> outFolder;
   if (!options.OutFolder.empty()) {
-    outFolder = std::filesystem::absolute(options.OutFolder);
+    outFolder = std::filesystem::absolute(platform::system::PathFromUtf8(options.OutFolder));
   }
   auto script = ReadScript(options.ScriptPath, app::ScriptUse::Headless, outFolder);
   if (!script) {

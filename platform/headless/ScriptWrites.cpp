@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/system/System.h"
+
 namespace platform::headless {
 
 namespace {
@@ -50,15 +52,15 @@ void PlaceWrites(std::vector<ScriptEvent>& script, const std::string& sourceName
       throw ScriptError(LineOf(event, sourceName) +
                         " writes a file, and no folder was named for it (--out DIR)");
     }
-    const std::filesystem::path path(event.Path);
+    const std::filesystem::path path = system::PathFromUtf8(event.Path);
     if (std::any_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; })) {
       throw ScriptError(LineOf(event, sourceName) + " climbs out of its folder with '..'");
     }
     if (path.is_absolute() && !(folder->is_absolute() && Inside(path, *folder))) {
       throw ScriptError(LineOf(event, sourceName) + " is outside the folder named for it, " +
-                        folder->string());
+                        system::Utf8(*folder));
     }
-    event.Path = (*folder / path).string();
+    event.Path = system::Utf8(*folder / path);
   }
 }
 

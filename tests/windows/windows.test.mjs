@@ -99,7 +99,7 @@ function playBoth(work, script, windowsArgs = ['--data', dataFile]) {
   for (const [build, folder] of Object.entries(folders)) {
     mkdirSync(folder);
     writeFileSync(join(folder, 'script.txt'), script);
-    const args = ['--headless', '--script', 'script.txt', '--max-ms', '1300000'];
+    const args = ['--headless', '--script', 'script.txt', '--out', '.', '--max-ms', '1300000'];
     runs[build] = build === 'native' ? runNative([...args, '--data', dataFile], folder)
                                      : runWindows([...args, ...windowsArgs], folder);
   }
@@ -150,10 +150,10 @@ test('the game started from another folder finds the Data.Dat beside its exe', (
     for (const folder of Object.values(folders)) {
       writeFileSync(join(folder, 'Übung_Δ.txt'), script);
     }
-    const native = runNative(['--headless', '--script', 'Übung_Δ.txt', '--data', dataFile],
+    const native = runNative(['--headless', '--script', 'Übung_Δ.txt', '--out', '.', '--data', dataFile],
                              folders.native);
     assert.equal(native.status, 0, native.stderr);
-    const windows = runWindows(['--headless', '--script', 'Übung_Δ.txt'], folders.windows,
+    const windows = runWindows(['--headless', '--script', 'Übung_Δ.txt', '--out', '.'], folders.windows,
                                {game: join(installed, 'ringroad.exe')});
     assert.equal(windows.status, 0, windows.stderr);
     assert.deepEqual(assertSameFiles(folders), ['Stand_é.json', 'Wahl_für_ß.png', 'Übung_Δ.txt']);
