@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,19 +30,27 @@ std::string Part(const std::string& text, const std::string& heading,
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+bool InName(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // Every "section.name" the text names (not part of a file's name such as ".../window.toml").
 std::set<std::string> NamedInSections(const std::string& text) {
-  std::set<std::string> sections;
-  for (const SectionEntry& section : SettingSections()) {
-    sections.insert(std::string(section.Name));
-  }
-  static const std::regex kName(R"((^|[^/\w])([a-z]+\.[a-z0-9_]+))");
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kName);
-       it != std::sregex_iterator(); ++it) {
-    const std::string name = (*it)[2];
-    if (sections.contains(name.substr(0, name.find('.')))) {
-      names.insert(name);
+  for (const SectionEntry& section : SettingSections()) {
+    const std::string prefix = std::string(section.Name) + ".";
+    for (std::size_t at = text.find(prefix); at != std::string::npos;
+         at = text.find(prefix, at + 1)) {
+      if (at > 0 && (InName(text[at - 1]) || text[at - 1] == '/')) {
+        continue;
+      }
+      std::size_t end = at + prefix.size();
+      while (end < text.size() && InName(text[end])) {
+        ++end;
+      }
+      if (end > at + prefix.size()) {
+        names.insert(text.substr(at, end - at));
+      }
     }
   }
   return names;
