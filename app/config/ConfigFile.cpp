@@ -3,21 +3,20 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
 
 #include "app/config/OneLine.h"
+#include "app/config/SettingsTable.h"
 #include "platform/RegularFile.h"
-#include "platform/system/System.h"
 
 namespace app::config {
 
 namespace {
 
 namespace sdl = platform::sdl;
-
-constexpr int kLargestScale = 16;
 
 class Reader {
  public:
@@ -27,21 +26,16 @@ class Reader {
   void Read(const toml::table& root) {
     for (auto&& [key, node] : root) {
       const std::string name(key.str());
-      if (name == "window") {
-        ReadWindow(Section(node, name));
-      } else if (name == "sound") {
-        ReadSound(Section(node, name));
-      } else if (name == "keys") {
+      if (name == kKeysSection) {
         ReadKeys(Section(node, name));
-      } else if (name == "pad") {
+      } else if (name == kPadSection) {
         ReadPad(Section(node, name));
-      } else if (name == "options") {
-        ReadOptions(Section(node, name));
-      } else if (name == "data") {
-        settings_.Data = platform::system::PathFromUtf8(String(node, name));
+      } else if (IsSection(name)) {
+        ReadSection(Section(node, name), name);
+      } else if (const SettingEntry* entry = Find("", name)) {
+        ReadSetting(*entry, node, name);
       } else {
-        Fail(key.source(), "unknown setting '" + name +
-                               "' (known: data, [window], [sound], [keys], [pad], [options])");
+        Fail(key.source(), "unknown setting '" + name + "' (known: " + KnownNames("") + ")");
       }
     }
   }
@@ -90,34 +84,58 @@ class Reader {
                            "] (known: " + known + ")");
   }
 
-  void ReadWindow(const toml::table& table) {
-    for (auto&& [key, node] : table) {
-      const std::string name = "window." + std::string(key.str());
-      if (key == "scale") {
-        settings_.Window.WindowScale = static_cast<int>(Integer(node, name, 1, kLargestScale));
-        settings_.ScaleGiven = true;
-      } else if (key == "fullscreen") {
-        settings_.Window.Fullscreen = Boolean(node, name);
-        settings_.FullscreenGiven = true;
-      } else if (key == "integer_scale") {
-        settings_.Window.IntegerScale = Boolean(node, name);
-      } else {
-        Unknown(key, "window", "scale, fullscreen, integer_scale");
+  static bool IsSection(std::string_view name) {
+    const std::span<const SectionEntry> sections = SettingSections();
+    return std::any_of(sections.begin(), sections.end(),
+                       [name](const SectionEntry& section) { return section.Name == name; });
+  }
+
+  static const SettingEntry* Find(std::string_view section, std::string_view name) {
+    for (const SettingEntry& entry : SettingEntries()) {
+      if (entry.Section == section && entry.Name == name) {
+        return &entry;
       }
+    }
+    return nullptr;
+  }
+
+  void ReadSection(const toml::table& table, const std::string& section) {
+    for (auto&& [key, node] : table) {
+      const SettingEntry* entry = Find(section, key.str());
+      if (entry == nullptr) {
+        Unknown(key, section, KnownNames(section));
+      }
+      ReadSetting(*entry, node, section + "." + std::string(key.str()));
     }
   }
 
-  void ReadSound(const toml::table& table) {
-    for (auto&& [key, node] : table) {
-      const std::string name = "sound." + std::string(key.str());
-      if (key == "volume") {
-        settings_.Window.Volume = static_cast<int>(Integer(node, name, 0, 100));
-      } else if (key == "enabled") {
-        settings_.Window.Sound = Boolean(node, name);
-      } else {
-        Unknown(key, "sound", "volume, enabled");
-      }
+  // `name` as the errors call it: "data", "window.scale".
+  void ReadSetting(const SettingEntry& entry, const toml::node& node, const std::string& name) {
+    switch (entry.Kind) {
+      case SettingKind::Flag:
+        entry.Set(settings_, Boolean(node, name));
+        return;
+      case SettingKind::Number:
+        entry.Set(settings_, Integer(node, name, entry.Low, entry.High));
+        return;
+      case SettingKind::Choice:
+        entry.Set(settings_, Choice(entry, node, name));
+        return;
+      case SettingKind::Path:
+        entry.Set(settings_, String(node, name));
+        return;
     }
+  }
+
+  std::string Choice(const SettingEntry& entry, const toml::node& node,
+                     const std::string& name) const {
+    std::string value = String(node, name);
+    const auto& [first, second] = entry.Choices;
+    if (value != first && value != second) {
+      Fail(node.source(), name + " must be \"" + std::string(first) + "\" or \"" +
+                              std::string(second) + "\", not '" + value + "'");
+    }
+    return value;
   }
 
   void ReadKeys(const toml::table& table) {
@@ -192,45 +210,16 @@ class Reader {
   void ReadPad(const toml::table& table) {
     sdl::PadControls& pad = settings_.Window.Keys.Pad;
     for (auto&& [key, node] : table) {
-      const std::string name = "pad." + std::string(key.str());
-      if (key == "stick_x") {
-        pad.StickX = Axis(node, name);
-      } else if (key == "stick_y") {
-        pad.StickY = Axis(node, name);
-      } else if (key == "button_1") {
-        pad.Button1 = Button(node, name);
-      } else if (key == "button_2") {
-        pad.Button2 = Button(node, name);
-      } else if (key == "pause") {
-        pad.Pause = Button(node, name);
-      } else if (key == "screenshot") {
-        pad.Screenshot = Button(node, name);
-      } else {
-        Unknown(key, "pad", "stick_x, stick_y, button_1, button_2, pause, screenshot");
+      const std::string name = std::string(kPadSection) + "." + std::string(key.str());
+      const std::span<const PadSettingEntry> entries = PadSettingEntries();
+      const auto entry = std::find_if(
+          entries.begin(), entries.end(),
+          [&key](const PadSettingEntry& candidate) { return candidate.Name == key.str(); });
+      if (entry == entries.end()) {
+        Unknown(key, std::string(kPadSection), KnownNames(kPadSection));
       }
-    }
-  }
-
-  void ReadOptions(const toml::table& table) {
-    frontend::OptionsChoices& options = settings_.Options;
-    for (auto&& [key, node] : table) {
-      const std::string name = "options." + std::string(key.str());
-      if (key == "circuit") {
-        options.Circuit = static_cast<std::uint8_t>(Integer(node, name, 1, 6));
-      } else if (key == "level") {
-        options.OpponentLevel = static_cast<std::uint8_t>(Integer(node, name, 1, 3));
-      } else if (key == "control") {
-        const std::string control = String(node, name);
-        if (control != "keyboard" && control != "joystick") {
-          Fail(node.source(),
-               name + " must be \"keyboard\" or \"joystick\", not '" + control + "'");
-        }
-        options.Keyboard = control == "keyboard";
-      } else if (key == "pacing") {
-        options.Pacing = static_cast<std::uint8_t>(Integer(node, name, 0, 1));
-      } else {
-        Unknown(key, "options", "circuit, level, control, pacing");
-      }
+      pad.*entry->Member =
+          entry->Kind == PadSettingKind::Axis ? Axis(node, name) : Button(node, name);
     }
   }
 

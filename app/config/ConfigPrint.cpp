@@ -1,8 +1,11 @@
 // Printing the settings as a commented settings file.
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "app/config/ConfigFile.h"
+#include "app/config/SettingsTable.h"
 #include "platform/system/System.h"
 
 namespace app::config {
@@ -73,13 +76,66 @@ void PrintPad(std::ostream& out, const sdl::PadControls& pad) {
          "# The game controller that plays the joystick: the axes of its stick and its two\n"
          "# buttons, and buttons for pause and screenshot. Axes: leftx, lefty, rightx, righty;\n"
          "# buttons: a, b, x, y, back, start, leftshoulder, rightshoulder, leftstick, rightstick,\n"
-         "# dpup, dpdown, dpleft, dpright, or none.\n"
-      << "stick_x = " << Quoted(sdl::PadAxisName(pad.StickX)) << '\n'
-      << "stick_y = " << Quoted(sdl::PadAxisName(pad.StickY)) << '\n'
-      << "button_1 = " << Quoted(sdl::PadButtonName(pad.Button1)) << "  # shifts up\n"
-      << "button_2 = " << Quoted(sdl::PadButtonName(pad.Button2)) << "  # shifts down\n"
-      << "pause = " << Quoted(sdl::PadButtonName(pad.Pause)) << '\n'
-      << "screenshot = " << Quoted(sdl::PadButtonName(pad.Screenshot)) << '\n';
+         "# dpup, dpdown, dpleft, dpright, or none.\n";
+  for (const PadSettingEntry& entry : PadSettingEntries()) {
+    const int value = pad.*entry.Member;
+    out << entry.Name << " = "
+        << Quoted(entry.Kind == PadSettingKind::Axis ? sdl::PadAxisName(value)
+                                                     : sdl::PadButtonName(value));
+    if (!entry.Doc.empty()) {
+      out << "  # " << entry.Doc;
+    }
+    out << '\n';
+  }
+}
+
+// `text` as comment lines of at most kCommentWidth characters, broken between words.
+void PrintComment(std::ostream& out, std::string_view text) {
+  constexpr std::size_t kCommentWidth = 88;
+  out << '#';
+  std::size_t width = 1;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    if (width > 1 && width + 1 + word.size() > kCommentWidth) {
+      out << "\n#";
+      width = 1;
+    }
+    out << ' ' << word;
+    width += 1 + word.size();
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+  }
+  out << '\n';
+}
+
+void PrintValue(std::ostream& out, const SettingValue& value) {
+  if (const bool* flag = std::get_if<bool>(&value)) {
+    out << Flag(*flag);
+  } else if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
+    out << *number;
+  } else {
+    out << Quoted(std::get<std::string>(value));
+  }
+}
+
+// Each setting of `section` ("" for the top of the file): its line of documentation, then the
+// setting, commented out when the settings do not hold it as their own.
+void PrintSettings(std::ostream& out, std::string_view section, const Settings& settings) {
+  for (const SettingEntry& entry : SettingEntries()) {
+    if (entry.Section != section) {
+      continue;
+    }
+    if (entry.Kind == SettingKind::Number) {
+      PrintComment(out, std::string(entry.Doc) + ", " + std::to_string(entry.Low) + " to " +
+                            std::to_string(entry.High) + ".");
+    } else {
+      PrintComment(out, entry.Doc);
+    }
+    const bool given = entry.Given == nullptr || entry.Given(settings);
+    out << (given ? "" : "# ") << entry.Name << " = ";
+    PrintValue(out, entry.Get(settings));
+    out << '\n';
+  }
 }
 
 }  // namespace
@@ -96,47 +152,22 @@ std::string ActionsWithoutKeys(const sdl::Controls& controls) {
 }
 
 void PrintConfig(std::ostream& out, const Settings& settings) {
-  const sdl::SdlOptions& window = settings.Window;
   out << "# Ringroad's settings: " << platform::system::DescribeConfigFile("config.toml") << ",\n"
       << "# or another file with --config FILE. Every setting may be left out and keeps its\n"
-         "# default; options on the command line win over this file.\n\n"
-         "# The data file; left out, Data.Dat is looked for in the current folder, then beside\n"
-         "# the game. A relative path starts from this file's folder.\n";
-  if (settings.Data.empty()) {
-    out << "# data = \"Data.Dat\"\n\n";
-  } else {
-    out << "data = " << Quoted(settings.Data.string()) << "\n\n";
+         "# default; options on the command line win over this file.\n\n";
+  PrintSettings(out, "", settings);
+  for (const SectionEntry& section : SettingSections()) {
+    out << '\n';
+    if (section.Name == kKeysSection) {
+      PrintKeys(out, settings.Window.Keys);
+    } else if (section.Name == kPadSection) {
+      PrintPad(out, settings.Window.Keys.Pad);
+    } else {
+      out << '[' << section.Name << "]\n";
+      PrintComment(out, section.Doc);
+      PrintSettings(out, section.Name, settings);
+    }
   }
-
-  out << "[window]\n"
-         "# Size as a multiple of 320x240, 1 to 16, and full screen at start (F11 switches);\n"
-         "# left out, the window opens as it last closed.\n";
-  const int scale = window.WindowScale > 0 ? window.WindowScale : 2;
-  out << (settings.ScaleGiven ? "" : "# ") << "scale = " << scale << '\n'
-      << (settings.FullscreenGiven ? "" : "# ") << "fullscreen = " << Flag(window.Fullscreen)
-      << '\n'
-      << "# Whole multiples of the picture only, with black borders round it.\n"
-      << "integer_scale = " << Flag(window.IntegerScale) << "\n\n";
-
-  out << "[sound]\n"
-         "# The engine note: its volume, 0 to 100, and whether there is any.\n"
-      << "volume = " << window.Volume << '\n'
-      << "enabled = " << Flag(window.Sound) << "\n\n";
-
-  PrintKeys(out, window.Keys);
-  out << '\n';
-  PrintPad(out, window.Keys.Pad);
-  out << '\n';
-
-  const frontend::OptionsChoices& options = settings.Options;
-  out << "[options]\n"
-         "# What the options screen has chosen each time it opens: the circuit, 1 to 6; the\n"
-         "# opponents' level, 1 to 3; \"keyboard\" or \"joystick\"; and the pacing, 0 or 1\n"
-         "# (1: the race at full speed).\n"
-      << "circuit = " << int{options.Circuit} << '\n'
-      << "level = " << int{options.OpponentLevel} << '\n'
-      << "control = " << (options.Keyboard ? "\"keyboard\"" : "\"joystick\"") << '\n'
-      << "pacing = " << int{options.Pacing} << '\n';
 }
 
 }  // namespace app::config
