@@ -5,7 +5,7 @@
 
 #include "app/config/ConfigFile.h"
 #include "app/config/WindowMemory.h"
-#include "app/config/XdgPaths.h"
+#include "app/config/GameFiles.h"
 
 namespace app::config {
 

@@ -13,7 +13,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/PlayerSettings.h"
 #include "app/config/RecordKeeper.h"
-#include "app/config/XdgPaths.h"
+#include "app/config/GameFiles.h"
 #include "app/main/BuildStamp.h"
 #include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"

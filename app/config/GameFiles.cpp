@@ -1,5 +1,5 @@
 // The game's own files in the system's folders for them.
-#include "app/config/XdgPaths.h"
+#include "app/config/GameFiles.h"
 
 #include "platform/system/System.h"
 

@@ -1,4 +1,5 @@
-// Where the game's own files live: the XDG base directories, on Windows the known folders.
+// Where the game's own files live, in the system's folders for them (platform/system): the XDG
+// base directories, on Windows the known folders.
 #pragma once
 
 #include <filesystem>
