@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -13,6 +12,7 @@
 #include <iostream>
 
 #include "platform/host/EmulatedClock.h"
+#include "platform/host/ExactWait.h"
 #include "platform/host/FrameCompare.h"
 #include "platform/host/HeldKeys.h"
 #include "platform/host/NoPadNotice.h"
@@ -35,9 +35,6 @@ std::int64_t RealNow() {
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
-
-constexpr std::int64_t kMillisecond = 1'000'000;
-constexpr int kPausedWaitMs = host::RealTimeWait::kPausedSleepMs;
 
 // SDL turns SIGINT and SIGTERM into a request to close the window; a hang-up (the terminal
 // closed) and SIGQUIT close it the same way, so that the game shuts down as after any close: a
@@ -66,7 +63,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
         giveUpKey_(GiveUpKeyName(options.Keys)),
         clock_(RealNow()),
         exactClock_(options.ExactClock),
-        realTimePacing_(options.RealTimePacing),
+        exact_(clock_, wait_, *this, options.RealTimePacing),
         playerInput_(options.PlayerInput) {
     if (options.Sound) {
       std::string audioError;
@@ -86,16 +83,11 @@ class SdlBackend final : public Backend, private host::WaitHost {
     SDL_Quit();
   }
 
-  std::int64_t Now() override {
-    if (exactClock_) {
-      return exactNow_;
-    }
-    return wait_.Now();
-  }
+  std::int64_t Now() override { return exactClock_ ? exact_.Now() : wait_.Now(); }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
     if (exactClock_) {
-      WaitExactly(deadline, machine);
+      exact_.WaitUntil(deadline, machine);
       return;
     }
     wait_.WaitUntil(deadline, machine);
@@ -103,7 +95,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
 
   void Poll(MachineInputs& machine) override {
     if (exactClock_) {
-      PollExactly(machine);
+      exact_.Poll(machine);
       return;
     }
     wait_.Poll(machine);
@@ -143,41 +135,8 @@ class SdlBackend final : public Backend, private host::WaitHost {
   }
 
  private:
-  // The exact clock's wait: input that arrives is handed on at the emulated moment it arrived
-  // (never past the deadline), a short tap's kept release at the moment it falls due; without
-  // input the wait ends exactly at the deadline, no sooner than real time allows (unpaced: at
-  // once). Input already waiting as the wait begins arrives a nanosecond into it, never at the
-  // moment the last call ended, after the machine has lived that moment: a replay hands each
-  // input on inside the call whose time reaches the input's.
-  void WaitExactly(std::int64_t deadline, MachineInputs& machine) {
-    if (exactNow_ < deadline) {
-      exactNow_ += 1;
-    }
-    for (;;) {
-      if (realTimePacing_) {
-        exactNow_ = std::max(exactNow_, std::min(deadline, clock_.Now(RealNow())));
-      }
-      const host::WaitTurn turn = wait_.TakeTurn(machine);
-      if (turn == host::WaitTurn::Paused) {
-        continue;
-      }
-      if (turn != host::WaitTurn::Nothing || exactNow_ >= deadline) {
-        return;
-      }
-      const std::int64_t wake = wait_.WakeAt(deadline);
-      if (!realTimePacing_) {
-        exactNow_ = std::max(exactNow_, wake);
-        if (exactNow_ >= deadline) {
-          return;
-        }
-        continue;
-      }
-      wait_.SleepTowards(clock_.RealAt(wake), RealNow());
-    }
-  }
-
   // The emulated time input arriving now is handed on at.
-  std::int64_t EmulatedNow() const { return exactClock_ ? exactNow_ : clock_.Now(RealNow()); }
+  std::int64_t EmulatedNow() const { return exactClock_ ? exact_.Now() : clock_.Now(RealNow()); }
 
   // The window's part in its waits on either clock: SDL's events taken and the picture shown
   // when it is due, SDL's sleep, and the short taps and the picture to wake for.
@@ -200,22 +159,6 @@ class SdlBackend final : public Backend, private host::WaitHost {
 
   std::optional<std::int64_t> PictureDue() const override {
     return framePending_ ? std::optional<std::int64_t>(nextPresent_) : std::nullopt;
-  }
-
-  // The exact clock's poll: a millisecond passes, with what input arrived meanwhile.
-  void PollExactly(MachineInputs& machine) {
-    exactNow_ += kMillisecond;
-    for (;;) {
-      Pump(machine);
-      if (closeRequested_) {
-        return;
-      }
-      PresentIfDue();
-      if (!clock_.Paused() && (!realTimePacing_ || clock_.Now(RealNow()) >= exactNow_)) {
-        return;
-      }
-      SDL_WaitEventTimeout(nullptr, clock_.Paused() ? kPausedWaitMs : 1);
-    }
   }
 
   void CloseWindow() {
@@ -496,13 +439,12 @@ class SdlBackend final : public Backend, private host::WaitHost {
   host::EmulatedClock clock_;
   host::RealTimeWait wait_{clock_, *this};  // the real-time clock's waits
   bool exactClock_;
-  bool realTimePacing_;
+  host::ExactWait exact_;  // the exact clock's waits, when `exactClock_`
   bool playerInput_;
-  std::int64_t exactNow_ = 0;  // the exact clock's emulated time
-  Frame frame_{};              // the monitor's picture at the last retrace
-  Frame shown_{};              // the picture the window shows
-  bool lapBoard_ = false;      // the lap board wanted over the race (its key toggles it)
-  Overlay overlay_{};          // the port's layer over the picture, when `overlaid_`
+  Frame frame_{};          // the monitor's picture at the last retrace
+  Frame shown_{};          // the picture the window shows
+  bool lapBoard_ = false;  // the lap board wanted over the race (its key toggles it)
+  Overlay overlay_{};      // the port's layer over the picture, when `overlaid_`
   bool overlaid_ = false;
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture

@@ -1,10 +1,13 @@
-// The page's back end. Each wait returns to the browser until its deadline, the next input or a
-// short tap's kept release; events come from the page's queue, the pad is read at every pump.
+// The page's back end, on the exact clock as the window is, so that a session played in the page
+// is recorded and replays bit for bit. Each wait returns to the browser until its deadline, the
+// next input or a short tap's kept release; events come from the page's queue, the pad is read
+// at every pump.
 #include "platform/web/PageBackend.h"
 
 #include <sstream>
 
 #include "platform/host/EmulatedClock.h"
+#include "platform/host/ExactWait.h"
 #include "platform/host/HeldKeys.h"
 #include "platform/host/KeyPositions.h"
 #include "platform/host/Letterbox.h"
@@ -26,13 +29,13 @@ class PageBackend final : public Backend, private host::WaitHost {
  public:
   PageBackend() : clock_(RealNow()) { CanvasPicture::Layout(ScreenSize()); }
 
-  std::int64_t Now() override { return wait_.Now(); }
+  std::int64_t Now() override { return exact_.Now(); }
 
   void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
-    wait_.WaitUntil(deadline, machine);
+    exact_.WaitUntil(deadline, machine);
   }
 
-  void Poll(MachineInputs& machine) override { wait_.Poll(machine); }
+  void Poll(MachineInputs& machine) override { exact_.Poll(machine); }
 
   void Refresh(const MachineInputs& machine) override { picture_.Refresh(machine); }
 
@@ -70,7 +73,7 @@ class PageBackend final : public Backend, private host::WaitHost {
   // Hands on the releases of short taps and clicks that are due, takes every queued event and
   // reads the pad; true when anything was handed to the machine.
   bool Pump(MachineInputs& machine) {
-    bool handedOn = shortTaps_.HandOnDue(clock_.Now(RealNow()), heldKeys_, mouseButtons_, machine);
+    bool handedOn = shortTaps_.HandOnDue(exact_.Now(), heldKeys_, mouseButtons_, machine);
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
@@ -115,7 +118,7 @@ class PageBackend final : public Backend, private host::WaitHost {
         return false;
       case PageEventKind::DumpRequest: {
         std::ostringstream dump;
-        machine.DumpState(dump, clock_.Now(RealNow()) / kMillisecond);
+        machine.DumpState(dump, exact_.Now() / kMillisecond);
         DeliverDump(dump.str());
         return false;
       }
@@ -153,7 +156,7 @@ class PageBackend final : public Backend, private host::WaitHost {
   }
 
   bool HandGameKey(Key key, bool down, bool autoRepeat, MachineInputs& machine) {
-    const std::int64_t now = clock_.Now(RealNow());
+    const std::int64_t now = exact_.Now();
     if (!down) {
       if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, now)) {
         return false;
@@ -190,7 +193,7 @@ class PageBackend final : public Backend, private host::WaitHost {
       return false;
     }
     // A click is held for the shortest hold at least, as a key tap is.
-    const std::int64_t now = clock_.Now(RealNow());
+    const std::int64_t now = exact_.Now();
     if (down) {
       shortTaps_.ButtonPressed(bit, now);
     } else if ((mouseButtons_ & bit) == 0 || !shortTaps_.ButtonReleaseNow(bit, now)) {
@@ -223,7 +226,8 @@ class PageBackend final : public Backend, private host::WaitHost {
   }
 
   host::EmulatedClock clock_;
-  host::RealTimeWait wait_{clock_, *this};  // the clock's waits
+  host::RealTimeWait wait_{clock_, *this};  // the turn and the sleep of the clock's waits
+  host::ExactWait exact_{clock_, wait_, *this, true};
   CanvasPicture picture_;
   host::HeldKeys heldKeys_;
   host::ShortTaps shortTaps_;

@@ -1,9 +1,12 @@
 // The real-time waits on a fake back end whose clock moves only when it sleeps: a wait ends at
 // its deadline, at input, at a short tap's release or the window's close; a pause stretches it
 // while the emulated clock stands still; the first Now after a wait that slept is the deadline.
+// On the exact clock the game's time is its deadlines' and its inputs', whatever the sleeps do.
 #include "platform/host/RealTimeWait.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/host/ExactWait.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -242,6 +245,52 @@ TEST(RealTimeWait, APollGivesTheBackEndAMillisecondUnlessInputCame) {
     NoMachine machine;
     wait.Poll(machine);
     EXPECT_EQ(host.Sleeps, c.Sleeps);
+  }
+}
+
+TEST(ExactWait, TheGamesTimeIsItsDeadlinesAndItsInputsHoweverLateTheSleepsReturn) {
+  struct Case {
+    const char* Name;
+    bool RealTimePacing;
+    std::int64_t OvershootNs;
+    std::vector<Event> Events;
+    std::vector<std::int64_t> NowAfter;  // emulated ns after the waits to 10, 20, 30 ms, a poll
+    std::int64_t RealEndMs;
+  };
+  const Case cases[] = {
+      {"paced, exact sleeps", true, 0, {}, {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs}, 31},
+      // A browser's timers come back milliseconds late: the game's time does not follow them.
+      {"paced, late sleeps", true, 3'700'000, {}, {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs}, 34},
+      {"input at 14 ms ends the second wait then",
+       true,
+       3'700'000,
+       {{14, EventKind::Input}},
+       {10 * kMs, 14 * kMs, 30 * kMs, 31 * kMs},
+       33},
+      {"a pause stands the clock still",
+       true,
+       0,
+       {{5, EventKind::Pause}, {505, EventKind::Resume}},
+       {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs},
+       531},
+      {"unpaced, never sleeping", false, 0, {}, {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FakeHost host(c.Events);
+    host.OvershootNs = c.OvershootNs;
+    RealTimeWait wait(host.Clock, host);
+    ExactWait exact(host.Clock, wait, host, c.RealTimePacing);
+    NoMachine machine;
+    std::vector<std::int64_t> nowAfter;
+    for (const std::int64_t deadline : {10 * kMs, 20 * kMs, 30 * kMs}) {
+      exact.WaitUntil(deadline, machine);
+      nowAfter.push_back(exact.Now());
+    }
+    exact.Poll(machine);
+    nowAfter.push_back(exact.Now());
+    EXPECT_EQ(nowAfter, c.NowAfter);
+    EXPECT_EQ((host.Real - kRealStart) / kMs, c.RealEndMs);
   }
 }
 
