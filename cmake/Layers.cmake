@@ -46,10 +46,11 @@ ringroad_layer(platform/sdl LIBRARY ringroad_sdl
                LINKS SDL2::SDL2 ONLY native windows)
 ringroad_layer(platform/web LIBRARY ringroad_web INCLUDES platform platform/host platform/headless
                ONLY page)
-# The recorder and the window's replay play recordings, which are headless scripts.
+# The recorder and the window's replay play recordings, which are headless scripts; the page
+# records into its own memory.
 ringroad_layer(platform/replay LIBRARY ringroad_replay
                INCLUDES platform platform/input platform/headless platform/system
-               ONLY native windows)
+               ONLY native windows page)
 # The game, from its data up to its main routine. The game's state holds the input adapter.
 ringroad_layer(resources LIBRARY ringroad_resources INCLUDES platform platform/system)
 ringroad_layer(state LIBRARY ringroad_state HEADERS_ONLY INCLUDES platform platform/input resources)
@@ -59,7 +60,8 @@ ringroad_layer(frontend LIBRARY ringroad_frontend INCLUDES platform resources st
 ringroad_layer(app LIBRARY ringroad_app INCLUDES platform resources state sim render frontend
                LINKS nlohmann_json::nlohmann_json)
 # The races followed from outside the machine: lap times, the lap board, what betters a record.
-ringroad_layer(app/laps LIBRARY ringroad_laps INCLUDES platform platform/input resources state)
+ringroad_layer(app/laps LIBRARY ringroad_laps INCLUDES platform platform/input resources state
+               LINKS nlohmann_json::nlohmann_json)
 ringroad_layer(app/config LIBRARY ringroad_config
                INCLUDES platform platform/sdl platform/system frontend app/laps
                LINKS tomlplusplus::tomlplusplus ONLY native windows)
