@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 namespace platform::web {
 
 namespace {
@@ -75,6 +77,45 @@ EM_JS(int, ringroad_url_parameter, (const char* name, char* out, int outBytes), 
   }
   stringToUTF8(value, out, outBytes);
   return lengthBytesUTF8(value);
+});
+
+// The storage's calls: 1 done, 0 refused with the reason in `error`. A value read is its length
+// in UTF-8 bytes, written into `value` when it fits with its end; -1 when there is none.
+EM_JS(int, ringroad_read_stored, (const char* key, char* value, int valueBytes, char* error,
+                                  int errorBytes), {
+  try {
+    const text = localStorage.getItem(UTF8ToString(key));
+    if (text === null) {
+      return -1;
+    }
+    stringToUTF8(text, value, valueBytes);
+    return lengthBytesUTF8(text);
+  } catch (thrown) {
+    stringToUTF8(String(thrown), error, errorBytes);
+    return -2;
+  }
+});
+
+EM_JS(int, ringroad_store, (const char* key, const char* value, char* error, int errorBytes), {
+  try {
+    if (value === 0) {
+      localStorage.removeItem(UTF8ToString(key));
+    } else {
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    }
+    return 1;
+  } catch (thrown) {
+    stringToUTF8(String(thrown), error, errorBytes);
+    return 0;
+  }
+});
+
+EM_JS(void, ringroad_say_about_records, (const char* text), {
+  ringroadPage.sayAboutRecords(UTF8ToString(text));
+});
+
+EM_JS(void, ringroad_offer_recordings, (const char* list), {
+  ringroadPage.offerRecordings(JSON.parse(UTF8ToString(list)));
 });
 
 EM_ASYNC_JS(int, ringroad_fetch_to_file, (const char* url, const char* path, char* error,
@@ -164,6 +205,55 @@ void ShowNotice(const std::vector<std::string>& rows) {
 
 void DeliverDump(const std::string& text) {
   ringroad_deliver_dump(text.c_str());
+}
+
+bool ReadStored(const std::string& key, std::optional<std::string>& value, std::string& error) {
+  std::array<char, 256> problem{};
+  std::string text;
+  int length = 0;
+  // Asked again once the buffer is long enough: the value may have grown in between.
+  while ((length = ringroad_read_stored(key.c_str(), text.data(), static_cast<int>(text.size()),
+                                        problem.data(), static_cast<int>(problem.size()))) >=
+         static_cast<int>(text.size())) {
+    text.assign(static_cast<std::size_t>(length) + 1, '\0');
+  }
+  if (length == -2) {
+    error = problem.data();
+    return false;
+  }
+  value.reset();
+  if (length >= 0) {
+    text.resize(static_cast<std::size_t>(length));
+    value = std::move(text);
+  }
+  return true;
+}
+
+bool Store(const std::string& key, const std::string& value, std::string& error) {
+  std::array<char, 256> problem{};
+  if (ringroad_store(key.c_str(), value.c_str(), problem.data(),
+                     static_cast<int>(problem.size())) != 0) {
+    return true;
+  }
+  error = problem.data();
+  return false;
+}
+
+bool RemoveStored(const std::string& key, std::string& error) {
+  std::array<char, 256> problem{};
+  if (ringroad_store(key.c_str(), nullptr, problem.data(), static_cast<int>(problem.size())) != 0) {
+    return true;
+  }
+  error = problem.data();
+  return false;
+}
+
+void SayAboutRecords(const std::string& line) {
+  ringroad_say_about_records(line.c_str());
+}
+
+void OfferRecordings(const std::string& list) {
+  ringroad_offer_recordings(list.c_str());
 }
 
 std::string UrlParameter(const std::string& name, bool* present) {

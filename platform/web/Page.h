@@ -58,6 +58,18 @@ std::optional<StickState> ReadPad();
 void ShowNotice(const std::vector<std::string>& rows);
 void DeliverDump(const std::string& text);
 
+// The browser's storage (localStorage). ReadStored gives the value under `key`, nothing when
+// there is none; Store keeps `value` there, RemoveStored takes it away. Each is false, with the
+// browser's reason in `error`, when the browser refuses (storage off, or full).
+bool ReadStored(const std::string& key, std::optional<std::string>& value, std::string& error);
+bool Store(const std::string& key, const std::string& value, std::string& error);
+bool RemoveStored(const std::string& key, std::string& error);
+
+// The page's line about the player's records and their storage, which leaves the game playing.
+void SayAboutRecords(const std::string& line);
+// The recordings the page offers for download, as a JSON list of {"what", "name", "text"}.
+void OfferRecordings(const std::string& list);
+
 // A parameter of the page's address (?name=value), empty when absent; `present` says whether
 // it was given at all.
 std::string UrlParameter(const std::string& name, bool* present = nullptr);

@@ -131,7 +131,7 @@ var ringroadPage = (function () {
   const buttonBits = {0: 1, 2: 2};  // left, right
   // The page's own buttons (full screen, the touch controls) are not the game's mouse.
   const onPageButton = (event) => event.target && event.target.closest &&
-      event.target.closest('#bar, .controls') !== null;
+      event.target.closest('#bar, .controls, #records') !== null;
   const listenToButtons = (type, down) => {
     window.addEventListener(type, (event) => {
       if (onPageButton(event)) {
@@ -161,6 +161,39 @@ var ringroadPage = (function () {
     push([LapBoard, 0, 0, 0, 0, 0, 0, '']);
     event.currentTarget.blur();
   });
+  // The records' panel: each record's recording as a file to download.
+  const recordsPanel = document.getElementById('records');
+  const recordsButton = document.getElementById('records-button');
+  const showRecords = (shown) => {
+    recordsPanel.hidden = !shown;
+    recordsButton.setAttribute('aria-expanded', String(shown));
+  };
+  recordsButton.addEventListener('click', (event) => {
+    showRecords(recordsPanel.hidden);
+    event.currentTarget.blur();
+  });
+  document.getElementById('records-close').addEventListener('click', () => showRecords(false));
+  let recordingUrls = [];
+  function offerRecordings(list) {
+    for (const url of recordingUrls) {
+      URL.revokeObjectURL(url);
+    }
+    recordingUrls = [];
+    const items = document.getElementById('record-list');
+    items.replaceChildren();
+    for (const offer of list) {
+      const url = URL.createObjectURL(new Blob([offer.text], {type: 'text/plain'}));
+      recordingUrls.push(url);
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = offer.name;
+      link.textContent = offer.name;
+      const item = document.createElement('li');
+      item.append(offer.what + ': ', link);
+      items.append(item);
+    }
+    document.getElementById('no-records').hidden = list.length > 0;
+  }
   document.getElementById('fullscreen').addEventListener('click', (event) => {
     startAudio();
     toggleFullscreen();
@@ -272,6 +305,13 @@ var ringroadPage = (function () {
     setPaused(paused) {
       document.title = paused ? 'Ringroad (paused)' : 'Ringroad';
     },
+    sayAboutRecords(text) {
+      console.warn(text);
+      const line = document.getElementById('recordsline');
+      line.textContent = text;
+      line.hidden = false;
+    },
+    offerRecordings,
     setPadNotice(text) {
       const line = document.getElementById('padline');
       line.textContent = text;

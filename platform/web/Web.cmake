@@ -23,8 +23,12 @@ target_compile_options(ringroad_options INTERFACE -fexceptions)
 target_link_options(ringroad_options INTERFACE -fexceptions)
 
 # The page. Its waits suspend the game's stack and return to the browser (asyncify).
-add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/GameStart.cpp)
-target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_laps ringroad_web)
+# It records every session the player drives, and its recordings name the build as the native
+# game's do.
+add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/wasm/PageRecords.cpp
+                             app/main/GameStart.cpp app/main/BuildStamp.cpp ${behaviour_stamp})
+target_include_directories(ringroad-page PRIVATE ${generated_folder})
+target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_laps ringroad_replay ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js
                                                RUNTIME_OUTPUT_DIRECTORY ${RINGROAD_WEB_DIR})
 # The page's scripts, each its own --pre-js (SHELL: keeps CMake from merging the repeated flag).

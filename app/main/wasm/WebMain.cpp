@@ -1,5 +1,6 @@
-// ringroad in a browser page: the data check, then the game with the player's input, or with a
-// script given as ?script=FILE (&fast: as fast as it goes rather than in real time).
+// ringroad in a browser page: the data check, then the game with the player's input, recorded
+// into the page's memory and keeping the player's records, or with a script given as
+// ?script=FILE (&fast: as fast as it goes rather than in real time).
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -9,11 +10,15 @@
 #include <vector>
 
 #include "app/DataCheck.h"
+#include "app/main/BuildStamp.h"
 #include "app/main/GameStart.h"
+#include "app/main/wasm/PageRecords.h"
+#include "platform/RegularFile.h"
 #include "platform/headless/Checks.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptFile.h"
 #include "platform/headless/ScriptWrites.h"
+#include "platform/replay/Recorder.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageBackend.h"
 #include "platform/web/ReplayBackend.h"
@@ -22,6 +27,7 @@ namespace {
 
 constexpr char kDataPath[] = "/Data.Dat";  // preloaded before the game starts
 constexpr char kScriptPath[] = "/script.txt";
+constexpr char kRecordingPath[] = "/races.txt";  // the session's recording
 
 // The back end and how the game starts: the player's own, or a script's or recording's.
 struct PageRun {
@@ -29,11 +35,30 @@ struct PageRun {
   app::GameStart Start;
 };
 
-PageRun ChooseRun() {
-  const std::string script = platform::web::UrlParameter("script");
-  if (script.empty()) {
-    return {platform::web::CreatePageBackend(), {}};
-  }
+// The player's session: recorded as it is played, each race that sets a record kept with its
+// recording.
+int PlayRecorded() {
+  const std::unique_ptr<platform::Backend> page = platform::web::CreatePageBackend();
+  const frontend::OptionsChoices options{};
+  platform::replay::Recorder recorder(
+      *page, platform::replay::CreateRecordingFile(kRecordingPath, true), kRecordingPath,
+      app::OptionsLine(options),
+      platform::headless::DataLine(platform::headless::StampOfData(kDataPath)), app::BuildLine());
+  app::PageRecordKeeper keeper([&recorder] {
+    recorder.Flush();
+    try {
+      return platform::ReadRegularFile(kRecordingPath, platform::kScriptFileCap);
+    } catch (const platform::FileReadError& error) {
+      platform::web::SayAboutRecords(std::string("ringroad: ") + error.what() +
+                                     ": the record is not kept");
+      return std::string();
+    }
+  });
+  return app::PlayGame(recorder, kDataPath, {options, &recorder, false, &keeper});
+}
+
+// A script's or a recording's run.
+PageRun ScriptRun(const std::string& script) {
   std::string error;
   if (!platform::web::FetchToFile(script, kScriptPath, error)) {
     throw std::runtime_error("cannot read script " + script + " (" + error + ")");
@@ -57,7 +82,11 @@ int main() {
     return 1;
   }
   try {
-    const PageRun run = ChooseRun();
+    const std::string script = platform::web::UrlParameter("script");
+    if (script.empty()) {
+      return PlayRecorded();
+    }
+    const PageRun run = ScriptRun(script);
     return app::PlayGame(*run.Backend, kDataPath, run.Start);
   } catch (const platform::headless::RecordingEnded& end) {
     std::cerr << "ringroad: " << end.what() << '\n';
