@@ -69,8 +69,10 @@ class MachineInputs {
   virtual void CloseRequested() = 0;
   // The picture the monitor shows at this moment.
   virtual void ComposeFrame(Frame& frame) const = 0;
-  // A pointer key went down, repeated or up; the bare PC model has none and ignores them.
-  virtual void PointerKeyChanged(PointerKey, KeyAction) {}
+  // A pointer key went down, repeated or up; the bare PC model has none and ignores them. True
+  // when it gave the machine an input (moved the pointer or changed its buttons): only then has
+  // a back end's wait something to end for, as a recording holds only what the machine got.
+  virtual bool PointerKeyChanged(PointerKey, KeyAction) { return false; }
   // Test aids, answered by the input adapter; the bare PC model has none and ignores them.
   // Car 0 driven by the computer driver while on:
   virtual void AutopilotChanged(bool) {}

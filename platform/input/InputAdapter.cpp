@@ -64,9 +64,9 @@ void InputAdapter::KeyChanged(Key key, KeyAction action) {
   Deliver(KeyInput{key, action});
 }
 
-void InputAdapter::PointerKeyChanged(PointerKey key, KeyAction action) {
-  MovePointer(menuMouse_.PointerKeyChanged(key, action, backend_.Now()));
-  DeliverButtons();
+bool InputAdapter::PointerKeyChanged(PointerKey key, KeyAction action) {
+  const bool moved = MovePointer(menuMouse_.PointerKeyChanged(key, action, backend_.Now()));
+  return DeliverButtons() || moved;
 }
 
 void InputAdapter::MouseMoved(int x, int y) {
@@ -105,12 +105,13 @@ void InputAdapter::DumpState(std::ostream& out, std::int64_t ms) const {
 
 // --- Into the machine -------------------------------------------------------------------------
 
-void InputAdapter::MovePointer(PointerStep step) {
+bool InputAdapter::MovePointer(PointerStep step) {
   if (step == PointerStep{}) {
-    return;
+    return false;
   }
   const MouseReading mouse = pc_.MouseState();
   Deliver(MouseMoveInput{mouse.X + step.Dx, mouse.Y + step.Dy});
+  return true;
 }
 
 void InputAdapter::Settle() {
@@ -120,13 +121,15 @@ void InputAdapter::Settle() {
   }
 }
 
-void InputAdapter::DeliverButtons() {
+bool InputAdapter::DeliverButtons() {
   const auto buttons =
       static_cast<std::uint8_t>(mouseButtons_ | (menuMouse_.ClickHeld() ? kMouseLeft : 0));
-  if (buttons != buttonsDelivered_) {
-    buttonsDelivered_ = buttons;
-    Deliver(MouseButtonsInput{buttons});
+  if (buttons == buttonsDelivered_) {
+    return false;
   }
+  buttonsDelivered_ = buttons;
+  Deliver(MouseButtonsInput{buttons});
+  return true;
 }
 
 void InputAdapter::DeliverSkipKey() {

@@ -87,7 +87,7 @@ class InputAdapter final : public Backend, public MachineInputs {
 
   // MachineInputs, for the back end.
   void KeyChanged(Key key, KeyAction action) override;
-  void PointerKeyChanged(PointerKey key, KeyAction action) override;
+  bool PointerKeyChanged(PointerKey key, KeyAction action) override;
   void MouseMoved(int x, int y) override;
   void MouseButtonsChanged(std::uint8_t buttons) override;
   void StickChanged(const StickState& stick) override;
@@ -106,9 +106,10 @@ class InputAdapter final : public Backend, public MachineInputs {
  private:
   // The one way into the machine.
   void Deliver(const MachineInput& input);
-  void MovePointer(PointerStep step);
+  // Each true when it handed the machine an input.
+  bool MovePointer(PointerStep step);
   // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
-  void DeliverButtons();
+  bool DeliverButtons();
   // Space, held or let go by a skipping click.
   void DeliverSkipKey();
   // The end of every wait and poll: what the adapter itself changed is handed on, and the tap

@@ -292,8 +292,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
     if (route.Pointer && !(down && clock_.Paused())) {
       const KeyAction action =
           !down ? KeyAction::Release : (event.repeat != 0 ? KeyAction::Repeat : KeyAction::Press);
-      machine.PointerKeyChanged(*route.Pointer, action);
-      handedOn = true;
+      handedOn = machine.PointerKeyChanged(*route.Pointer, action) || handedOn;
     }
     return handedOn;
   }

@@ -102,14 +102,20 @@ class PageBackend final : public Backend, private host::WaitHost {
         return MoveMouse(v[0], v[1], v[2], v[3], machine);
       case PageEventKind::MouseButton:
         return HandleMouseButton(event, machine);
-      case PageEventKind::Focus:
+      case PageEventKind::Focus: {
+        // The keys held go with the focus: the game sees them released. Only that is input: a
+        // wait ends early for nothing the machine did not get (a replay would not end it).
+        bool released = false;
         if (v[0] == 0) {
-          // The keys held go with the focus: the game sees them released.
-          heldKeys_.ReleaseAll([&](Key key) { machine.KeyChanged(key, KeyAction::Release); });
+          heldKeys_.ReleaseAll([&](Key key) {
+            machine.KeyChanged(key, KeyAction::Release);
+            released = true;
+          });
           shortTaps_.Forget();
         }
         SetPaused(host::PauseReason::Unfocused, v[0] == 0);
-        return true;
+        return released;
+      }
       case PageEventKind::Hidden:
         SetPaused(host::PauseReason::Minimised, v[0] != 0);
         return false;
@@ -147,10 +153,10 @@ class PageBackend final : public Backend, private host::WaitHost {
     // While paused, as with the game's keys, presses are not handed on, releases are.
     if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place);
         pointer && !(down && clock_.Paused())) {
-      machine.PointerKeyChanged(
-          *pointer,
-          !down ? KeyAction::Release : (autoRepeat ? KeyAction::Repeat : KeyAction::Press));
-      handedOn = true;
+      handedOn = machine.PointerKeyChanged(
+                     *pointer, !down ? KeyAction::Release
+                                     : (autoRepeat ? KeyAction::Repeat : KeyAction::Press)) ||
+                 handedOn;
     }
     return handedOn;
   }

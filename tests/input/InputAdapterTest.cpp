@@ -33,10 +33,12 @@ using platform::PointerKey;
 TEST(MenuPointer, PointerKeysMoveTheMouseAndTheClickKeyClicksOnlyOnTheOptionsScreen) {
   Machine m;
   m.pc.MouseReset();
-  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
+  // Off the options screen a pointer key gives the machine nothing, and says so: a back end's
+  // wait does not end for it (a replay would not).
+  EXPECT_FALSE(m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press));
   EXPECT_EQ(m.pc.ReadMouse().X, 320);
   m.input.SetMenuActive(true);
-  m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press);
+  EXPECT_TRUE(m.input.PointerKeyChanged(PointerKey::Right, KeyAction::Press));
   m.input.PointerKeyChanged(PointerKey::Down, KeyAction::Repeat);
   m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Press);
   const platform::MouseReading reading = m.pc.ReadMouse();
@@ -44,7 +46,7 @@ TEST(MenuPointer, PointerKeysMoveTheMouseAndTheClickKeyClicksOnlyOnTheOptionsScr
   EXPECT_EQ(reading.Y, 104);
   EXPECT_EQ(reading.Buttons, 1);
   // Let go at once, the click lasts the shortest click, as a mouse button's does.
-  m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Release);
+  EXPECT_FALSE(m.input.PointerKeyChanged(PointerKey::Click, KeyAction::Release));
   EXPECT_EQ(m.pc.ReadMouse().Buttons, 1);
   m.pc.Spend(platform::input::MenuMouse::kShortestClickNs);
   EXPECT_EQ(m.pc.ReadMouse().Buttons, 0);
