@@ -138,6 +138,18 @@ EM_ASYNC_JS(int, ringroad_fetch_to_file, (const char* url, const char* path, cha
 });
 // clang-format on
 
+// Makes a call into the page that answers 1 when done, or 0 with its reason written into the
+// buffer it is given; true when done, else false with the reason in `error`.
+template <typename Call>
+bool Answered(std::string& error, const Call& call) {
+  std::array<char, 256> problem{};
+  if (call(problem.data(), static_cast<int>(problem.size())) != 0) {
+    return true;
+  }
+  error = problem.data();
+  return false;
+}
+
 }  // namespace
 
 std::optional<PageEvent> TakePageEvent() {
@@ -230,22 +242,15 @@ bool ReadStored(const std::string& key, std::optional<std::string>& value, std::
 }
 
 bool Store(const std::string& key, const std::string& value, std::string& error) {
-  std::array<char, 256> problem{};
-  if (ringroad_store(key.c_str(), value.c_str(), problem.data(),
-                     static_cast<int>(problem.size())) != 0) {
-    return true;
-  }
-  error = problem.data();
-  return false;
+  return Answered(error, [&](char* problem, int bytes) {
+    return ringroad_store(key.c_str(), value.c_str(), problem, bytes);
+  });
 }
 
 bool RemoveStored(const std::string& key, std::string& error) {
-  std::array<char, 256> problem{};
-  if (ringroad_store(key.c_str(), nullptr, problem.data(), static_cast<int>(problem.size())) != 0) {
-    return true;
-  }
-  error = problem.data();
-  return false;
+  return Answered(error, [&](char* problem, int bytes) {
+    return ringroad_store(key.c_str(), nullptr, problem, bytes);
+  });
 }
 
 void SayAboutRecords(const std::string& line) {
@@ -271,13 +276,9 @@ std::string UrlParameter(const std::string& name, bool* present) {
 }
 
 bool FetchToFile(const std::string& url, const std::string& path, std::string& error) {
-  std::array<char, 256> problem{};
-  if (ringroad_fetch_to_file(url.c_str(), path.c_str(), problem.data(),
-                             static_cast<int>(problem.size())) != 0) {
-    return true;
-  }
-  error = problem.data();
-  return false;
+  return Answered(error, [&](char* problem, int bytes) {
+    return ringroad_fetch_to_file(url.c_str(), path.c_str(), problem, bytes);
+  });
 }
 
 }  // namespace platform::web
