@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "sim/ComputerDriver.h"
+
 namespace app {
 
 void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
@@ -36,9 +38,14 @@ void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
                     {"Gear", car.Gear},
                     {"Lap", car.Lap},
                     {"Rank", car.Rank},
-                    {"Height", car.Height}});
+                    {"Height", car.Height},
+                    {"Steer", car.Steer},
+                    {"Drift", car.Drift}});
   }
   dump["cars"] = cars;
+  // What the road does over the next stretch ahead of the player's car, as the computer drivers
+  // see it: what a test that drives by keys steers by.
+  dump["bendAhead"] = sim::MeasureBendOffset(game_.Cars[0], game_.TrackProfile);
   dump["speaker"] = {{"on", game_.Pc.SpeakerSounding()}, {"divisor", game_.Pc.SpeakerDivisor()}};
   out << dump.dump(1) << '\n';
 }
