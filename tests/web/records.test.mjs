@@ -4,13 +4,13 @@
 // as they were; storage that is full, refused or damaged is one line and the game plays on, a
 // damaged value kept aside under a key of its own.
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {basename, dirname, join} from 'node:path';
 import {test} from 'node:test';
 
-import {clickAt, dataFile, nativeBuild, pageForTests, run, shotPath, tapKey, waitForFirstPicture,
-        waitForStage} from './Browser.mjs';
+import {clickAt, dataFile, nativeBuild, pageForTests, run, servePage, shotPath, tapKey,
+        waitForFirstPicture, waitForStage} from './Browser.mjs';
 import {driveLaps} from './Driver.mjs';
 
 const session = pageForTests();
@@ -99,6 +99,26 @@ async function offeredRecordings(page, work) {
   return offers;
 }
 
+// The lap times the page's replay of `file` gives at its end. A recording kept at a race's end
+// stops there, cut short without its close, and the page says so as its one line.
+async function replayedLaps(file) {
+  const recording = readFileSync(file, 'utf8');
+  const lastMs = Math.max(...recording.match(/^at [\d.]+/gm).map((line) => Number(line.slice(3))));
+  writeFileSync(file + '.replay', `${recording}at ${Math.ceil(lastMs) + 1} laps laps.txt\n`);
+  const {server, address} = await servePage({'/run/': dirname(file)});
+  const page = await session.browser.newPage();
+  try {
+    await page.goto(`${address}?script=run/${basename(file)}.replay&fast`);
+    await page.locator('#problem').waitFor({state: 'visible', timeout: 30000});
+    assert.match(await page.locator('#problem').innerText(), /cut short without its close/);
+    return Buffer.from(await page.evaluate(() => Array.from(ringroad.readFile('laps.txt'))))
+      .toString();
+  } finally {
+    await page.close();
+    server.close();
+  }
+}
+
 test('a lap driven by keys is kept with its recording, which verifies natively; a slower one ' +
      'changes nothing; a full storage is one line', async () => {
   const work = mkdtempSync(join(tmpdir(), 'ringroad-web-records-'));
@@ -129,6 +149,8 @@ test('a lap driven by keys is kept with its recording, which verifies natively; 
     assert.match(verified, /^driver player$/m);
     assert.match(verified, new RegExp(`^lap 1 ${time[1].replace('.', '\\.')}$`, 'm'));
     assert.match(verified, /^verified$/m);
+    // And replayed in the page, the same recording gives the same times.
+    assert.equal(await replayedLaps(offers[0].file), verified.slice(0, verified.indexOf('verified')));
 
     // A slower lap leaves the stored value as it was, and says nothing.
     assert.equal(await slower.evaluate((key) => localStorage.getItem(key), kKey), kFastRecord);
