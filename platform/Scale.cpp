@@ -12,6 +12,7 @@
 #include "platform/ShuffledRow.h"
 #include "platform/ShuffledSpan.h"
 #include "platform/TransparentRow.h"
+#include "platform/WideShuffledRow.h"
 
 namespace platform {
 
@@ -689,16 +690,21 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
+  const bool shrinks = columns.SourceWidth > columns.Width;
+  const std::uint8_t* from = sourceRow + columns.First;
+  const auto readable = static_cast<std::size_t>(source.data() + kImageBytes - from);
+  const auto step = [&] {
+    return shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width);
+  };
+  const int fractionBits = shrinks ? kShrinkFractionBits : kEnlargeFractionBits;
+  // The 64-byte shuffle beats the runs whatever their count.
+  if (another && LayWideShuffledRow(from, readable, step(), fractionBits, columns.Width, to)) {
+    return;
+  }
   const ShownRuns shown = runs.Count < 1 ? ShownRuns{} : RunsShown(runs, columns);
-  if (another && (runs.Count < 1 || ShufflesBetter(shown, columns))) {
-    const bool shrinks = columns.SourceWidth > columns.Width;
-    const std::uint8_t* from = sourceRow + columns.First;
-    if (LayShuffledRow(
-            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
-            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
-            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
-      return;
-    }
+  if (another && (runs.Count < 1 || ShufflesBetter(shown, columns)) &&
+      LayShuffledRow(from, readable, step(), fractionBits, columns.Width, to)) {
+    return;
   }
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {

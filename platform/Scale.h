@@ -23,6 +23,9 @@ struct RowRuns {
   std::array<std::uint16_t, kImageWidth> RunOf{};
 };
 
+// A row whose runs are not known.
+inline constexpr RowRuns kNoRowRuns{};
+
 // The run of `runs` (at least one) holding column `column` of its row. A row of up to
 // kRunsSearched runs has its count and starts in the line of the cache they begin in, and is
 // searched there rather than looked up in RunOf, whose entries for the row lie in lines of their

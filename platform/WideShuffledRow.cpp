@@ -1,0 +1,136 @@
+// Opaque scaled rows by the 64-byte byte permute, the picks of each sixty-four worked out in
+// 32-bit lanes, sixty-four of them in four registers.
+#include "platform/WideShuffledRow.h"
+
+#include "platform/Image.h"
+#include "platform/ProcessorFeatures.h"
+
+#if defined(__x86_64__) && !defined(_WIN32)
+#include <immintrin.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/PickLanes.h"
+#endif
+
+namespace platform {
+
+bool WideShufflesRows() {
+  return ProcessorHasAvx512Vbmi();
+}
+
+#if defined(__x86_64__) && !defined(_WIN32)
+
+namespace {
+
+constexpr int kChunk = 64;
+constexpr int kMostParts = 4;
+
+// The sixty-fours of a span, the last one cut to the span's end by a masked store, each picked
+// from kParts neighbouring sixty-fours of the source: one register, a pair (a pick's top bit
+// unused), or two pairs, the pick's top bit choosing between them. The picks are worked out as
+// in PickLanes, sixty-four lane sums f + k x b in four registers of sixteen, and each pick is
+// its sum's byte from LaneShift. With sixty-four lanes an enlarging step's sums exceed the
+// position's fraction, dropped by 8 bits, by less than 64, still far below the 2^32 / 320 - 320
+// the fraction stays below its carry (PickLanes), so they pick the same pixels.
+template <int kParts>
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(
+    const std::uint8_t* from, std::uint64_t step, const Lanes& lanes, int width, std::uint8_t* to) {
+  const auto b = static_cast<std::int32_t>(RoundedUp(step, lanes.Drop));
+  const __m512i firstSixteen =
+      _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                         _mm512_set1_epi32(b));
+  const __m512i sixteen = _mm512_set1_epi32(16 * b);
+  const __m512i sums0 = firstSixteen;
+  const __m512i sums1 = _mm512_add_epi32(sums0, sixteen);
+  const __m512i sums2 = _mm512_add_epi32(sums1, sixteen);
+  const __m512i sums3 = _mm512_add_epi32(sums2, sixteen);
+  // Output byte i takes byte LaneShift / 8 of lane i mod 32 of a pair of sums registers.
+  std::array<std::uint8_t, kChunk> pickedBytes{};
+  for (int i = 0; i < kChunk; ++i) {
+    pickedBytes[static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(4 * (i % 32) + lanes.LaneShift / 8);
+  }
+  const __m512i picked = _mm512_loadu_si512(pickedBytes.data());
+  const std::uint64_t fractionMask = (std::uint64_t{1} << lanes.FractionBits) - 1;
+  for (int at = 0; at < width; at += kChunk) {
+    const std::uint64_t position = static_cast<std::uint64_t>(at) * step;
+    const std::uint8_t* source = from + (position >> lanes.FractionBits);
+    const __m512i f = _mm512_set1_epi32(
+        static_cast<std::int32_t>(RoundedUp(position & fractionMask, lanes.Drop)));
+    const __m512i picks = _mm512_mask_blend_epi8(
+        0xFFFFFFFF00000000,
+        _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f)),
+        _mm512_permutex2var_epi8(_mm512_add_epi32(sums2, f), picked, _mm512_add_epi32(sums3, f)));
+    __m512i pixels;
+    if constexpr (kParts == 1) {
+      // Its masked form, since GCC 12's plain one leaves a register's first value unset.
+      pixels = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, picks, _mm512_loadu_si512(source));
+    } else if constexpr (kParts == 2) {
+      pixels = _mm512_permutex2var_epi8(_mm512_loadu_si512(source), picks,
+                                        _mm512_loadu_si512(source + kChunk));
+    } else {
+      pixels = _mm512_mask_blend_epi8(
+          _mm512_movepi8_mask(picks),
+          _mm512_permutex2var_epi8(_mm512_loadu_si512(source), picks,
+                                   _mm512_loadu_si512(source + kChunk)),
+          _mm512_permutex2var_epi8(_mm512_loadu_si512(source + 2 * kChunk), picks,
+                                   _mm512_loadu_si512(source + 3 * kChunk)));
+    }
+    if (at + kChunk <= width) {
+      _mm512_storeu_si512(to + at, pixels);
+    } else {
+      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << (width - at)) - 1, pixels);
+    }
+  }
+}
+
+}  // namespace
+
+bool LayWideShuffledRow(const std::uint8_t* from, std::size_t readable, std::uint64_t step,
+                        int fractionBits, int width, std::uint8_t* to) {
+  const bool enlarging = fractionBits == 32 && step <= (std::uint64_t{1} << 32);
+  if (width < 1 || width > kImageWidth || !(fractionBits == 16 || enlarging) ||
+      !ProcessorHasAvx512Vbmi()) {
+    return false;
+  }
+  const Lanes lanes = LanesFor(fractionBits);
+  // The furthest pick a sixty-four stores from its first source pixel, whatever its fraction:
+  // the lanes past a narrower span's end pick what they may, since they are never stored.
+  const auto lastLane = static_cast<std::uint64_t>(std::min(width, kChunk) - 1);
+  const std::uint64_t spread =
+      ((std::uint64_t{1} << lanes.LaneShift) - 1 + lastLane * RoundedUp(step, lanes.Drop)) >>
+      lanes.LaneShift;
+  const int parts = spread < kChunk ? 1 : spread < 2 * kChunk ? 2 : 4;
+  const std::uint64_t lastFirst =
+      (static_cast<std::uint64_t>((width - 1) / kChunk * kChunk) * step) >> lanes.FractionBits;
+  if (spread >= static_cast<std::uint64_t>(kMostParts * kChunk) ||
+      lastFirst + static_cast<std::uint64_t>(kChunk * parts) > readable) {
+    return false;
+  }
+  switch (parts) {
+    case 1:
+      LayWideChunks<1>(from, step, lanes, width, to);
+      break;
+    case 2:
+      LayWideChunks<2>(from, step, lanes, width, to);
+      break;
+    default:
+      LayWideChunks<4>(from, step, lanes, width, to);
+      break;
+  }
+  return true;
+}
+
+#else
+
+bool LayWideShuffledRow(const std::uint8_t* /*from*/, std::size_t /*readable*/,
+                        std::uint64_t /*step*/, int /*fractionBits*/, int /*width*/,
+                        std::uint8_t* /*to*/) {
+  return false;
+}
+
+#endif
+
+}  // namespace platform
