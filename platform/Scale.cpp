@@ -213,10 +213,34 @@ constexpr std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
 // below 1.
 constexpr int kEnlargeFractionBits = 32;
 
+//
+// A span of a clipped row, Wd up to 320 columns, takes it without the 64-bit division: with
+// 2^32 = Q x Wd + r, Ws x 2^32 / Wd is Ws x Q + Ws x r / Wd, so the step rounded up is Ws x Q
+// plus Ws x r / Wd rounded up, a dividend below 320 x 320 + 320 < 2^22 that DivideByReciprocal
+// divides exactly.
+struct WholeSteps {
+  std::uint32_t Quotient = 0;   // Q
+  std::uint32_t Remainder = 0;  // r
+};
+
+constexpr auto kWholeSteps = [] {
+  std::array<WholeSteps, kImageWidth + 1> steps{};
+  for (std::uint64_t width = 1; width <= kImageWidth; ++width) {
+    steps[width] = {static_cast<std::uint32_t>((std::uint64_t{1} << 32) / width),
+                    static_cast<std::uint32_t>((std::uint64_t{1} << 32) % width)};
+  }
+  return steps;
+}();
+
 std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
-  return ((static_cast<std::uint64_t>(sourceWidth) << 32) +
-          static_cast<std::uint64_t>(destinationWidth) - 1) /
-         static_cast<std::uint64_t>(destinationWidth);
+  const auto from = static_cast<std::uint32_t>(sourceWidth);
+  const auto wide = static_cast<std::uint32_t>(destinationWidth);
+  if (wide <= kImageWidth && from <= wide) {
+    const WholeSteps& whole = kWholeSteps[wide];
+    return std::uint64_t{from} * whole.Quotient +
+           DivideByReciprocal(from * whole.Remainder + wide - 1, wide);
+  }
+  return ((std::uint64_t{from} << 32) + wide - 1) / wide;
 }
 
 // Enlarging by less than eight: source pixel i covers destination pixels from

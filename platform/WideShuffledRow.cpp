@@ -27,38 +27,45 @@ namespace {
 constexpr int kChunk = 64;
 constexpr int kMostParts = 4;
 
+// Output byte i of a pick register takes byte 0 of lane i mod 32 of a pair of sums registers;
+// the byte of the picks is then added.
+constexpr auto kLaneBytes = [] {
+  std::array<std::uint8_t, 64> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(4 * (i % 32));
+  }
+  return bytes;
+}();
+
 // The sixty-fours of a span, the last one cut to the span's end by a masked store, each picked
 // from kParts neighbouring sixty-fours of the source: one register, a pair (a pick's top bit
 // unused), or two pairs, the pick's top bit choosing between them. The picks are worked out as
-// in PickLanes, sixty-four lane sums f + k x b in four registers of sixteen, and each pick is
-// its sum's byte from LaneShift. With sixty-four lanes an enlarging step's sums exceed the
-// position's fraction, dropped by 8 bits, by less than 64, still far below the 2^32 / 320 - 320
-// the fraction stays below its carry (PickLanes), so they pick the same pixels.
-template <int kParts>
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(
-    const std::uint8_t* from, std::uint64_t step, const Lanes& lanes, int width, std::uint8_t* to) {
-  const auto b = static_cast<std::int32_t>(RoundedUp(step, lanes.Drop));
-  const __m512i firstSixteen =
+// in PickLanes for kFractionBits, sixty-four lane sums f + k x b in four registers of sixteen,
+// and each pick is its sum's byte from LaneShift. With sixty-four lanes an enlarging step's sums
+// exceed the position's fraction, dropped by 8 bits, by less than 64, still far below the
+// 2^32 / 320 - 320 the fraction stays below its carry (PickLanes), so they pick the same pixels.
+template <int kFractionBits, int kParts>
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const std::uint8_t* from,
+                                                                          std::uint64_t step,
+                                                                          int width,
+                                                                          std::uint8_t* to) {
+  constexpr Lanes kLanes = LanesFor(kFractionBits);
+  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+  const auto b = static_cast<std::int32_t>(RoundedUp(step, kLanes.Drop));
+  const __m512i sums0 =
       _mm512_mullo_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                          _mm512_set1_epi32(b));
   const __m512i sixteen = _mm512_set1_epi32(16 * b);
-  const __m512i sums0 = firstSixteen;
   const __m512i sums1 = _mm512_add_epi32(sums0, sixteen);
   const __m512i sums2 = _mm512_add_epi32(sums1, sixteen);
   const __m512i sums3 = _mm512_add_epi32(sums2, sixteen);
-  // Output byte i takes byte LaneShift / 8 of lane i mod 32 of a pair of sums registers.
-  std::array<std::uint8_t, kChunk> pickedBytes{};
-  for (int i = 0; i < kChunk; ++i) {
-    pickedBytes[static_cast<std::size_t>(i)] =
-        static_cast<std::uint8_t>(4 * (i % 32) + lanes.LaneShift / 8);
-  }
-  const __m512i picked = _mm512_loadu_si512(pickedBytes.data());
-  const std::uint64_t fractionMask = (std::uint64_t{1} << lanes.FractionBits) - 1;
+  const __m512i picked = _mm512_add_epi8(_mm512_loadu_si512(kLaneBytes.data()),
+                                         _mm512_set1_epi8(kLanes.LaneShift / 8));
   for (int at = 0; at < width; at += kChunk) {
     const std::uint64_t position = static_cast<std::uint64_t>(at) * step;
-    const std::uint8_t* source = from + (position >> lanes.FractionBits);
+    const std::uint8_t* source = from + (position >> kFractionBits);
     const __m512i f = _mm512_set1_epi32(
-        static_cast<std::int32_t>(RoundedUp(position & fractionMask, lanes.Drop)));
+        static_cast<std::int32_t>(RoundedUp(position & kFractionMask, kLanes.Drop)));
     const __m512i picks = _mm512_mask_blend_epi8(
         0xFFFFFFFF00000000,
         _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f)),
@@ -109,16 +116,15 @@ bool LayWideShuffledRow(const std::uint8_t* from, std::size_t readable, std::uin
       lastFirst + static_cast<std::uint64_t>(kChunk * parts) > readable) {
     return false;
   }
-  switch (parts) {
-    case 1:
-      LayWideChunks<1>(from, step, lanes, width, to);
-      break;
-    case 2:
-      LayWideChunks<2>(from, step, lanes, width, to);
-      break;
-    default:
-      LayWideChunks<4>(from, step, lanes, width, to);
-      break;
+  if (fractionBits == 32) {
+    // An enlarging step of at most 1 picks within one sixty-four.
+    LayWideChunks<32, 1>(from, step, width, to);
+  } else if (parts == 1) {
+    LayWideChunks<16, 1>(from, step, width, to);
+  } else if (parts == 2) {
+    LayWideChunks<16, 2>(from, step, width, to);
+  } else {
+    LayWideChunks<16, 4>(from, step, width, to);
   }
   return true;
 }
