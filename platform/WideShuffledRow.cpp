@@ -24,27 +24,29 @@ bool WideShufflesRows() {
 
 namespace {
 
-constexpr int kChunk = 64;
+constexpr int kChunk = 64;  // bytes of a register
 constexpr int kMostParts = 4;
 
 // Output byte i of a pick register takes byte 0 of lane i mod 32 of a pair of sums registers;
 // the byte of the picks is then added.
 constexpr auto kLaneBytes = [] {
-  std::array<std::uint8_t, 64> bytes{};
+  std::array<std::uint8_t, kChunk> bytes{};
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] = static_cast<std::uint8_t>(4 * (i % 32));
   }
   return bytes;
 }();
 
-// The sixty-fours of a span, the last one cut to the span's end by a masked store, each picked
-// from kParts neighbouring sixty-fours of the source: one register, a pair (a pick's top bit
-// unused), or two pairs, the pick's top bit choosing between them. The picks are worked out as
-// in PickLanes for kFractionBits, sixty-four lane sums f + k x b in four registers of sixteen,
-// and each pick is its sum's byte from LaneShift. With sixty-four lanes an enlarging step's sums
-// exceed the position's fraction, dropped by 8 bits, by less than 64, still far below the
-// 2^32 / 320 - 320 the fraction stays below its carry (PickLanes), so they pick the same pixels.
-template <int kFractionBits, int kParts>
+// The span laid kPixels (64, 32 or 16) pixels at a time, the last lay cut to the span's end by
+// a masked store, each picked from kParts neighbouring sixty-fours of the source: one register,
+// a pair (a pick's top bit unused), or two pairs, the pick's top bit choosing between them. A
+// span shrunk further lays fewer pixels at a time, so that each lay's picks still reach over no
+// more than four sixty-fours. The picks are worked out as in PickLanes for kFractionBits,
+// kPixels lane sums f + k x b in registers of sixteen, and each pick is its sum's byte from
+// LaneShift. With sixty-four lanes an enlarging step's sums exceed the position's fraction,
+// dropped by 8 bits, by less than 64, still far below the 2^32 / 320 - 320 the fraction stays
+// below its carry (PickLanes), so they pick the same pixels.
+template <int kFractionBits, int kParts, int kPixels>
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const std::uint8_t* from,
                                                                           std::uint64_t step,
                                                                           int width,
@@ -61,15 +63,23 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
   const __m512i sums3 = _mm512_add_epi32(sums2, sixteen);
   const __m512i picked = _mm512_add_epi8(_mm512_loadu_si512(kLaneBytes.data()),
                                          _mm512_set1_epi8(kLanes.LaneShift / 8));
-  for (int at = 0; at < width; at += kChunk) {
+  for (int at = 0; at < width; at += kPixels) {
     const std::uint64_t position = static_cast<std::uint64_t>(at) * step;
     const std::uint8_t* source = from + (position >> kFractionBits);
     const __m512i f = _mm512_set1_epi32(
         static_cast<std::int32_t>(RoundedUp(position & kFractionMask, kLanes.Drop)));
-    const __m512i picks = _mm512_mask_blend_epi8(
-        0xFFFFFFFF00000000,
-        _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f)),
-        _mm512_permutex2var_epi8(_mm512_add_epi32(sums2, f), picked, _mm512_add_epi32(sums3, f)));
+    __m512i picks;
+    if constexpr (kPixels == 16) {
+      picks = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, picked, _mm512_add_epi32(sums0, f));
+    } else if constexpr (kPixels == 32) {
+      picks =
+          _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f));
+    } else {
+      picks = _mm512_mask_blend_epi8(
+          0xFFFFFFFF00000000,
+          _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f)),
+          _mm512_permutex2var_epi8(_mm512_add_epi32(sums2, f), picked, _mm512_add_epi32(sums3, f)));
+    }
     __m512i pixels;
     if constexpr (kParts == 1) {
       // Its masked form, since GCC 12's plain one leaves a register's first value unset.
@@ -85,12 +95,23 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
           _mm512_permutex2var_epi8(_mm512_loadu_si512(source + 2 * kChunk), picks,
                                    _mm512_loadu_si512(source + 3 * kChunk)));
     }
-    if (at + kChunk <= width) {
+    if (at + kPixels > width) {
+      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << (width - at)) - 1, pixels);
+    } else if constexpr (kPixels == kChunk) {
       _mm512_storeu_si512(to + at, pixels);
     } else {
-      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << (width - at)) - 1, pixels);
+      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << kPixels) - 1, pixels);
     }
   }
+}
+
+// The furthest pick a lay of `pixels` stores from its first source pixel, whatever its
+// fraction: the lanes past a narrower span's end pick what they may, since they are never
+// stored.
+std::uint64_t Spread(std::uint64_t step, const Lanes& lanes, int pixels, int width) {
+  const auto lastLane = static_cast<std::uint64_t>(std::min(width, pixels) - 1);
+  return ((std::uint64_t{1} << lanes.LaneShift) - 1 + lastLane * RoundedUp(step, lanes.Drop)) >>
+         lanes.LaneShift;
 }
 
 }  // namespace
@@ -103,28 +124,33 @@ bool LayWideShuffledRow(const std::uint8_t* from, std::size_t readable, std::uin
     return false;
   }
   const Lanes lanes = LanesFor(fractionBits);
-  // The furthest pick a sixty-four stores from its first source pixel, whatever its fraction:
-  // the lanes past a narrower span's end pick what they may, since they are never stored.
-  const auto lastLane = static_cast<std::uint64_t>(std::min(width, kChunk) - 1);
-  const std::uint64_t spread =
-      ((std::uint64_t{1} << lanes.LaneShift) - 1 + lastLane * RoundedUp(step, lanes.Drop)) >>
-      lanes.LaneShift;
-  const int parts = spread < kChunk ? 1 : spread < 2 * kChunk ? 2 : 4;
+  constexpr auto kReach = static_cast<std::uint64_t>(kMostParts * kChunk);
+  int pixels = kChunk;
+  std::uint64_t spread = Spread(step, lanes, pixels, width);
+  while (spread >= kReach && pixels > 16) {
+    pixels /= 2;
+    spread = Spread(step, lanes, pixels, width);
+  }
+  // A lay of fewer than sixty-four pixels is for a span shrunk by more than four: two pairs.
+  const int parts = pixels < kChunk || spread >= 2 * kChunk ? 4 : spread < kChunk ? 1 : 2;
   const std::uint64_t lastFirst =
-      (static_cast<std::uint64_t>((width - 1) / kChunk * kChunk) * step) >> lanes.FractionBits;
-  if (spread >= static_cast<std::uint64_t>(kMostParts * kChunk) ||
-      lastFirst + static_cast<std::uint64_t>(kChunk * parts) > readable) {
+      (static_cast<std::uint64_t>((width - 1) / pixels * pixels) * step) >> lanes.FractionBits;
+  if (spread >= kReach || lastFirst + static_cast<std::uint64_t>(kChunk * parts) > readable) {
     return false;
   }
   if (fractionBits == 32) {
     // An enlarging step of at most 1 picks within one sixty-four.
-    LayWideChunks<32, 1>(from, step, width, to);
+    LayWideChunks<32, 1, kChunk>(from, step, width, to);
+  } else if (pixels == 16) {
+    LayWideChunks<16, 4, 16>(from, step, width, to);
+  } else if (pixels == 32) {
+    LayWideChunks<16, 4, 32>(from, step, width, to);
   } else if (parts == 1) {
-    LayWideChunks<16, 1>(from, step, width, to);
+    LayWideChunks<16, 1, kChunk>(from, step, width, to);
   } else if (parts == 2) {
-    LayWideChunks<16, 2>(from, step, width, to);
+    LayWideChunks<16, 2, kChunk>(from, step, width, to);
   } else {
-    LayWideChunks<16, 4>(from, step, width, to);
+    LayWideChunks<16, 4, kChunk>(from, step, width, to);
   }
   return true;
 }

@@ -60,17 +60,21 @@ TEST(ShuffledRow, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   CheckEveryWidthPair(LayShuffledRow, [](auto check) { return EveryShuffledWidthPair(check); });
 }
 
-// The sixty-four at a time shuffle also takes spans narrower than one, cut by a masked store.
+// The sixty-four at a time shuffle also takes spans narrower than one, cut by a masked store,
+// and from 20 pixels wide spans shrunk from any source width, a span shrunk by more than four
+// laid fewer pixels at a time.
 TEST(WideShuffledRow, EveryWidthPairPutsEachPixelWhereItsStepDoes) {
   CheckEveryWidthPair(LayWideShuffledRow, [](auto check) {
     return EveryWidthPair(
-        1, kImageWidth, [](int width) { return std::clamp(4 * width - 4, 1, kImageWidth); }, check);
+        1, kImageWidth,
+        [](int width) { return width >= 20 ? kImageWidth : std::max(4 * width - 4, 1); }, check);
   });
 }
 
 // Spans the shuffles do not take come back false with the row untouched: too narrow or too
-// wide, shrunk by more than four sixteens (or sixty-fours) can hold, an enlarging step above 1,
-// another fraction, and a span whose last sixteens would read past what is readable.
+// wide, shrunk by more than four sixteens (or, sixteen pixels at a time, sixty-fours) can hold, an
+// enlarging step above 1, another fraction, and a span whose last sixteens would read past what is
+// readable.
 TEST(ShuffledRow, DeclinesWhatItCannotLayAndLeavesTheRowAlone) {
   const std::vector<std::uint8_t> source = NumberedSource();
   std::array<std::uint8_t, 2 * kImageWidth> row{};
@@ -95,7 +99,7 @@ TEST(ShuffledRow, DeclinesWhatItCannotLayAndLeavesTheRowAlone) {
            Case{"reads past the end", LayShuffledRow, 319, kOne32, 32, 320},
            Case{"wide: none wide", LayWideShuffledRow, all, kOne32, 32, 0},
            Case{"wide: 321 wide", LayWideShuffledRow, all, kOne32 / 2, 32, 321},
-           Case{"wide: shrunk by five", LayWideShuffledRow, all, 5 << 16, 16, 64},
+           Case{"wide: 18 wide shrunk by eighteen", LayWideShuffledRow, all, 18 << 16, 16, 18},
            Case{"wide: 3 wide shrunk by 130", LayWideShuffledRow, all, 130 << 16, 16, 3},
            Case{"wide: enlarging step above 1", LayWideShuffledRow, all, kOne32 + 1, 32, 64},
            Case{"wide: 8.8 step", LayWideShuffledRow, all, 1 << 8, 8, 64},
