@@ -6,6 +6,9 @@
 #include "platform/ProcessorFeatures.h"
 
 #if defined(__x86_64__) && !defined(_WIN32)
+// GCC 12's AVX-512 intrinsics start some results from a register left unset on purpose, which
+// its own warning then takes for a fault.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 
 #include <algorithm>
@@ -63,14 +66,17 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
   const __m512i sums3 = _mm512_add_epi32(sums2, sixteen);
   const __m512i picked = _mm512_add_epi8(_mm512_loadu_si512(kLaneBytes.data()),
                                          _mm512_set1_epi8(kLanes.LaneShift / 8));
-  for (int at = 0; at < width; at += kPixels) {
+  for (int next = 0; next < width; next += kPixels) {
+    // A span at least one lay wide ends with a lay that ends at its end, laying a few pixels
+    // twice (which changes nothing): a masked store costs more than a whole one.
+    const int at = next + kPixels <= width || width < kPixels ? next : width - kPixels;
     const std::uint64_t position = static_cast<std::uint64_t>(at) * step;
     const std::uint8_t* source = from + (position >> kFractionBits);
     const __m512i f = _mm512_set1_epi32(
         static_cast<std::int32_t>(RoundedUp(position & kFractionMask, kLanes.Drop)));
     __m512i picks;
     if constexpr (kPixels == 16) {
-      picks = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, picked, _mm512_add_epi32(sums0, f));
+      picks = _mm512_permutexvar_epi8(picked, _mm512_add_epi32(sums0, f));
     } else if constexpr (kPixels == 32) {
       picks =
           _mm512_permutex2var_epi8(_mm512_add_epi32(sums0, f), picked, _mm512_add_epi32(sums1, f));
@@ -82,8 +88,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
     }
     __m512i pixels;
     if constexpr (kParts == 1) {
-      // Its masked form, since GCC 12's plain one leaves a register's first value unset.
-      pixels = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, picks, _mm512_loadu_si512(source));
+      pixels = _mm512_permutexvar_epi8(picks, _mm512_loadu_si512(source));
     } else if constexpr (kParts == 2) {
       pixels = _mm512_permutex2var_epi8(_mm512_loadu_si512(source), picks,
                                         _mm512_loadu_si512(source + kChunk));
@@ -95,12 +100,14 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
           _mm512_permutex2var_epi8(_mm512_loadu_si512(source + 2 * kChunk), picks,
                                    _mm512_loadu_si512(source + 3 * kChunk)));
     }
-    if (at + kPixels > width) {
-      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << (width - at)) - 1, pixels);
+    if (width < kPixels) {
+      _mm512_mask_storeu_epi8(to, (std::uint64_t{1} << width) - 1, pixels);
     } else if constexpr (kPixels == kChunk) {
       _mm512_storeu_si512(to + at, pixels);
+    } else if constexpr (kPixels == 32) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at), _mm512_castsi512_si256(pixels));
     } else {
-      _mm512_mask_storeu_epi8(to + at, (std::uint64_t{1} << kPixels) - 1, pixels);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), _mm512_castsi512_si128(pixels));
     }
   }
 }
