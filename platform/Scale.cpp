@@ -700,45 +700,36 @@ void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
             runs.Starts.begin() + std::max(runs.Count, kRunsSearched - 1) + 1, kImageWidth);
 }
 
-void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
-                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
-                     std::int16_t x2) {
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
-    return;
-  }
-  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
-  if (columns.Width == 0) {
-    return;
-  }
+namespace {
+
+// ScaleSpanByRuns once its span is clipped, where the wide shuffle does not lay it: by the
+// shuffle of sixteens where it pays against the row's runs, by the runs, or a pixel at a time.
+// Kept out of line, so that the rows the wide shuffle lays do not pay for setting up its frame.
+[[gnu::noinline]] void ScaleClippedSpanByRuns(const Image& source, const RowRuns& runs,
+                                              const std::uint8_t* sourceRow,
+                                              const ClippedColumns& columns, Image& destination,
+                                              int y) {
   const std::size_t spanStart = PixelOffset(columns.Left, y);
-  const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
   const bool shrinks = columns.SourceWidth > columns.Width;
   const std::uint8_t* from = sourceRow + columns.First;
-  const auto readable = static_cast<std::size_t>(source.data() + kImageBytes - from);
-  const auto step = [&] {
-    return shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width);
-  };
-  const int fractionBits = shrinks ? kShrinkFractionBits : kEnlargeFractionBits;
-  // The 64-byte shuffle beats the runs whatever their count.
-  if (another && LayWideShuffledRow(from, readable, step(), fractionBits, columns.Width, to)) {
-    return;
-  }
   const ShownRuns shown = runs.Count < 1 ? ShownRuns{} : RunsShown(runs, columns);
   if (another && (runs.Count < 1 || ShufflesBetter(shown, columns)) &&
-      LayShuffledRow(from, readable, step(), fractionBits, columns.Width, to)) {
+      LayShuffledRow(
+          from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+          shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+          shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
     return;
   }
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
-    if (another && columns.SourceWidth > columns.Width) {
+    if (another && shrinks) {
       // A shrinking span stores exactly its own pixels, so it goes straight onto the row.
-      GatherOnto<false, kShrinkFractionBits>(sourceRow + columns.First, ShrinkStepOf(columns),
-                                             columns.Width, to);
+      GatherOnto<false, kShrinkFractionBits>(from, ShrinkStepOf(columns), columns.Width, to);
       return;
     }
-    ScaleIntoLine(sourceRow + columns.First, columns, line);
+    ScaleIntoLine(from, columns, line);
     LayLine<false>(line.data(), to, columns.Width);
     return;
   }
@@ -749,6 +740,34 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   if (!ontoRow) {
     LayLine<false>(line.data(), to, columns.Width);
   }
+}
+
+}  // namespace
+
+void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
+                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
+                     std::int16_t x2) {
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (columns.Width == 0) {
+    return;
+  }
+  const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
+  const std::uint8_t* from = sourceRow + columns.First;
+  // The 64-byte shuffle beats the runs whatever their count.
+  if (&source != &destination) {
+    const bool shrinks = columns.SourceWidth > columns.Width;
+    if (LayWideShuffledRow(
+            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width,
+            destination.data() + PixelOffset(columns.Left, y))) {
+      return;
+    }
+  }
+  ScaleClippedSpanByRuns(source, runs, sourceRow, columns, destination, y);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,
