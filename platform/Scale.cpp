@@ -225,9 +225,10 @@ struct WholeSteps {
 
 constexpr auto kWholeSteps = [] {
   std::array<WholeSteps, kImageWidth + 1> steps{};
-  for (std::uint64_t width = 1; width <= kImageWidth; ++width) {
-    steps[width] = {static_cast<std::uint32_t>((std::uint64_t{1} << 32) / width),
-                    static_cast<std::uint32_t>((std::uint64_t{1} << 32) % width)};
+  for (std::size_t width = 1; width < steps.size(); ++width) {
+    const std::uint64_t divisor = width;
+    steps[width] = {static_cast<std::uint32_t>((std::uint64_t{1} << 32) / divisor),
+                    static_cast<std::uint32_t>((std::uint64_t{1} << 32) % divisor)};
   }
   return steps;
 }();
