@@ -213,11 +213,10 @@ constexpr std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
 // below 1.
 constexpr int kEnlargeFractionBits = 32;
 
-//
-// A span of a clipped row, Wd up to 320 columns, takes it without the 64-bit division: with
-// 2^32 = Q x Wd + r, Ws x 2^32 / Wd is Ws x Q + Ws x r / Wd, so the step rounded up is Ws x Q
-// plus Ws x r / Wd rounded up, a dividend below 320 x 320 + 320 < 2^22 that DivideByReciprocal
-// divides exactly.
+// The step of a span up to 320 columns wide, as every clipped one is, comes without the 64-bit
+// division: with 2^32 = Q x Wd + r, Ws x 2^32 / Wd is Ws x Q + Ws x r / Wd, so the step rounded
+// up is Ws x Q plus Ws x r / Wd rounded up, a dividend below 320 x 320 + 320 < 2^22 that
+// DivideByReciprocal divides exactly.
 struct WholeSteps {
   std::uint32_t Quotient = 0;   // Q
   std::uint32_t Remainder = 0;  // r

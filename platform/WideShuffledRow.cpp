@@ -40,15 +40,17 @@ constexpr auto kLaneBytes = [] {
   return bytes;
 }();
 
-// The span laid kPixels (64, 32 or 16) pixels at a time, the last lay cut to the span's end by
-// a masked store, each picked from kParts neighbouring sixty-fours of the source: one register,
-// a pair (a pick's top bit unused), or two pairs, the pick's top bit choosing between them. A
-// span shrunk further lays fewer pixels at a time, so that each lay's picks still reach over no
-// more than four sixty-fours. The picks are worked out as in PickLanes for kFractionBits,
-// kPixels lane sums f + k x b in registers of sixteen, and each pick is its sum's byte from
-// LaneShift. With sixty-four lanes an enlarging step's sums exceed the position's fraction,
-// dropped by 8 bits, by less than 64, still far below the 2^32 / 320 - 320 the fraction stays
-// below its carry (PickLanes), so they pick the same pixels.
+// The span laid kPixels (64, 32 or 16) pixels at a time, each lay picked from kParts
+// neighbouring sixty-fours of the source: one register, a pair (a pick's top bit unused), or two
+// pairs, the pick's top bit choosing between them. A span shrunk by more than four lays fewer
+// pixels at a time, so that each lay's picks still reach over no more than four sixty-fours. A
+// span at least one lay wide ends with a lay that ends at its end, laying a few pixels twice
+// (which changes nothing), since a masked store costs more than a whole one; a narrower span is
+// one lay cut to its end by a masked store. The picks are worked out as in PickLanes for
+// kFractionBits, kPixels lane sums f + k x b in registers of sixteen, and each pick is its sum's
+// byte from LaneShift. With sixty-four lanes an enlarging step's sums exceed the position's
+// fraction, dropped by 8 bits, by less than 64, still far below the 2^32 / 320 - 320 the fraction
+// stays below its carry (PickLanes), so they pick the same pixels.
 template <int kFractionBits, int kParts, int kPixels>
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const std::uint8_t* from,
                                                                           std::uint64_t step,
@@ -67,8 +69,6 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void LayWideChunks(const 
   const __m512i picked = _mm512_add_epi8(_mm512_loadu_si512(kLaneBytes.data()),
                                          _mm512_set1_epi8(kLanes.LaneShift / 8));
   for (int next = 0; next < width; next += kPixels) {
-    // A span at least one lay wide ends with a lay that ends at its end, laying a few pixels
-    // twice (which changes nothing): a masked store costs more than a whole one.
     const int at = next + kPixels <= width || width < kPixels ? next : width - kPixels;
     const std::uint64_t position = static_cast<std::uint64_t>(at) * step;
     const std::uint8_t* source = from + (position >> kFractionBits);
