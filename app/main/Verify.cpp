@@ -25,11 +25,10 @@ constexpr std::int64_t kNsPerMs = 1'000'000;
 // How long the replay may run on past the recording's last line for its last race to end: a
 // recording writes a check every second, and a kept record ends with the race.
 constexpr std::int64_t kRunOnMs = 2000;
-// The longest a recording goes without a check: it takes one at the first moment the game
-// waits past each emulated second, so checks stand a second and a wait apart. A line further
-// past the check before it (or the start) is no recording the game wrote, and the replay would
-// run that long unchecked: so --verify plays no longer than its checks reach, twice as long as
-// it has checks at most, and a file's time costs what its lines are.
+// The longest a recording goes without a check: it takes one as the game's first wait past
+// each emulated second ends, so its checks stand a second and a wait apart. A line further past
+// the check before it (or the start) is no recording the game wrote, and the replay would run
+// that long unchecked; refused, a recording plays at most two seconds for each of its checks.
 constexpr std::int64_t kLongestUncheckedNs = 2'000'000'000;
 
 // The replay's end: the last race is over and the recording has nothing more to say.
