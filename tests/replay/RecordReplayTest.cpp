@@ -285,10 +285,7 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
 // that saw Enter's click, before time moves on: the click's release, which the screen's end
 // makes, belongs to the next poll.
 TEST_F(RecordReplay, AGameStartedAndQuitWithEnterReplaysHeadlessAndInTheWindow) {
-  const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
-    return PushedPlayer::Push{
-        ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
-  };
+  const auto key = replaytest::KeyAt;
   std::vector<PushedPlayer::Push> pushes = {
       key(500, SDL_SCANCODE_SPACE, true),    key(600, SDL_SCANCODE_SPACE, false),
       key(5000, SDL_SCANCODE_RETURN, true),  key(5280, SDL_SCANCODE_RETURN, false),
@@ -334,10 +331,7 @@ TEST(RecordReplayOfTodaysControls, ClicksTapsAndTheGearLettersReplayCheckForChec
       return PushedPlayer::Push{
           ms, [down, x, y](MachineInputs&, std::int64_t) { PushButton(down, x, y); }};
     };
-    const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
-      return PushedPlayer::Push{
-          ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
-    };
+    const auto key = replaytest::KeyAt;
     // At scale 2 the picture's (x, y) is the window's (2x + 1, 2.4y + 1).
     const std::vector<PushedPlayer::Push> pushes = {
         button(500, true, 100, 100),
