@@ -42,6 +42,17 @@ bool ProcessorHasAvx2() {
   return has && !PlainPaths();
 }
 
+bool ProcessorHasAvx512Vbmi() {
+#if defined(_WIN32)
+  return false;
+#else
+  static const bool has = __builtin_cpu_supports("avx512f") != 0 &&
+                          __builtin_cpu_supports("avx512bw") != 0 &&
+                          __builtin_cpu_supports("avx512vbmi") != 0;
+  return has && !PlainPaths();
+#endif
+}
+
 #else
 
 bool ProcessorHasSse2() {
@@ -53,6 +64,10 @@ bool ProcessorHasSsse3() {
 }
 
 bool ProcessorHasAvx2() {
+  return false;
+}
+
+bool ProcessorHasAvx512Vbmi() {
   return false;
 }
 
