@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,9 +46,13 @@ int PlayRecorded() {
       app::OptionsLine(options),
       platform::headless::DataLine(platform::headless::StampOfData(kDataPath)), app::BuildLine());
   app::PageRecordKeeper keeper([&recorder] {
-    recorder.Flush();
+    // A recording that could not be written whole proves nothing (the Recorder said why).
+    const std::optional<std::string> whole = recorder.WrittenWhole();
+    if (!whole) {
+      return std::string();
+    }
     try {
-      return platform::ReadRegularFile(kRecordingPath, platform::kScriptFileCap);
+      return platform::ReadRegularFile(*whole, platform::kScriptFileCap);
     } catch (const platform::FileReadError& error) {
       platform::web::SayAboutRecords(std::string("ringroad: ") + error.what() +
                                      ": the record is not kept");
