@@ -38,16 +38,21 @@ void StateDump::DumpState(std::ostream& out, std::int64_t ms) const {
                     {"Gear", car.Gear},
                     {"Lap", car.Lap},
                     {"Rank", car.Rank},
-                    {"Height", car.Height},
-                    {"Steer", car.Steer},
-                    {"Drift", car.Drift}});
+                    {"Height", car.Height}});
   }
   dump["cars"] = cars;
-  // What the road does over the next stretch ahead of the player's car, as the computer drivers
-  // see it: what a test that drives by keys steers by.
-  dump["bendAhead"] = sim::MeasureBendOffset(game_.Cars[0], game_.TrackProfile);
   dump["speaker"] = {{"on", game_.Pc.SpeakerSounding()}, {"divisor", game_.Pc.SpeakerDivisor()}};
   out << dump.dump(1) << '\n';
+}
+
+void StateDump::DumpRoadAhead(std::ostream& out) const {
+  const state::CarRecord& player = game_.Cars[0];
+  const nlohmann::ordered_json road = {
+      {"bend", sim::MeasureBendOffset(player, game_.TrackProfile)},
+      {"steer", player.Steer},
+      {"drift", player.Drift},
+  };
+  out << road.dump() << '\n';
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@ class StateDump final : public platform::input::StateProbe {
  public:
   explicit StateDump(const state::Game& game) : game_(game) {}
   void DumpState(std::ostream& out, std::int64_t ms) const override;
+  void DumpRoadAhead(std::ostream& out) const override;
 
  private:
   const state::Game& game_;

@@ -78,6 +78,8 @@ class MachineInputs {
   virtual void AutopilotChanged(bool) {}
   // A JSON description of the game at this moment (time in ms given by the back end):
   virtual void DumpState(std::ostream&, std::int64_t) const {}
+  // The road ahead of the player's car, for a test that drives (no part of the state dump):
+  virtual void DumpRoadAhead(std::ostream&) const {}
   // The port's layer over the picture (the lap board while `boardWanted`, a race's summary):
   // false when there is none at this moment.
   virtual bool ComposeOverlay(bool /*boardWanted*/, Overlay&) const { return false; }

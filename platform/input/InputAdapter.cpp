@@ -103,6 +103,14 @@ void InputAdapter::DumpState(std::ostream& out, std::int64_t ms) const {
   }
 }
 
+void InputAdapter::DumpRoadAhead(std::ostream& out) const {
+  if (probe_ != nullptr) {
+    probe_->DumpRoadAhead(out);
+  } else {
+    out << "{}\n";
+  }
+}
+
 // --- Into the machine -------------------------------------------------------------------------
 
 bool InputAdapter::MovePointer(PointerStep step) {

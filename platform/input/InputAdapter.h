@@ -26,6 +26,9 @@ class StateProbe {
  public:
   virtual ~StateProbe() = default;
   virtual void DumpState(std::ostream& out, std::int64_t ms) const = 0;
+  // What the road does ahead of the player's car and how its wheel stands, as the computer
+  // drivers see them, for a test that drives by keys; no part of the state a check hashes.
+  virtual void DumpRoadAhead(std::ostream& out) const = 0;
 };
 
 class InputAdapter final : public Backend, public MachineInputs {
@@ -95,6 +98,7 @@ class InputAdapter final : public Backend, public MachineInputs {
   void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
   void DumpState(std::ostream& out, std::int64_t ms) const override;
+  void DumpRoadAhead(std::ostream& out) const override;
   bool ComposeOverlay(bool boardWanted, Overlay& overlay) const override {
     return watch_ != nullptr && watch_->ComposeOverlay(boardWanted, overlay);
   }

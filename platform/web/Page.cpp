@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <sstream>
 #include <utility>
 
 namespace platform::web {
@@ -215,8 +216,18 @@ void ShowNotice(const std::vector<std::string>& rows) {
   ringroad_show_notice(text.c_str());
 }
 
-void DeliverDump(const std::string& text) {
-  ringroad_deliver_dump(text.c_str());
+void AnswerDumpRequest(const PageEvent& request, const MachineInputs& machine, std::int64_t ms) {
+  std::ostringstream dump;
+  if (request.Values[0] != 0) {
+    dump << "{\"state\": ";
+    machine.DumpState(dump, ms);
+    dump << ", \"road\": ";
+    machine.DumpRoadAhead(dump);
+    dump << "}";
+  } else {
+    machine.DumpState(dump, ms);
+  }
+  ringroad_deliver_dump(dump.str().c_str());
 }
 
 bool ReadStored(const std::string& key, std::optional<std::string>& value, std::string& error) {

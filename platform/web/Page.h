@@ -22,7 +22,7 @@ enum class PageEventKind : int {
   Focus = 5,        // Values[0]: 1 gained, 0 lost
   Hidden = 6,       // Values[0]: 1 the tab is hidden, 0 shown again
   Resize = 7,       // Values: width, height of the picture's area
-  DumpRequest = 8,  // a test asks for the game's state
+  DumpRequest = 8,  // a test asks for the game's state; Values[0]: 1 with the road ahead
   LapBoard = 9,     // the lap board's key (Tab) or its button: the board on or off
 };
 
@@ -56,7 +56,9 @@ std::optional<StickState> ReadPad();
 
 // The canvas gives way to words: the closing notice, or what went wrong.
 void ShowNotice(const std::vector<std::string>& rows);
-void DeliverDump(const std::string& text);
+// Answers a dump request: the game's state at `ms`, or with the road ahead when asked
+// ({"state": ..., "road": ...}).
+void AnswerDumpRequest(const PageEvent& request, const MachineInputs& machine, std::int64_t ms);
 
 // The browser's storage (localStorage). ReadStored gives the value under `key`, nothing when
 // there is none; Store keeps `value` there, RemoveStored takes it away. Each is false, with the

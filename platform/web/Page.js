@@ -336,10 +336,12 @@ var ringroadPage = (function () {
     // --- For tests and measurements.
     state: () => state,
     started: () => started,
-    requestDump() {
+    // The game's state dump; with `roadAhead`, {state, road}: the road ahead of the player's car
+    // too, for a test that drives.
+    requestDump(roadAhead) {
       return new Promise((resolve) => {
         dumpsWanted.push(resolve);
-        push([DumpRequest, 0, 0, 0, 0, 0, 0, '']);
+        push([DumpRequest, roadAhead ? 1 : 0, 0, 0, 0, 0, 0, '']);
       });
     },
     tone() {

@@ -4,8 +4,6 @@
 // at every pump.
 #include "platform/web/PageBackend.h"
 
-#include <sstream>
-
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/ExactWait.h"
 #include "platform/host/HeldKeys.h"
@@ -122,12 +120,9 @@ class PageBackend final : public Backend, private host::WaitHost {
       case PageEventKind::Resize:
         CanvasPicture::Layout({v[0], v[1]});
         return false;
-      case PageEventKind::DumpRequest: {
-        std::ostringstream dump;
-        machine.DumpState(dump, exact_.Now() / kMillisecond);
-        DeliverDump(dump.str());
+      case PageEventKind::DumpRequest:
+        AnswerDumpRequest(event, machine, exact_.Now() / kMillisecond);
         return false;
-      }
       case PageEventKind::LapBoard:
         picture_.ToggleLapBoard();
         return false;

@@ -1,8 +1,6 @@
 // The replay: the headless back end does the work; this one shows it and keeps the page alive.
 #include "platform/web/ReplayBackend.h"
 
-#include <sstream>
-
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
@@ -65,9 +63,7 @@ class ReplayBackend final : public Backend {
       } else if (event->Kind == PageEventKind::LapBoard) {
         picture_.ToggleLapBoard();
       } else if (event->Kind == PageEventKind::DumpRequest) {
-        std::ostringstream dump;
-        machine.DumpState(dump, headless_.Now() / kMillisecond);
-        DeliverDump(dump.str());
+        AnswerDumpRequest(*event, machine, headless_.Now() / kMillisecond);
       }
     }
   }

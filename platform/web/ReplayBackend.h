@@ -13,7 +13,6 @@
 
 namespace platform::web {
 
-std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script,
-                                             bool pace);
+std::unique_ptr<Backend> CreateReplayBackend(std::vector<headless::ScriptEvent> script, bool pace);
 
 }  // namespace platform::web

@@ -1,7 +1,5 @@
 // A player at the page's keys: drives the player's car round by the cursor keys and E, looking
-// at the road ahead as the state dump tells it, as the computer drivers do; a speed cap makes a
-// slower driver.
-import {dump} from './Browser.mjs';
+// at the road ahead as the page's test aid tells it, as the computer drivers do.
 
 const kCentreLine = -500;
 
@@ -28,14 +26,14 @@ function line(cars) {
 }
 
 // The steering key to hold: 'ArrowLeft', 'ArrowRight' or none.
-function steering(state) {
+function steering(state, road) {
   const self = state.cars[0];
-  let wish = 512 * asSigned16(state.bendAhead + line(state.cars) - self.Lateral);
+  let wish = 512 * asSigned16(road.bend + line(state.cars) - self.Lateral);
   if ((self.Lateral >= -250 && wish < 0) || (self.Lateral < -750 && wish >= 0)) {
     wish = 0;
   }
-  const target = wish + self.Drift;
-  const amount = asSigned16(self.Steer - 100) * 16 * Math.min(self.Speed, 64);
+  const target = wish + road.drift;
+  const amount = asSigned16(road.steer - 100) * 16 * Math.min(self.Speed, 64);
   if (amount > 0 && target < 0) {
     return 'ArrowLeft';
   }
@@ -72,25 +70,25 @@ class Keys {
   }
 }
 
-// Drives from the lights until the player's car has done `laps` laps, under `topSpeed`; the
-// keys are let go at the end. Returns the last state seen.
-export async function driveLaps(page, laps, {topSpeed = 255, timeoutMs = 120000} = {}) {
+// Drives from the lights until the player's car has done `laps` laps; the keys are let go at
+// the end. Returns the last state seen.
+export async function driveLaps(page, laps, {timeoutMs = 120000} = {}) {
   const keys = new Keys(page);
   const until = Date.now() + timeoutMs;
   for (;;) {
-    const state = await dump(page);
+    const {state, road} = JSON.parse(await page.evaluate(() => ringroad.requestDump(true)));
     const self = state.cars[0];
     if (state.stage !== 'race' || self.Lap > laps || Date.now() > until) {
       await keys.releaseAll();
       return state;
     }
-    const steer = steering(state);
+    const steer = steering(state, road);
     await keys.hold('ArrowLeft', steer === 'ArrowLeft');
     await keys.hold('ArrowRight', steer === 'ArrowRight');
     // As the computer drivers do: full throttle below a threshold or on the straight; above it
     // in a bend, off the throttle and then on the brake.
-    const threshold = Math.min(topSpeed, 85 + 3 * state.settings.OpponentLevel);
-    const easy = state.bendAhead === 0 ? self.Speed < topSpeed : self.Speed < threshold;
+    const threshold = 85 + 3 * state.settings.OpponentLevel;
+    const easy = road.bend === 0 || self.Speed < threshold;
     await keys.hold('ArrowUp', easy);
     await keys.hold('ArrowDown', !easy && self.Speed >= threshold + 15);
     const perGear = self.Speed / (self.Gear + 1);
