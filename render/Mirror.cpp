@@ -253,40 +253,33 @@ __attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWal
   return after;
 }
 
-// True when any of the mirror's eight steps from the walk's depth and offset stands: a car
-// slice lies there or its row lies above those drawn.
-__attribute__((target("avx2"))) inline bool AnyMirrorStepStands(const state::GameState& state,
-                                                                const MirrorWalk& at,
-                                                                const ProjectedSteps& eight) {
-  return (LaneAtOffset(at.Offset, -2, state.NextSliceOffset) |
-          LaneBits(RowsAbove(eight.Rows, at.Values.CoveredTop))) != 0;
-}
-
-// Eight of the mirror's steps at once, projected, some of which stand, and `after` the walk
-// they lead to: only the steps that stand taken one by one. Which stand is known once for the
-// eight (CoversBefore), but for the next slice. The others are bare: they would move the walk's
-// values on and nothing more, so the eight together move them on by their sums.
+// Eight of the mirror's steps at once, projected, and `after` the walk they lead to: only the
+// steps that stand, where a car slice lies or the row lies above those drawn, taken one by one.
+// Which stand is known once for the eight (CoversBefore), but for the next slice. The others
+// are bare: they would move the walk's values on and nothing more, so the eight together move
+// them on by their sums.
 __attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
     state::GameState& state, MirrorWalk& at, const ProjectedSteps& eight, const MirrorWalk& after,
     const state::CarTable& cars, std::uint16_t viewedIndex, const RoadSurface& surface,
     platform::Image& image) {
   const __m256i rows = eight.Rows;
   const unsigned sliceLane = LaneAtOffset(at.Offset, -2, state.NextSliceOffset);
-  const __m256i covers = CoversBefore(rows, at.Values.CoveredTop);
-  StandingStepValues lanes;
-  StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
-  const std::uint16_t coveredTop = CoverAfter(rows, covers);
-  TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
-                          at.Depth, at.Offset, cars, viewedIndex, surface, image);
+  std::uint16_t coveredTop = at.Values.CoveredTop;
+  if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) [[unlikely]] {
+    const __m256i covers = CoversBefore(rows, coveredTop);
+    StandingStepValues lanes;
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
+    coveredTop = CoverAfter(rows, covers);
+    TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+                            at.Depth, at.Offset, cars, viewedIndex, surface, image);
+  }
   at = after;
   at.Values.CoveredTop = coveredTop;
 }
 
 // The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
 // their offsets wrap round the ring; each eight projected before the eight before them are
-// taken. The bare eights follow one another in a loop of their own that calls nothing, so
-// that the walk's values stay in registers across them rather than on the stack, where the
-// calls of the standing steps would put them.
+// taken.
 __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
                                                        const state::CarTable& cars,
                                                        std::uint16_t viewedIndex,
@@ -298,33 +291,18 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
   ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
     // Eight projected ahead lie within the walk: no need to ask again.
-    if (!projected && !EightMirrorStepsAhead(at)) {
-      TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
-      continue;
-    }
-    if (!projected) {
-      eight = ProjectEightBehind(track, at);
-    }
-    MirrorWalk after;
-    ProjectedSteps next;
-    bool stands = false;
-    while (true) {
-      after = MovedOnByEight(at, eight.Sums);
-      projected = EightMirrorStepsAhead(after);
-      next = projected ? ProjectEightBehind(track, after) : eight;
-      stands = AnyMirrorStepStands(state, at, eight);
-      if (stands || !projected) {
-        break;
+    if (projected || EightMirrorStepsAhead(at)) {
+      if (!projected) {
+        eight = ProjectEightBehind(track, at);
       }
-      at = after;
-      eight = next;
-    }
-    if (stands) {
+      const MirrorWalk after = MovedOnByEight(at, eight.Sums);
+      projected = EightMirrorStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightBehind(track, after) : eight;
       TakeEightMirrorSteps(state, at, eight, after, cars, viewedIndex, surface, image);
+      eight = next;
     } else {
-      at = after;
+      TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
     }
-    eight = next;
   }
   walker = at;
 }
