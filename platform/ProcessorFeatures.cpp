@@ -38,6 +38,17 @@ bool ProcessorHasAvx2() {
   return has && !PlainPaths();
 }
 
+bool ProcessorHasAvx512Vbmi() {
+#if defined(_WIN32)
+  return false;
+#else
+  static const bool has = __builtin_cpu_supports("avx512f") != 0 &&
+                          __builtin_cpu_supports("avx512bw") != 0 &&
+                          __builtin_cpu_supports("avx512vbmi") != 0;
+  return has && !PlainPaths();
+#endif
+}
+
 #else
 
 bool ProcessorHasSsse3() {
@@ -45,6 +56,10 @@ bool ProcessorHasSsse3() {
 }
 
 bool ProcessorHasAvx2() {
+  return false;
+}
+
+bool ProcessorHasAvx512Vbmi() {
   return false;
 }
 

@@ -12,7 +12,12 @@ bool ProcessorHasSsse3();
 // arithmetic. False on processors other than x86-64.
 bool ProcessorHasAvx2();
 
-// While on, the two above say false, so that every fast path takes its plain form, as on a
+// AVX-512 with its byte permutes (VBMI): 64-byte registers whose bytes are picked by a register
+// of picks from one register or from a pair. False on processors other than x86-64, and in the
+// Windows build, whose compiler does not align the stack for the registers it keeps there.
+bool ProcessorHasAvx512Vbmi();
+
+// While on, the three above say false, so that every fast path takes its plain form, as on a
 // processor without vector instructions: to the same pictures and the same race. Off unless
 // turned on here or by RINGROAD_PLAIN_PATHS=1 in the environment, which the test suites use to
 // run the plain forms on any machine.

@@ -12,6 +12,7 @@
 #include "platform/ShuffledRow.h"
 #include "platform/ShuffledSpan.h"
 #include "platform/TransparentRow.h"
+#include "platform/WideShuffledRow.h"
 
 namespace platform {
 
@@ -212,10 +213,34 @@ constexpr std::uint32_t ShrinkStep(int sourceWidth, int destinationWidth) {
 // below 1.
 constexpr int kEnlargeFractionBits = 32;
 
+// The step of a span up to 320 columns wide, as every clipped one is, comes without the 64-bit
+// division: with 2^32 = Q x Wd + r, Ws x 2^32 / Wd is Ws x Q + Ws x r / Wd, so the step rounded
+// up is Ws x Q plus Ws x r / Wd rounded up, a dividend below 320 x 320 + 320 < 2^22 that
+// DivideByReciprocal divides exactly.
+struct WholeSteps {
+  std::uint32_t Quotient = 0;   // Q
+  std::uint32_t Remainder = 0;  // r
+};
+
+constexpr auto kWholeSteps = [] {
+  std::array<WholeSteps, kImageWidth + 1> steps{};
+  for (std::size_t width = 1; width < steps.size(); ++width) {
+    const std::uint64_t divisor = width;
+    steps[width] = {static_cast<std::uint32_t>((std::uint64_t{1} << 32) / divisor),
+                    static_cast<std::uint32_t>((std::uint64_t{1} << 32) % divisor)};
+  }
+  return steps;
+}();
+
 std::uint64_t EnlargeStep(int sourceWidth, int destinationWidth) {
-  return ((static_cast<std::uint64_t>(sourceWidth) << 32) +
-          static_cast<std::uint64_t>(destinationWidth) - 1) /
-         static_cast<std::uint64_t>(destinationWidth);
+  const auto from = static_cast<std::uint32_t>(sourceWidth);
+  const auto wide = static_cast<std::uint32_t>(destinationWidth);
+  if (wide <= kImageWidth && from <= wide) {
+    const WholeSteps& whole = kWholeSteps[wide];
+    return std::uint64_t{from} * whole.Quotient +
+           DivideByReciprocal(from * whole.Remainder + wide - 1, wide);
+  }
+  return ((std::uint64_t{from} << 32) + wide - 1) / wide;
 }
 
 // Enlarging by less than eight: source pixel i covers destination pixels from
@@ -675,40 +700,36 @@ void FindRowRuns(const std::uint8_t* row, RowRuns& runs) {
             runs.Starts.begin() + std::max(runs.Count, kRunsSearched - 1) + 1, kImageWidth);
 }
 
-void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
-                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
-                     std::int16_t x2) {
-  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
-    return;
-  }
-  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
-  if (columns.Width == 0) {
-    return;
-  }
+namespace {
+
+// ScaleSpanByRuns once its span is clipped, where the wide shuffle does not lay it: by the
+// shuffle of sixteens where it pays against the row's runs, by the runs, or a pixel at a time.
+// Kept out of line, so that the rows the wide shuffle lays do not pay for setting up its frame.
+[[gnu::noinline]] void ScaleClippedSpanByRuns(const Image& source, const RowRuns& runs,
+                                              const std::uint8_t* sourceRow,
+                                              const ClippedColumns& columns, Image& destination,
+                                              int y) {
   const std::size_t spanStart = PixelOffset(columns.Left, y);
-  const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
   std::uint8_t* to = destination.data() + spanStart;
   const bool another = &source != &destination;
+  const bool shrinks = columns.SourceWidth > columns.Width;
+  const std::uint8_t* from = sourceRow + columns.First;
   const ShownRuns shown = runs.Count < 1 ? ShownRuns{} : RunsShown(runs, columns);
-  if (another && (runs.Count < 1 || ShufflesBetter(shown, columns))) {
-    const bool shrinks = columns.SourceWidth > columns.Width;
-    const std::uint8_t* from = sourceRow + columns.First;
-    if (LayShuffledRow(
-            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
-            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
-            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
-      return;
-    }
+  if (another && (runs.Count < 1 || ShufflesBetter(shown, columns)) &&
+      LayShuffledRow(
+          from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+          shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+          shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width, to)) {
+    return;
   }
   ScaledLine line;
   if (runs.Count < 1 || runs.Count * kPixelsARunCosts > columns.Width) {
-    if (another && columns.SourceWidth > columns.Width) {
+    if (another && shrinks) {
       // A shrinking span stores exactly its own pixels, so it goes straight onto the row.
-      GatherOnto<false, kShrinkFractionBits>(sourceRow + columns.First, ShrinkStepOf(columns),
-                                             columns.Width, to);
+      GatherOnto<false, kShrinkFractionBits>(from, ShrinkStepOf(columns), columns.Width, to);
       return;
     }
-    ScaleIntoLine(sourceRow + columns.First, columns, line);
+    ScaleIntoLine(from, columns, line);
     LayLine<false>(line.data(), to, columns.Width);
     return;
   }
@@ -719,6 +740,34 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
   if (!ontoRow) {
     LayLine<false>(line.data(), to, columns.Width);
   }
+}
+
+}  // namespace
+
+void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
+                     std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
+                     std::int16_t x2) {
+  if (sy < 0 || sy >= kImageHeight || y < 0 || y >= kImageHeight) {
+    return;
+  }
+  const ClippedColumns columns = ClipColumns(s1, s2, x1, x2);
+  if (columns.Width == 0) {
+    return;
+  }
+  const std::uint8_t* sourceRow = source.data() + PixelOffset(0, sy);
+  const std::uint8_t* from = sourceRow + columns.First;
+  // The 64-byte shuffle beats the runs whatever their count.
+  if (&source != &destination) {
+    const bool shrinks = columns.SourceWidth > columns.Width;
+    if (LayWideShuffledRow(
+            from, static_cast<std::size_t>(source.data() + kImageBytes - from),
+            shrinks ? ShrinkStepOf(columns) : EnlargeStep(columns.SourceWidth, columns.Width),
+            shrinks ? kShrinkFractionBits : kEnlargeFractionBits, columns.Width,
+            destination.data() + PixelOffset(columns.Left, y))) {
+      return;
+    }
+  }
+  ScaleClippedSpanByRuns(source, runs, sourceRow, columns, destination, y);
 }
 
 void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1, std::int16_t s2,

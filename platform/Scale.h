@@ -23,6 +23,9 @@ struct RowRuns {
   std::array<std::uint16_t, kImageWidth> RunOf{};
 };
 
+// A row whose runs are not known.
+inline constexpr RowRuns kNoRowRuns{};
+
 // The run of `runs` (at least one) holding column `column` of its row. A row of up to
 // kRunsSearched runs has its count and starts in the line of the cache they begin in, and is
 // searched there rather than looked up in RunOf, whose entries for the row lie in lines of their
@@ -42,8 +45,9 @@ void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1,
 // ScaleSpan for a source row whose runs are known (`runs` describes row sy): each run becomes
 // one fill of the destination pixels it covers, found by the same stepping, so a row of a few
 // wide runs costs a few fills instead of a step for every pixel; a span too narrow for its
-// row's runs to pay (or given no runs at all) is stepped a pixel at a time. Same pixels as
-// ScaleSpan.
+// row's runs to pay (or given no runs at all) is stepped a pixel at a time. Where the processor
+// lays rows by the 64-byte shuffle (WideShufflesRows), a span it takes is laid so and the runs
+// go unread. Same pixels as ScaleSpan.
 void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, std::int16_t s1,
                      std::int16_t s2, Image& destination, std::int16_t y, std::int16_t x1,
                      std::int16_t x2);

@@ -41,6 +41,9 @@ StepSurface SurfaceAt(const RoadSurface& surface, std::uint16_t offset) {
     return {surface};
   }
   const auto textureRow = static_cast<std::int16_t>((offset / 2) % kRoadTextureRows);
+  if (!surface.FindsRuns) {
+    return {surface, textureRow, &platform::kNoRowRuns};
+  }
   RoadTextureRuns& kept = surface.Kept;
   const auto checked = static_cast<std::size_t>(textureRow);
   if (surface.RunsChecked[checked]) {

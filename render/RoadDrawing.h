@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Image.h"
+#include "platform/WideShuffledRow.h"
 #include "render/RoadTexture.h"
 #include "render/RoadWalk.h"
 #include "state/RenderFields.h"
@@ -32,6 +33,9 @@ struct RoadSurface {
   int LastDrawnRow = platform::kImageHeight - 1;
   mutable std::bitset<kRoadTextureRows> RunsChecked{};
   RoadTextureRuns& Kept = ThreadRoadTextureRuns();  // found once a walk, not once a row
+  // Whether the texture rows' runs are worth finding: not where the processor lays a textured
+  // row for less by its 64-byte shuffle, which needs none.
+  bool FindsRuns = !platform::WideShufflesRows();
 };
 
 // One row of road between columns left and right, with its verges, for a step at `depth` and

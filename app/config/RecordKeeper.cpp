@@ -74,6 +74,8 @@ NewRecords RecordKeeper::RaceOver(const RaceResult& result) {
   }
   const std::filesystem::path recording = recording_();
   if (recording.empty()) {
+    messages_ << "ringroad: a new record, " << KindText(result.Kind)
+              << ", is not kept: the race's recording was not written whole\n";
     return {};
   }
   RecordsTable table = table_;

@@ -28,8 +28,9 @@ std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::pat
 
 class RecordKeeper final : public laps::RaceKeeper {
  public:
-  // `recording` flushes the race's recording and gives its path (empty when the race is not
-  // recorded, and then no record is kept: a record comes with its proof).
+  // `recording` flushes the race's recording and gives its path: empty when it is not written
+  // whole, and then no record is kept, with one line on `messages` (a record comes with its
+  // proof).
   RecordKeeper(std::filesystem::path file, RecordsTable table,
                std::function<std::filesystem::path()> recording, std::ostream& messages)
       : file_(std::move(file)),

@@ -11,9 +11,9 @@
 
 #include "app/DataCheck.h"
 #include "app/config/ConfigFile.h"
+#include "app/config/GameFiles.h"
 #include "app/config/PlayerSettings.h"
 #include "app/config/RecordKeeper.h"
-#include "app/config/GameFiles.h"
 #include "app/main/BuildStamp.h"
 #include "app/main/CommandLine.h"
 #include "app/main/DataFile.h"
@@ -166,8 +166,8 @@ std::unique_ptr<app::config::RecordKeeper> MakeRecordKeeper(platform::replay::Re
   return std::make_unique<app::config::RecordKeeper>(
       file, std::move(*table),
       [&recorder] {
-        recorder.Flush();
-        return std::filesystem::path(recorder.Path());
+        const std::optional<std::string> whole = recorder.WrittenWhole();
+        return whole ? platform::system::PathFromUtf8(*whole) : std::filesystem::path();
       },
       std::cerr);
 }
@@ -226,7 +226,10 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
   try {
     if (recorder) {
       const std::unique_ptr<app::config::RecordKeeper> keeper = MakeRecordKeeper(*recorder);
-      return RunGame(*recorder, dataPath, {settings.Options, recorder.get(), false, keeper.get()});
+      const int played =
+          RunGame(*recorder, dataPath, {settings.Options, recorder.get(), false, keeper.get()});
+      // The file the command line asked for is not the game it played: said as the write failed.
+      return !options.RecordPath.empty() && !recorder->WrittenWhole() && played == 0 ? 1 : played;
     }
     if (replaying) {
       const app::GameStart start = app::StartOfScript(recording, settings.Options);
@@ -266,7 +269,8 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
     const std::unique_ptr<platform::replay::Recorder> recorder =
         MakeRecorder(backend, options.RecordPath, options.Overwrite, start.Options, dataPath);
     start.Tap = recorder.get();
-    return RunGame(*recorder, dataPath, start);
+    const int played = RunGame(*recorder, dataPath, start);
+    return !recorder->WrittenWhole() && played == 0 ? 1 : played;
   } catch (const std::runtime_error& failure) {
     return app::ReportFailure(failure);
   }

@@ -25,6 +25,11 @@ constexpr std::int64_t kNsPerMs = 1'000'000;
 // How long the replay may run on past the recording's last line for its last race to end: a
 // recording writes a check every second, and a kept record ends with the race.
 constexpr std::int64_t kRunOnMs = 2000;
+// The longest a recording goes without a check: it takes one as the game's first wait past
+// each emulated second ends, so its checks stand a second and a wait apart. A line further past
+// the check before it (or the start) is no recording the game wrote, and the replay would run
+// that long unchecked; refused, a recording plays at most two seconds for each of its checks.
+constexpr std::int64_t kLongestUncheckedNs = 2'000'000'000;
 
 // The replay's end: the last race is over and the recording has nothing more to say.
 struct RecordingOver {};
@@ -58,6 +63,25 @@ class RaceTally final : public laps::RaceKeeper {
   std::vector<laps::RaceResult> results_;
 };
 
+// The line that stands further past the check before it than a recording ever does; nothing
+// when every line is close enough.
+std::optional<std::string> UncheckedStretch(const std::string& path,
+                                            const std::vector<ScriptEvent>& script) {
+  std::int64_t checked = 0;
+  for (const ScriptEvent& event : script) {
+    if (event.TimeNs() - checked > kLongestUncheckedNs) {
+      return path + ":" + std::to_string(event.LineNumber) + ": at " +
+             platform::headless::ScriptTime(event.TimeNs()) + " ms, nothing checked since " +
+             platform::headless::ScriptTime(checked) +
+             " ms, where a recording checks the game every second; not verified";
+    }
+    if (event.Action == ScriptAction::Check) {
+      checked = event.TimeNs();
+    }
+  }
+  return std::nullopt;
+}
+
 // Why the recording cannot be verified before it is played; nothing when it can.
 std::optional<std::string> RefusalBeforePlay(const std::string& path,
                                              const std::vector<ScriptEvent>& script,
@@ -77,7 +101,7 @@ std::optional<std::string> RefusalBeforePlay(const std::string& path,
   } catch (const std::runtime_error& failure) {
     return std::string(failure.what()) + "; not verified";
   }
-  return std::nullopt;
+  return UncheckedStretch(path, script);
 }
 
 }  // namespace

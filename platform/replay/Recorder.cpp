@@ -174,18 +174,29 @@ void Recorder::Settled(std::int64_t now, const MachineInputs& machine) {
 }
 
 void Recorder::Flush() {
-  if (pending_.empty() || !file_) {
+  if (pending_.empty() || !file_ || failed_) {
+    pending_.clear();
     return;
   }
+  errno = 0;
   const bool written =
       std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) == pending_.size() &&
       std::fflush(file_.get()) == 0;
   pending_.clear();
-  if (!written && !failed_) {
+  if (!written) {
     failed_ = true;
-    std::cerr << "ringroad: cannot write the recording " << path_ << ": " << std::strerror(errno)
-              << '\n';
+    std::cerr << "ringroad: cannot write the recording " << path_ << ": "
+              << (errno != 0 ? std::strerror(errno) : "the write failed")
+              << "; it is not written whole\n";
   }
+}
+
+std::optional<std::string> Recorder::WrittenWhole() {
+  Flush();
+  if (failed_) {
+    return std::nullopt;
+  }
+  return path_;
 }
 
 }  // namespace platform::replay

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/RegularFile.h"
@@ -53,8 +54,13 @@ class Recorder final : public PassThroughBackend, public input::InputTap {
   // A check is taken here, once every input of the wait or poll is in: where a replay takes it.
   void Settled(std::int64_t ns, const MachineInputs& machine) override;
 
-  // Writes the lines kept so far in one go: the file always ends with a whole line.
+  // Writes the lines kept so far in one go, so the file ends with a whole line. The first write
+  // that fails is said in one line on stderr, naming the file and the reason, and nothing more
+  // is written: the file holds the game up to a moment, never a game with lines missing.
   void Flush();
+  // Flush(), then the recording's path while every line of it is in the file; nothing once a
+  // write has failed (a record is never proven by such a file).
+  std::optional<std::string> WrittenWhole();
   const std::string& Path() const { return path_; }
 
  private:

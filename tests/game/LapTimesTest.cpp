@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -232,6 +233,56 @@ TEST_F(Verify, AnotherBuildIsRefusedUnlessItsBehaviourIsThisOnes) {
   EXPECT_EQ(replay.ExitCode, 0) << replay.Output;
   EXPECT_EQ(replay.Output.rfind("ringroad: ", 0), 0u) << replay.Output;
   EXPECT_NE(replay.Output.find("it may play differently\n"), std::string::npos);
+}
+
+// A recording checks the game every second; one that goes on unchecked would have --verify
+// play that long (its close moved eleven days on; a minute's checks taken out), so it is refused
+// before it plays with one line naming the line that stands past its checks.
+TEST_F(Verify, ALineFarPastTheChecksBeforeItIsRefusedBeforeItPlays) {
+  const std::vector<std::string> lines = gametest::Lines(recording_);
+  const std::string close = "at " + std::to_string(kEndMs) + ".000000 close";
+  ASSERT_NE(std::find(lines.begin(), lines.end(), close), lines.end());
+  struct Case {
+    const char* What;
+    std::function<void(std::vector<std::string>&)> Change;
+    std::string Says;
+  };
+  const auto checkWithin = [](const std::string& line, int fromMs, int toMs) {
+    if (line.rfind("at ", 0) != 0 || line.find(" check ") == std::string::npos) {
+      return false;
+    }
+    const double ms = std::stod(line.substr(3));
+    return ms > fromMs && ms < toMs;
+  };
+  const Case cases[] = {
+      {"the close eleven days on",
+       [&](std::vector<std::string>& text) {
+         *std::find(text.begin(), text.end(), close) = "at 999999999 close";
+       },
+       ": at 999999999.000000 ms, nothing checked since "},
+      {"a minute without checks",
+       [&](std::vector<std::string>& text) {
+         std::erase_if(text,
+                       [&](const std::string& line) { return checkWithin(line, 60'000, 120'000); });
+       },
+       " ms, nothing checked since 59"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<std::string> changed = lines;
+    c.Change(changed);
+    std::string text;
+    for (const std::string& line : changed) {
+      text += line + "\n";
+    }
+    const gametest::GameRun run = VerifyText(text);
+    EXPECT_EQ(run.ExitCode, 4) << run.Output;
+    EXPECT_EQ(gametest::Lines(run.Output).size(), 1u) << run.Output;
+    EXPECT_NE(run.Output.find(c.Says), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find(", where a recording checks the game every second; not verified\n"),
+              std::string::npos)
+        << run.Output;
+  }
 }
 
 TEST_F(Verify, AScriptThatIsNoRecordingIsABadArgument) {

@@ -51,9 +51,8 @@ TEST(DrawRoadBand, DrawsNoRowBelowTheLastDrawnRow) {
     NumberTexture(whole->TexturePage);
     NumberTexture(cut->TexturePage);
     const RoadSurface wholeSurface{whole->TexturePage, true};
-    const RoadSurface cutSurface{.TexturePage = cut->TexturePage,
-                                 .Textured = true,
-                                 .LastDrawnRow = lastDrawn};
+    const RoadSurface cutSurface{
+        .TexturePage = cut->TexturePage, .Textured = true, .LastDrawnRow = lastDrawn};
     BeginRoadWalk(whole->State.RoadWalk, whole->Cars[0]);
     BeginRoadWalk(cut->State.RoadWalk, cut->Cars[0]);
     WalkStep step;
@@ -115,9 +114,10 @@ TEST(DrawRoadRow, TextureRowIsHalfTheOffsetModulo128) {
   }
 }
 
-// Textured rows are drawn a run of one colour at a time from runs kept between frames; each
-// texture in turn (the same row repainted between draws, as a new circuit's texture would be)
-// must come out as the plain scaled copy of the row as it is now.
+// Textured rows are drawn a run of one colour at a time from runs kept between frames, where
+// the runs are found at all; each texture in turn (the same row repainted between draws, as a
+// new circuit's texture would be) must come out as the plain scaled copy of the row as it is
+// now, with runs found and without.
 TEST(DrawRoadRow, TexturedRowShowsTheTextureAsItIsNow) {
   using Paint = std::uint8_t (*)(int x);
   const std::vector<Paint> paints = {
@@ -136,15 +136,20 @@ TEST(DrawRoadRow, TexturedRowShowsTheTextureAsItIsNow) {
     for (int x = 0; x < 320; ++x) {
       world->TexturePage[platform::PixelOffset(x, 15)] = paint(x);
     }
-    for (const int right : {100, 319, 700}) {
-      DrawRoadRow(world->BackBuffer, RoadSurface{world->TexturePage, true}, 120, 20, right, 30, 30,
-                  kViewWidth, kViewRightVergeBase);
-      platform::ScaleSpan(world->TexturePage, 15, 0, 319, expected->BackBuffer, 120, 20,
-                          static_cast<std::int16_t>(right));
-      for (int x = 20; x <= std::min(right, 319); ++x) {
-        ASSERT_EQ(At(world->BackBuffer, x, 120), At(expected->BackBuffer, x, 120))
-            << "column " << x << " of a row onto 20.." << right << ", colour at 0 "
-            << int{paint(0)};
+    for (const bool findsRuns : {true, false}) {
+      for (const int right : {100, 319, 700}) {
+        DrawRoadRow(
+            world->BackBuffer,
+            RoadSurface{
+                .TexturePage = world->TexturePage, .Textured = true, .FindsRuns = findsRuns},
+            120, 20, right, 30, 30, kViewWidth, kViewRightVergeBase);
+        platform::ScaleSpan(world->TexturePage, 15, 0, 319, expected->BackBuffer, 120, 20,
+                            static_cast<std::int16_t>(right));
+        for (int x = 20; x <= std::min(right, 319); ++x) {
+          ASSERT_EQ(At(world->BackBuffer, x, 120), At(expected->BackBuffer, x, 120))
+              << "column " << x << " of a row onto 20.." << right << ", colour at 0 "
+              << int{paint(0)} << (findsRuns ? ", runs found" : ", no runs");
+        }
       }
     }
   }

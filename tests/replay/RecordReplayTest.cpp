@@ -31,85 +31,19 @@
 #include "platform/sdl/SdlBackend.h"
 #include "state/Game.h"
 #include "tests/game/RunGame.h"
+#include "tests/replay/PushedPlayer.h"
 
 namespace {
 
 using platform::Backend;
 using platform::MachineInputs;
+using replaytest::DummyWindow;
+using replaytest::kNsPerMs;
+using replaytest::PushButton;
+using replaytest::PushedPlayer;
+using replaytest::PushKey;
 
-constexpr std::int64_t kNsPerMs = 1'000'000;
 constexpr std::int64_t kCloseMs = 700'000;  // the result screen shows: every car is home
-
-// Hands the player's input to SDL's queue at emulated moments, just before the SDL back end
-// takes its events, which then reach the machine as a player's would.
-class PushedPlayer final : public platform::replay::PassThroughBackend {
- public:
-  struct Push {
-    std::int64_t Ms;
-    std::function<void(MachineInputs& machine, std::int64_t ns)> Act;
-  };
-
-  PushedPlayer(Backend& sdl, std::vector<Push> pushes)
-      : PassThroughBackend(sdl), pushes_(std::move(pushes)) {}
-
-  void WaitUntil(std::int64_t deadline, MachineInputs& machine) override {
-    PushDue(machine);
-    PassThroughBackend::WaitUntil(deadline, machine);
-  }
-  void Poll(MachineInputs& machine) override {
-    PushDue(machine);
-    PassThroughBackend::Poll(machine);
-  }
-
- private:
-  void PushDue(MachineInputs& machine) {
-    while (next_ < pushes_.size() && pushes_[next_].Ms * kNsPerMs <= Now()) {
-      pushes_[next_++].Act(machine, Now());
-    }
-  }
-
-  std::vector<Push> pushes_;
-  std::size_t next_ = 0;
-};
-
-void PushKey(SDL_Scancode scancode, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = scancode;
-  SDL_PushEvent(&event);
-}
-
-void PushButton(bool down, int x, int y) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  SDL_Event button{};
-  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
-}
-
-// The window at scale 2 (640 x 480), on the exact clock running as fast as the machine.
-std::unique_ptr<Backend> DummyWindow(bool playerInput) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::sdl::SdlOptions options;
-  options.WindowScale = 2;
-  options.Sound = false;
-  options.ExactClock = true;
-  options.RealTimePacing = false;
-  options.PlayerInput = playerInput;
-  std::string error;
-  std::unique_ptr<Backend> window = platform::sdl::CreateSdlBackend(options, error);
-  EXPECT_NE(window, nullptr) << error;
-  return window;
-}
 
 // The push at `ms` that keeps the game's state dump in `dump` and closes the window.
 PushedPlayer::Push DumpAndClose(std::int64_t ms, std::string& dump) {
@@ -351,10 +285,7 @@ TEST_F(RecordReplay, TheRecordingPlaysBackInTheWindowCheckForCheck) {
 // that saw Enter's click, before time moves on: the click's release, which the screen's end
 // makes, belongs to the next poll.
 TEST_F(RecordReplay, AGameStartedAndQuitWithEnterReplaysHeadlessAndInTheWindow) {
-  const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
-    return PushedPlayer::Push{
-        ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
-  };
+  const auto key = replaytest::KeyAt;
   std::vector<PushedPlayer::Push> pushes = {
       key(500, SDL_SCANCODE_SPACE, true),    key(600, SDL_SCANCODE_SPACE, false),
       key(5000, SDL_SCANCODE_RETURN, true),  key(5280, SDL_SCANCODE_RETURN, false),
@@ -400,10 +331,7 @@ TEST(RecordReplayOfTodaysControls, ClicksTapsAndTheGearLettersReplayCheckForChec
       return PushedPlayer::Push{
           ms, [down, x, y](MachineInputs&, std::int64_t) { PushButton(down, x, y); }};
     };
-    const auto key = [](std::int64_t ms, SDL_Scancode scancode, bool down) {
-      return PushedPlayer::Push{
-          ms, [scancode, down](MachineInputs&, std::int64_t) { PushKey(scancode, down); }};
-    };
+    const auto key = replaytest::KeyAt;
     // At scale 2 the picture's (x, y) is the window's (2x + 1, 2.4y + 1).
     const std::vector<PushedPlayer::Push> pushes = {
         button(500, true, 100, 100),
