@@ -234,11 +234,11 @@ inline bool EightMirrorStepsAhead(const MirrorWalk& at) {
   return at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1);
 }
 
-// The eight steps from the walk's depth and offset, summed and their heights found.
-__attribute__((target("avx2"))) inline SummedSteps SumEightBehind(
+// The eight steps from the walk's depth and offset, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
     const resources::TrackProfile& track, const MirrorWalk& at) {
   const BendSums sums = SumBends(WordsBehind(track, at.Offset));
-  return {sums, HeightsAfterEachStep(at.Values, sums)};
+  return {sums, ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow)};
 }
 
 // The walk after the eight steps, but for the cover.
@@ -253,36 +253,32 @@ __attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWal
   return after;
 }
 
-// Eight of the mirror's steps at once, and `after` the walk they lead to: only the steps that
-// stand, where a car slice lies or the row lies above those drawn, taken one by one; most eights
-// of bare steps are known bare from their heights (LanesMaybeAboveCover), the others projected.
+// Eight of the mirror's steps at once, projected, and `after` the walk they lead to: only the
+// steps that stand, where a car slice lies or the row lies above those drawn, taken one by one.
 // Which stand is known once for the eight (CoversBefore), but for the next slice. The others
 // are bare: they would move the walk's values on and nothing more, so the eight together move
 // them on by their sums.
 __attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
-    state::GameState& state, MirrorWalk& at, const SummedSteps& eight, const MirrorWalk& after,
+    state::GameState& state, MirrorWalk& at, const ProjectedSteps& eight, const MirrorWalk& after,
     const state::CarTable& cars, std::uint16_t viewedIndex, const RoadSurface& surface,
     platform::Image& image) {
+  const __m256i rows = eight.Rows;
   const unsigned sliceLane = LaneAtOffset(at.Offset, -2, state.NextSliceOffset);
   std::uint16_t coveredTop = at.Values.CoveredTop;
-  if ((sliceLane | LanesMaybeAboveCover(eight.Heights, at.Depth, kMirrorHorizonRow, coveredTop)) !=
-      0) [[unlikely]] {
-    const __m256i rows = ProjectedRows(eight.Heights, at.Depth, kMirrorHorizonRow);
-    if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
-      const __m256i covers = CoversBefore(rows, coveredTop);
-      StandingStepValues lanes;
-      StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
-      coveredTop = CoverAfter(rows, covers);
-      TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
-                              at.Depth, at.Offset, cars, viewedIndex, surface, image);
-    }
+  if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) [[unlikely]] {
+    const __m256i covers = CoversBefore(rows, coveredTop);
+    StandingStepValues lanes;
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
+    coveredTop = CoverAfter(rows, covers);
+    TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+                            at.Depth, at.Offset, cars, viewedIndex, surface, image);
   }
   at = after;
   at.Values.CoveredTop = coveredTop;
 }
 
 // The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
-// their offsets wrap round the ring; each eight summed before the eight before them are
+// their offsets wrap round the ring; each eight projected before the eight before them are
 // taken.
 __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
                                                        const state::CarTable& cars,
@@ -291,17 +287,17 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
                                                        const RoadSurface& surface,
                                                        platform::Image& image) {
   MirrorWalk at = walker;
-  bool summed = false;
-  SummedSteps eight{};
+  bool projected = false;
+  ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    // Eight summed ahead lie within the walk: no need to ask again.
-    if (summed || EightMirrorStepsAhead(at)) {
-      if (!summed) {
-        eight = SumEightBehind(track, at);
+    // Eight projected ahead lie within the walk: no need to ask again.
+    if (projected || EightMirrorStepsAhead(at)) {
+      if (!projected) {
+        eight = ProjectEightBehind(track, at);
       }
       const MirrorWalk after = MovedOnByEight(at, eight.Sums);
-      summed = EightMirrorStepsAhead(after);
-      const SummedSteps next = summed ? SumEightBehind(track, after) : eight;
+      projected = EightMirrorStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightBehind(track, after) : eight;
       TakeEightMirrorSteps(state, at, eight, after, cars, viewedIndex, surface, image);
       eight = next;
     } else {

@@ -148,12 +148,13 @@ int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lane
   return kLaneSteps;
 }
 
-// The eight steps after the walk's, summed and their heights found.
-__attribute__((target("avx2"))) inline SummedSteps SumEightAhead(
+// The eight steps after the walk's, projected.
+__attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
     const resources::TrackProfile& track, const state::RoadWalkValues& walk) {
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const BendSums sums = SumBends(WordsAhead(track, first));
-  return {sums, HeightsAfterEachStep(walk, sums)};
+  return {sums, ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
+                              kViewHorizonRow)};
 }
 
 // The walk's values after the eight steps, but for the cover.
@@ -167,9 +168,8 @@ __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
   return after;
 }
 
-// Eight of the walk's steps at once, and `after` the values they lead to: only the steps that
-// stand or end the walk taken one by one. Most eights of bare steps are known bare from their
-// heights (LanesMaybeAboveCover), the others are projected. Which stand is known once for the eight
+// Eight of the walk's steps at once, projected, and `after` the values they lead to: only the
+// steps that stand or end the walk taken one by one. Which stand is known once for the eight
 // (CoversBefore), but for the next slice. The others are bare: they would move the walk's
 // values on and say whether the step is in a tunnel, nothing more, so the eight together move
 // the values on by their sums, and whether the last step was in a tunnel is said once, when
@@ -177,31 +177,28 @@ __attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
 // values moved on to the step that ends it, as StepRoadWalk leaves them.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
                                                            state::RoadWalkValues& walk,
-                                                           const SummedSteps& eight,
+                                                           const ProjectedSteps& eight,
                                                            const state::RoadWalkValues& after) {
   state::GameState& state = walkers.State;
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
+  const __m256i rows = eight.Rows;
   // A step whose row lies in rows 0..49 ends the walk; it needs no test of its own, as its row
   // always lies above the cover: the cover starts at row 200 and only a band or the start line
   // moves it, to their own row, row 50 or one below it on the screen, or the walk would have
   // ended there.
-  const unsigned marked = FixedMarkedLanes(first) | LaneAtOffset(first, 2, state.NextSliceOffset);
+  const unsigned fixedLanes = FixedMarkedLanes(first);
+  const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
   std::uint16_t coveredTop = walk.CoveredTop;
-  if ((marked | LanesMaybeAboveCover(eight.Heights, firstDepth, kViewHorizonRow, coveredTop)) ==
-      0) {
-    walk = after;
-    return true;
-  }
-  const __m256i rows = ProjectedRows(eight.Heights, firstDepth, kViewHorizonRow);
-  if ((marked | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
+  if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
     StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
     // Taken before the standing steps, so that the rows and covers need not be kept across them.
     const std::uint16_t coverAfter = CoverAfter(rows, covers);
     const int end = TakeStandingSteps(
-        walkers, lanes, marked | LaneBits(_mm256_cmpgt_epi32(covers, rows)), firstDepth, first);
+        walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
+        firstDepth, first);
     if (end < kLaneSteps) {
       const auto offset = static_cast<std::uint16_t>(first + 2 * end);
       MoveOnBySums(walk, eight.Sums, end + 1);
@@ -231,7 +228,7 @@ inline void SayWhetherLastStepInTunnel(state::GameState& state, const state::Roa
 }
 
 // WalkTheRoad eight steps at a time, but where the eight would reach beyond depth 600 or their
-// offsets wrap round the ring; each eight summed before the eight before them are taken.
+// offsets wrap round the ring; each eight projected before the eight before them are taken.
 __attribute__((target("avx2"))) void WalkTheRoadInLanes(
     state::GameState& state, const state::CarTable& cars, const resources::TrackProfile& track,
     const ViewImages& images, CarSlicesAhead& slicesAhead, std::uint8_t stepCounter) {
@@ -240,16 +237,16 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
   state::RoadWalkValues walk = state.RoadWalk;
   const std::uint16_t startDepth = walk.RoadDepth;
   WalkStep step;
-  bool summed = false;
-  SummedSteps eight{};
+  bool projected = false;
+  ProjectedSteps eight{};
   while (true) {
     if (EightStepsAhead(walk)) {
-      if (!summed) {
-        eight = SumEightAhead(track, walk);
+      if (!projected) {
+        eight = ProjectEightAhead(track, walk);
       }
       const state::RoadWalkValues after = MovedOnByEight(walk, eight.Sums);
-      summed = EightStepsAhead(after);
-      const SummedSteps next = summed ? SumEightAhead(track, after) : eight;
+      projected = EightStepsAhead(after);
+      const ProjectedSteps next = projected ? ProjectEightAhead(track, after) : eight;
       if (!TakeEightSteps(walkers, walk, eight, after)) {
         break;
       }

@@ -80,12 +80,12 @@ __attribute__((target("avx2"))) inline __m128i WordsBehind(const resources::Trac
                           _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
 }
 
-// Eight steps summed and their heights found, ahead of taking them: the walks find the next
-// eight's from the values after these before taking these, so that they are under way while
-// these draw, and a wrong guess about whether any of them stand costs little.
-struct SummedSteps {
+// Eight steps summed and their rows projected, ahead of taking them: the walks project the next
+// eight from the values after these before taking these, so that the next eight's rows are
+// under way while these draw, and a wrong guess about whether any of them stand costs little.
+struct ProjectedSteps {
   BendSums Sums;
-  __m256i Heights;
+  __m256i Rows;
 };
 
 // Moves the walk's turn rate, lateral position, rise rate and height on by `steps` of the
@@ -151,20 +151,16 @@ __attribute__((target("avx2"))) inline __m256i LateralsAfterEachStep(
   return ValuesAfterEachStep(walk.WalkLateral, walk.WalkTurn, _mm256_castsi256_si128(sums.Twice));
 }
 
-// The heights after each of the eight steps.
-__attribute__((target("avx2"))) inline __m256i HeightsAfterEachStep(
-    const state::RoadWalkValues& walk, const BendSums& sums) {
-  return ValuesAfterEachStep(walk.WalkHeight, walk.WalkRise,
-                             _mm256_extracti128_si256(sums.Twice, 1));
-}
-
 // The road's screen rows at the eight steps, ProjectAt of the height after each at the depths
 // firstDepth.. (2..600 all), taken unsigned in 32-bit lanes. The is ProjectAt's in lanes: the
 // magnitude times 6 in 64 bits, shifted down by 16, times the depth's reciprocal in 64 bits,
 // shifted down by 32, given the distance's sign; the even and the odd lanes multiplied apart, as
 // the 64-bit products need two lanes each.
-__attribute__((target("avx2"))) inline __m256i ProjectedRows(__m256i heights,
+__attribute__((target("avx2"))) inline __m256i ProjectedRows(const state::RoadWalkValues& walk,
+                                                             const BendSums& sums,
                                                              std::uint16_t firstDepth, int origin) {
+  const __m256i heights =
+      ValuesAfterEachStep(walk.WalkHeight, walk.WalkRise, _mm256_extracti128_si256(sums.Twice, 1));
   const __m256i magnitudes = _mm256_abs_epi32(heights);
   const __m256i reciprocals =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneReciprocals.data() + firstDepth));
@@ -181,38 +177,6 @@ __attribute__((target("avx2"))) inline __m256i ProjectedRows(__m256i heights,
   const __m256i projected =
       _mm256_add_epi32(_mm256_sign_epi32(quotient, heights), _mm256_set1_epi32(origin));
   return _mm256_and_si256(projected, _mm256_set1_epi32(0xFFFF));
-}
-
-// The least height per step of depth that projects at least `rows` (0..200) rows below the
-// origin: ceil(65536 x rows / 6). A height h of at least this times the depth d has 6h of at
-// least 65536 x rows x d, so the walks' projection, 6h in 65536ths divided by d, comes to at
-// least `rows`.
-inline constexpr auto kHeightPerDepthForRows = [] {
-  std::array<std::int32_t, 201> heights{};
-  for (std::size_t rows = 0; rows < heights.size(); ++rows) {
-    heights[rows] = static_cast<std::int32_t>((65536 * rows + 5) / 6);
-  }
-  return heights;
-}();
-
-// The lanes of the eight steps at the depths firstDepth.. whose rows may lie above the covered
-// rows; the others surely lie at or below them, found without projecting: a height of at
-// least kHeightPerDepthForRows[coveredTop - origin] times the depth (0 times it when the cover
-// lies at or above the origin), whose row is at least coveredTop and at most the origin plus
-// 2^31 x 6 / 65536 / 7 (7 the nearest depth either walk projects), below 65536. The bound is exact
-// to a 65536th of a row a depth, so nearly every eight of bare steps is found bare so, and those
-// near it are left to their projected rows. The bound times 600 stays below 2^31.
-__attribute__((target("avx2"))) inline unsigned LanesMaybeAboveCover(__m256i heights,
-                                                                     std::uint16_t firstDepth,
-                                                                     int origin,
-                                                                     std::uint16_t coveredTop) {
-  const int rows = coveredTop > origin ? coveredTop - origin : 0;
-  const __m256i depths =
-      _mm256_add_epi32(_mm256_set1_epi32(firstDepth), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i least = _mm256_mullo_epi32(
-      _mm256_set1_epi32(kHeightPerDepthForRows[static_cast<std::size_t>(rows)]), depths);
-  return static_cast<unsigned>(
-      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(least, heights))));
 }
 
 // The covered rows before each of eight steps: lane k the least of `coveredTop` and the rows,

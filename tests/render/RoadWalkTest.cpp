@@ -1,10 +1,8 @@
 // The road walk: its start values, its projection and where it ends.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -434,72 +432,6 @@ TEST(RoadWalk, ProjectionWithoutDivisionMatchesTheDivision) {
     }
   }
 }
-
-#if defined(__x86_64__)
-
-__attribute__((target("avx2"))) unsigned LanesMaybeAboveCoverOf(
-    const std::array<std::int32_t, kLaneSteps>& heights, std::uint16_t firstDepth, int origin,
-    std::uint16_t coveredTop) {
-  return LanesMaybeAboveCover(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(heights.data())),
-                              firstDepth, origin, coveredTop);
-}
-
-// The walks pass over eight steps without projecting them only where LanesMaybeAboveCover says
-// none may lie above the cover: it must never pass over a step whose projected row does, and
-// must let pass a height at its bound. Heights on both sides of the edges where the row
-// reaches the cover and the origin, and the extremes, at every depth of the lanes, with the
-// view's covers and origin and the mirror's.
-TEST(RoadWalk, LanesFoundBelowTheCoverWithoutTheirRowsProjectThere) {
-  if (!WalkLanesInUse()) {
-    GTEST_SKIP() << "no walk lanes on this processor";
-  }
-  struct Walk {
-    int Origin;
-    std::vector<std::uint16_t> Covers;
-    std::uint16_t FirstDepth;
-  };
-  const std::array<Walk, 2> walks = {
-      {{kViewHorizonRow, {50, 51, 99, 100, 101, 102, 150, 199, 200}, 7},
-       {kMirrorHorizonRow, {0, 1, 22, 23, 24, 25, 40, 48, 49}, 23}}};
-  std::uint32_t random = 1;
-  for (const Walk& walk : walks) {
-    for (const std::uint16_t cover : walk.Covers) {
-      for (int firstDepth = walk.FirstDepth; firstDepth + kLaneSteps - 1 <= kFarthestDepth;
-           ++firstDepth) {
-        std::vector<std::int32_t> candidates = {0, 1, -1, INT32_MAX, INT32_MIN};
-        for (const std::int64_t rows : {cover - walk.Origin, cover - walk.Origin + 1, 0, 1}) {
-          const std::int64_t edge = (std::abs(rows) * firstDepth * 65536 + 5) / 6;
-          for (std::int64_t near = edge - 2; near <= edge + 2; ++near) {
-            candidates.push_back(static_cast<std::int32_t>(rows < 0 ? -near : near));
-          }
-        }
-        for (int round = 0; round < 4; ++round) {
-          std::array<std::int32_t, kLaneSteps> heights{};
-          for (std::int32_t& height : heights) {
-            random = random * 1103515245u + 12345u;
-            height = candidates[(random >> 16) % candidates.size()];
-          }
-          const auto depth = static_cast<std::uint16_t>(firstDepth);
-          const unsigned maybe = LanesMaybeAboveCoverOf(heights, depth, walk.Origin, cover);
-          const int rows = std::max(cover - walk.Origin, 0);
-          for (int lane = 0; lane < kLaneSteps; ++lane) {
-            const auto at = static_cast<std::uint16_t>(firstDepth + lane);
-            const auto row = static_cast<std::uint16_t>(ProjectAt(heights[lane], at, walk.Origin));
-            const bool atBound =
-                heights[lane] >= static_cast<std::int64_t>(kHeightPerDepthForRows[rows]) * at;
-            ASSERT_EQ((maybe >> lane & 1) != 0, !atBound)
-                << heights[lane] << " at depth " << at << ", cover " << cover;
-            ASSERT_TRUE(row >= cover || !atBound)
-                << heights[lane] << " at depth " << at << " projects to row " << row
-                << " above cover " << cover;
-          }
-        }
-      }
-    }
-  }
-}
-
-#endif
 
 // The bands' row joins divide by the reciprocal too: on both sides of every whole quotient up to
 // the largest magnitudes, negative ones truncated toward zero, as the plain division.
