@@ -28,10 +28,6 @@ bool PlainPathsInUse() {
 
 #if defined(__x86_64__)
 
-bool ProcessorHasSse2() {
-  return !PlainPaths();
-}
-
 bool ProcessorHasSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3") != 0;
   return has && !PlainPaths();
@@ -54,10 +50,6 @@ bool ProcessorHasAvx512Vbmi() {
 }
 
 #else
-
-bool ProcessorHasSse2() {
-  return false;
-}
 
 bool ProcessorHasSsse3() {
   return false;

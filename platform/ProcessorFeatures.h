@@ -4,9 +4,6 @@
 
 namespace platform {
 
-// SSE2, the sixteen-byte registers every x86-64 processor has. False on other processors.
-bool ProcessorHasSse2();
-
 // SSSE3, whose byte shuffle picks the bytes of a sixteen-byte register by a register of picks.
 // False on processors other than x86-64, which the fast paths leave to their plain forms.
 bool ProcessorHasSsse3();
@@ -20,7 +17,7 @@ bool ProcessorHasAvx2();
 // Windows build, whose compiler does not align the stack for the registers it keeps there.
 bool ProcessorHasAvx512Vbmi();
 
-// While on, the four above say false, so that every fast path takes its plain form, as on a
+// While on, the three above say false, so that every fast path takes its plain form, as on a
 // processor without vector instructions: to the same pictures and the same race. Off unless
 // turned on here or by RINGROAD_PLAIN_PATHS=1 in the environment, which the test suites use to
 // run the plain forms on any machine.

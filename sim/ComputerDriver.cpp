@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdlib>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "platform/FixedPoint.h"
@@ -76,39 +76,45 @@ void WorkPedal(const state::GameState& state, state::CarRecord& self, std::int16
 
 }  // namespace
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 
-// The look-ahead eight steps a register, for a window wholly inside the buffer. The bend rate
+// The look-ahead sixteen steps a register, for a window wholly inside the buffer. The bend rate
 // after step m is 4096 times the sum S(m) of the turn steps up to it, whose integer part
 // Hi16 is S(m) >> 4; since 128 turn steps of -128..127 keep S within 16 bits, each register
-// takes the running sums of its eight steps (a prefix sum by shifted adds, plus the last sum
-// before it), shifts them and adds them up in 16-bit lanes, which wrap as the offset does.
-std::int16_t MeasureBendOffsetInLanes(const std::uint8_t* words) {
-  __m128i sums = _mm_setzero_si128();
-  __m128i runningSum = _mm_setzero_si128();
-  for (int m = 0; m < kLookAheadSteps; m += 8) {
-    const __m128i loaded = _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(words + 2 * static_cast<std::ptrdiff_t>(m)));
-    __m128i turns = _mm_srai_epi16(_mm_slli_epi16(loaded, 8), 8);
-    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 2));
-    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 4));
-    turns = _mm_add_epi16(turns, _mm_slli_si128(turns, 8));
-    const __m128i running = _mm_add_epi16(turns, runningSum);
-    runningSum =
-        _mm_unpackhi_epi64(_mm_shufflehi_epi16(running, 0xFF), _mm_shufflehi_epi16(running, 0xFF));
-    sums = _mm_add_epi16(sums, _mm_srai_epi16(running, 4));
+// takes the sums of its sixteen steps (a sum by shifted adds in each half, the low half's last
+// added to the high half), adds the sum of all the steps before it, shifts them and adds them
+// up in 16-bit lanes, which wrap as the offset does. The sum of the steps before the next
+// register is this one's plus its last lane, so that no register waits for the one before to
+// have been summed whole.
+__attribute__((target("avx2"))) std::int16_t MeasureBendOffsetInLanes(const std::uint8_t* words) {
+  const __m256i lastOfEachHalf = _mm256_set1_epi16(0x0F0E);
+  __m256i sums = _mm256_setzero_si256();
+  __m256i before = _mm256_setzero_si256();
+  for (int m = 0; m < kLookAheadSteps; m += 16) {
+    const __m256i loaded = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(words + 2 * static_cast<std::ptrdiff_t>(m)));
+    __m256i turns = _mm256_srai_epi16(_mm256_slli_epi16(loaded, 8), 8);
+    turns = _mm256_add_epi16(turns, _mm256_slli_si256(turns, 2));
+    turns = _mm256_add_epi16(turns, _mm256_slli_si256(turns, 4));
+    turns = _mm256_add_epi16(turns, _mm256_slli_si256(turns, 8));
+    const __m256i halfLasts = _mm256_shuffle_epi8(turns, lastOfEachHalf);
+    turns = _mm256_add_epi16(turns, _mm256_permute2x128_si256(halfLasts, halfLasts, 0x08));
+    const __m256i last = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(turns, lastOfEachHalf), 0xFF);
+    sums = _mm256_add_epi16(sums, _mm256_srai_epi16(_mm256_add_epi16(turns, before), 4));
+    before = _mm256_add_epi16(before, last);
   }
-  const __m128i pairs = _mm_madd_epi16(sums, _mm_set1_epi16(1));
-  const __m128i quads = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, 0x4E));
-  const __m128i all = _mm_add_epi32(quads, _mm_shuffle_epi32(quads, 0xB1));
+  const __m256i pairs = _mm256_madd_epi16(sums, _mm256_set1_epi16(1));
+  __m128i all = _mm_add_epi32(_mm256_castsi256_si128(pairs), _mm256_extracti128_si256(pairs, 1));
+  all = _mm_add_epi32(all, _mm_shuffle_epi32(all, 0x4E));
+  all = _mm_add_epi32(all, _mm_shuffle_epi32(all, 0xB1));
   return AsSigned16(static_cast<std::uint16_t>(_mm_cvtsi128_si32(all)));
 }
 
 #endif
 
 std::int16_t MeasureBendOffset(const state::CarRecord& self, const resources::TrackProfile& track) {
-#if defined(__SSE2__)
-  if (platform::ProcessorHasSse2() &&
+#if defined(__x86_64__)
+  if (platform::ProcessorHasAvx2() &&
       static_cast<std::size_t>(self.TrackPos) + 2 * kLookAheadSteps <= track.size()) {
     return MeasureBendOffsetInLanes(track.data() + self.TrackPos);
   }

@@ -154,20 +154,24 @@ void ResolveContacts(state::CarTable& cars) {
 
 void RankCars(state::CarTable& cars) {
   PlaceFinishers(cars);
-  for (state::CarRecord& car : cars) {
-    if (Finished(car)) {
+  // A car that has not finished is ahead of another by lap, then position: both in one key,
+  // and a finished car's key above every such key, so that a car's place is a count of the keys
+  // at or below its own, with no branch on the order the cars come in.
+  constexpr std::uint32_t kFinishedKey = 1u << 24;
+  std::array<std::uint32_t, state::kCarCount> keys{};
+  for (int i = 0; i < state::kCarCount; ++i) {
+    keys[i] = Finished(cars[i]) ? kFinishedKey
+                                : static_cast<std::uint32_t>(cars[i].Lap) << 16 | cars[i].TrackPos;
+  }
+  for (int i = 0; i < state::kCarCount; ++i) {
+    if (keys[i] == kFinishedKey) {
       continue;
     }
     int place = state::kCarCount + 1;
-    for (const state::CarRecord& other : cars) {
-      if (Finished(other)) {
-        continue;
-      }
-      if (car.Lap > other.Lap || (car.Lap == other.Lap && car.TrackPos >= other.TrackPos)) {
-        --place;
-      }
+    for (const std::uint32_t key : keys) {
+      place -= keys[i] >= key ? 1 : 0;
     }
-    car.Rank = static_cast<std::uint8_t>(place);
+    cars[i].Rank = static_cast<std::uint8_t>(place);
   }
 }
 

@@ -1,22 +1,12 @@
 // The engine and gearbox curves that link revs, speed and gear.
 #include "sim/Engine.h"
 
+#include <cmath>
+
 namespace sim {
 
 std::uint32_t IntegerSqrt(std::uint32_t x) {
-  std::uint32_t root = 0;
-  std::uint32_t remainder = 0;
-  for (int i = 0; i < 16; ++i) {
-    remainder = (remainder << 2) | (x >> 30);
-    x <<= 2;
-    root <<= 1;
-    const std::uint32_t trial = (root << 1) | 1;
-    if (remainder >= trial) {
-      remainder -= trial;
-      root |= 1;
-    }
-  }
-  return root;
+  return static_cast<std::uint32_t>(std::sqrt(static_cast<double>(x)));
 }
 
 std::uint32_t SpeedFromRevs(std::uint16_t revs, std::uint8_t gear) {

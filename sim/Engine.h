@@ -7,7 +7,10 @@ namespace sim {
 
 inline constexpr std::uint16_t kMaxRevs = 5000;
 
-// Floor of the square root, built two bits of the argument at a time.
+// Floor of the square root: the square root of the argument as a double, rounded to the
+// nearest as every processor's double root is, then cut to a whole number. It is never
+// rounded up to the next whole root: the root of k^2 - 1 lies about 1/(2k) below k, far more
+// than half the spacing of doubles near k for any k up to 2^16.
 std::uint32_t IntegerSqrt(std::uint32_t x);
 
 // The speed the engine gives at these revs in this gear: 50 per gear step at 5000 revs.

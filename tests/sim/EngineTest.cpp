@@ -20,6 +20,22 @@ TEST(IntegerSqrt, IsTheFloorOfTheRoot) {
   }
 }
 
+// Every argument up to 2^20, and on both sides of every whole square up to 2^32: where a root
+// rounded up would show.
+TEST(IntegerSqrt, IsTheFloorOfTheRootOnBothSidesOfEverySquare) {
+  const auto isFloorOfRoot = [](std::uint64_t x, std::uint64_t root) {
+    return root * root <= x && x < (root + 1) * (root + 1);
+  };
+  for (std::uint32_t x = 0; x <= 1u << 20; ++x) {
+    ASSERT_TRUE(isFloorOfRoot(x, IntegerSqrt(x))) << x;
+  }
+  for (std::uint64_t k = 1; k <= 65535; ++k) {
+    for (const std::uint64_t x : {k * k - 1, k * k, k * k + 2 * k}) {
+      ASSERT_TRUE(isFloorOfRoot(x, IntegerSqrt(static_cast<std::uint32_t>(x)))) << x;
+    }
+  }
+}
+
 TEST(SpeedFromRevs, FollowsTheCurveInEveryGear) {
   struct Case {
     std::uint16_t revs;
