@@ -15,6 +15,7 @@
 #include "platform/Backend.h"
 #include "platform/replay/PassThroughBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "tests/support/PushedEvents.h"
 
 namespace replaytest {
 
@@ -55,27 +56,12 @@ class PushedPlayer final : public platform::replay::PassThroughBackend {
   std::size_t next_ = 0;
 };
 
-inline void PushKey(SDL_Scancode scancode, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = scancode;
-  SDL_PushEvent(&event);
-}
+using testsupport::PushKey;
 
+// The pointer brought to window pixel (x, y) and the left button pressed (or let go) there.
 inline void PushButton(bool down, int x, int y) {
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.x = x;
-  motion.motion.y = y;
-  SDL_PushEvent(&motion);
-  SDL_Event button{};
-  button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  button.button.button = SDL_BUTTON_LEFT;
-  button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  button.button.x = x;
-  button.button.y = y;
-  SDL_PushEvent(&button);
+  testsupport::PushMotion(x, y);
+  testsupport::PushButton(down, x, y);
 }
 
 // The window at scale 2 (640 x 480), on the exact clock running as fast as the machine.

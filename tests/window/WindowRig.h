@@ -19,6 +19,7 @@
 #include "app/MainRoutine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "state/Game.h"
+#include "tests/support/PushedEvents.h"
 
 namespace windowtest {
 
@@ -194,22 +195,8 @@ class WindowRig final : public platform::Backend {
     pad_ = padIndex_ >= 0 ? SDL_JoystickOpen(padIndex_) : nullptr;
   }
 
-  static void PushKey(SDL_Scancode key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = key;
-    SDL_PushEvent(&event);
-  }
-  static void PushButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-  }
+  static void PushKey(SDL_Scancode key, bool down) { testsupport::PushKey(key, down); }
+  static void PushButton(bool down, int x, int y) { testsupport::PushButton(down, x, y); }
   static Uint32 Fire(Uint32, void* step) {
     static_cast<Step*>(step)->Act();
     return 0;
