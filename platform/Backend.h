@@ -45,6 +45,7 @@ struct StickState {
   int Y = 0;
   bool Button1 = false;
   bool Button2 = false;
+  bool operator==(const StickState&) const = default;
 };
 
 // The keys that work the options screen's pointer without a mouse: the port's, not the
@@ -60,18 +61,23 @@ inline constexpr std::uint8_t kMouseRight = 2;
 class MachineInputs {
  public:
   virtual ~MachineInputs() = default;
+  // Each input below but a key and the close answers true when it gave the machine an input:
+  // only then has a back end's wait something to end for, as a recording holds only what the
+  // machine got and its replay stops only there. A key always reaches the machine.
   virtual void KeyChanged(Key key, KeyAction action) = 0;
-  // Position in the mouse driver's mode-13h coordinates, x 0..639, y 0..199.
-  virtual void MouseMoved(int x, int y) = 0;
-  virtual void MouseButtonsChanged(std::uint8_t buttons) = 0;
-  virtual void StickChanged(const StickState& stick) = 0;
+  // Position in the mouse driver's mode-13h coordinates, x 0..639, y 0..199; where the pointer
+  // is already gives nothing.
+  virtual bool MouseMoved(int x, int y) = 0;
+  // The buttons as they now are; the buttons the machine holds already give nothing.
+  virtual bool MouseButtonsChanged(std::uint8_t buttons) = 0;
+  // The stick as it now is; where the machine's stick stands already gives nothing.
+  virtual bool StickChanged(const StickState& stick) = 0;
   // The window's close request: the game shuts down from wherever it is.
   virtual void CloseRequested() = 0;
   // The picture the monitor shows at this moment.
   virtual void ComposeFrame(Frame& frame) const = 0;
   // A pointer key went down, repeated or up; the bare PC model has none and ignores them. True
-  // when it gave the machine an input (moved the pointer or changed its buttons): only then has
-  // a back end's wait something to end for, as a recording holds only what the machine got.
+  // when it gave the machine an input (moved the pointer or changed its buttons).
   virtual bool PointerKeyChanged(PointerKey, KeyAction) { return false; }
   // Test aids, answered by the input adapter; the bare PC model has none and ignores them.
   // Car 0 driven by the computer driver while on:

@@ -193,19 +193,25 @@ void Pc::DeliverKeyboardBytes() {
 
 // --- Mouse driver -----------------------------------------------------------------------------
 
-void Pc::MouseMoved(int x, int y) {
+bool Pc::MouseMoved(int x, int y) {
+  const MouseReading was = mouse_;
   mouse_.X = static_cast<std::uint16_t>(std::clamp(x, 0, 639));
   mouse_.Y = static_cast<std::uint16_t>(std::clamp(y, 0, 199));
+  return mouse_.X != was.X || mouse_.Y != was.Y;
 }
 
-void Pc::MouseButtonsChanged(std::uint8_t buttons) {
+bool Pc::MouseButtonsChanged(std::uint8_t buttons) {
+  const std::uint8_t was = mouseButtons_;
   mouseButtons_ = buttons & 0x03;
+  return mouseButtons_ != was;
 }
 
-void Pc::StickChanged(const StickState& stick) {
+bool Pc::StickChanged(const StickState& stick) {
+  const StickState was = stick_;
   stick_ = stick;
   stick_.X = std::clamp(stick.X, -100, 100);
   stick_.Y = std::clamp(stick.Y, -100, 100);
+  return stick_ != was;
 }
 
 void Pc::MouseReset() {

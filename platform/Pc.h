@@ -117,9 +117,9 @@ class Pc final : public MachineInputs {
   // MachineInputs: the machine's own inputs, from the back end (through the input adapter in
   // the game).
   void KeyChanged(Key key, KeyAction action) override;
-  void MouseMoved(int x, int y) override;
-  void MouseButtonsChanged(std::uint8_t buttons) override;
-  void StickChanged(const StickState& stick) override;
+  bool MouseMoved(int x, int y) override;
+  bool MouseButtonsChanged(std::uint8_t buttons) override;
+  bool StickChanged(const StickState& stick) override;
   void CloseRequested() override { closeRequested_ = true; }
   void ComposeFrame(Frame& frame) const override;
 

@@ -49,9 +49,9 @@ class EventWatch final : public platform::MachineInputs {
       : backend_(backend), script_(script) {}
 
   void KeyChanged(platform::Key, platform::KeyAction) override { Arrived(); }
-  void MouseMoved(int, int) override {}
-  void MouseButtonsChanged(std::uint8_t) override { Arrived(); }
-  void StickChanged(const platform::StickState&) override { Arrived(); }
+  bool MouseMoved(int, int) override { return true; }
+  bool MouseButtonsChanged(std::uint8_t) override { return Arrived(); }
+  bool StickChanged(const platform::StickState&) override { return Arrived(); }
   void CloseRequested() override { Arrived(); }
   void AutopilotChanged(bool) override { Arrived(); }
   void ComposeFrame(platform::Frame&) const override { std::abort(); }
@@ -60,11 +60,12 @@ class EventWatch final : public platform::MachineInputs {
   std::size_t ArrivedCount() const { return arrived_; }
 
  private:
-  void Arrived() {
+  bool Arrived() {
     if (arrived_ >= script_.size() || backend_.Now() < script_[arrived_].TimeNs()) {
       std::abort();
     }
     ++arrived_;
+    return true;
   }
 
   platform::Backend& backend_;

@@ -29,8 +29,7 @@ bool ShortTaps::HandOnDue(std::int64_t now, HeldKeys& heldKeys, std::uint8_t& mo
       },
       [&](std::uint8_t button) {
         mouseButtons = static_cast<std::uint8_t>(mouseButtons & ~button);
-        machine.MouseButtonsChanged(mouseButtons);
-        handedOn = true;
+        handedOn = machine.MouseButtonsChanged(mouseButtons) || handedOn;
       });
   return handedOn;
 }

@@ -52,7 +52,8 @@ class ShortTaps {
     }
   }
   // Hands `machine` every kept release due by `now`, marking it let go in the back end's record
-  // of what the machine holds: `heldKeys` and `mouseButtons`. True when any was handed on.
+  // of what the machine holds: `heldKeys` and `mouseButtons`. True when any gave the machine an
+  // input (a button the keys hold too gives it none).
   bool HandOnDue(std::int64_t now, HeldKeys& heldKeys, std::uint8_t& mouseButtons,
                  MachineInputs& machine);
 

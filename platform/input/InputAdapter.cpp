@@ -8,11 +8,14 @@ namespace platform::input {
 InputAdapter::InputAdapter(Backend& backend, Pc& pc)
     : backend_(backend), pc_(pc), lastPoll_(backend.Now()) {}
 
-void InputAdapter::Deliver(const MachineInput& input) {
+bool InputAdapter::Deliver(const MachineInput& input) {
+  if (!Apply(input, pc_)) {
+    return false;
+  }
   if (tap_ != nullptr) {
     tap_->Delivered(backend_.Now(), input);
   }
-  Apply(input, pc_);
+  return true;
 }
 
 void InputAdapter::SetMenuActive(bool active) {
@@ -69,23 +72,23 @@ bool InputAdapter::PointerKeyChanged(PointerKey key, KeyAction action) {
   return DeliverButtons() || moved;
 }
 
-void InputAdapter::MouseMoved(int x, int y) {
-  Deliver(MouseMoveInput{x, y});
+bool InputAdapter::MouseMoved(int x, int y) {
+  return Deliver(MouseMoveInput{x, y});
 }
 
-void InputAdapter::MouseButtonsChanged(std::uint8_t buttons) {
+bool InputAdapter::MouseButtonsChanged(std::uint8_t buttons) {
   mouseButtons_ = buttons & (kMouseLeft | kMouseRight);
-  DeliverButtons();
+  const bool clicked = DeliverButtons();
   skipClick_.MouseButtonsChanged(mouseButtons_);
-  DeliverSkipKey();
+  return DeliverSkipKey() || clicked;
 }
 
-void InputAdapter::StickChanged(const StickState& stick) {
-  Deliver(StickInput{stick});
+bool InputAdapter::StickChanged(const StickState& stick) {
+  const bool moved = Deliver(StickInput{stick});
   menuMouse_.StickChanged(stick);
-  DeliverButtons();
+  const bool clicked = DeliverButtons();
   skipClick_.StickChanged(stick);
-  DeliverSkipKey();
+  return DeliverSkipKey() || clicked || moved;
 }
 
 void InputAdapter::AutopilotChanged(bool on) {
@@ -118,8 +121,7 @@ bool InputAdapter::MovePointer(PointerStep step) {
     return false;
   }
   const MouseReading mouse = pc_.MouseState();
-  Deliver(MouseMoveInput{mouse.X + step.Dx, mouse.Y + step.Dy});
-  return true;
+  return Deliver(MouseMoveInput{mouse.X + step.Dx, mouse.Y + step.Dy});
 }
 
 void InputAdapter::Settle() {
@@ -130,21 +132,16 @@ void InputAdapter::Settle() {
 }
 
 bool InputAdapter::DeliverButtons() {
-  const auto buttons =
-      static_cast<std::uint8_t>(mouseButtons_ | (menuMouse_.ClickHeld() ? kMouseLeft : 0));
-  if (buttons == buttonsDelivered_) {
-    return false;
-  }
-  buttonsDelivered_ = buttons;
-  Deliver(MouseButtonsInput{buttons});
-  return true;
+  return Deliver(MouseButtonsInput{
+      static_cast<std::uint8_t>(mouseButtons_ | (menuMouse_.ClickHeld() ? kMouseLeft : 0))});
 }
 
-void InputAdapter::DeliverSkipKey() {
-  if (skipClick_.Held() != skipKeyDelivered_) {
-    skipKeyDelivered_ = skipClick_.Held();
-    Deliver(KeyInput{kSkipKey, skipKeyDelivered_ ? KeyAction::Press : KeyAction::Release});
+bool InputAdapter::DeliverSkipKey() {
+  if (skipClick_.Held() == skipKeyDelivered_) {
+    return false;
   }
+  skipKeyDelivered_ = skipClick_.Held();
+  return Deliver(KeyInput{kSkipKey, skipKeyDelivered_ ? KeyAction::Press : KeyAction::Release});
 }
 
 }  // namespace platform::input

@@ -91,9 +91,9 @@ class InputAdapter final : public Backend, public MachineInputs {
   // MachineInputs, for the back end.
   void KeyChanged(Key key, KeyAction action) override;
   bool PointerKeyChanged(PointerKey key, KeyAction action) override;
-  void MouseMoved(int x, int y) override;
-  void MouseButtonsChanged(std::uint8_t buttons) override;
-  void StickChanged(const StickState& stick) override;
+  bool MouseMoved(int x, int y) override;
+  bool MouseButtonsChanged(std::uint8_t buttons) override;
+  bool StickChanged(const StickState& stick) override;
   void CloseRequested() override { Deliver(CloseInput{}); }
   void AutopilotChanged(bool on) override;
   void ComposeFrame(Frame& frame) const override { pc_.ComposeFrame(frame); }
@@ -108,14 +108,13 @@ class InputAdapter final : public Backend, public MachineInputs {
   }
 
  private:
-  // The one way into the machine.
-  void Deliver(const MachineInput& input);
-  // Each true when it handed the machine an input.
+  // The one way into the machine; each of these true when it gave the machine an input.
+  bool Deliver(const MachineInput& input);
   bool MovePointer(PointerStep step);
   // The machine's mouse buttons: the real mouse's, with the left one held by keys or pad.
   bool DeliverButtons();
   // Space, held or let go by a skipping click.
-  void DeliverSkipKey();
+  bool DeliverSkipKey();
   // The end of every wait and poll: what the adapter itself changed is handed on, and the tap
   // told that the machine goes on.
   void Settle();
@@ -130,9 +129,8 @@ class InputAdapter final : public Backend, public MachineInputs {
   SkipClick skipClick_;
   bool skipKeyDelivered_ = false;  // Space pressed in the machine by the skipping click
   bool menuMouseOff_ = false;
-  std::uint8_t mouseButtons_ = 0;      // as the back end reports them
-  std::uint8_t buttonsDelivered_ = 0;  // as the machine has them
-  std::int64_t lastPoll_ = 0;          // back end's time at the last mouse poll
+  std::uint8_t mouseButtons_ = 0;  // as the back end reports them
+  std::int64_t lastPoll_ = 0;      // back end's time at the last mouse poll
 };
 
 }  // namespace platform::input

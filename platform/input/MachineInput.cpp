@@ -3,18 +3,24 @@
 
 namespace platform::input {
 
-void Apply(const MachineInput& input, MachineInputs& machine) {
+bool Apply(const MachineInput& input, MachineInputs& machine) {
   struct Visitor {
     MachineInputs& machine;
-    void operator()(const KeyInput& key) const { machine.KeyChanged(key.Code, key.Action); }
-    void operator()(const MouseMoveInput& move) const { machine.MouseMoved(move.X, move.Y); }
-    void operator()(const MouseButtonsInput& buttons) const {
-      machine.MouseButtonsChanged(buttons.Buttons);
+    bool operator()(const KeyInput& key) const {
+      machine.KeyChanged(key.Code, key.Action);
+      return true;
     }
-    void operator()(const StickInput& stick) const { machine.StickChanged(stick.Stick); }
-    void operator()(const CloseInput&) const { machine.CloseRequested(); }
+    bool operator()(const MouseMoveInput& move) const { return machine.MouseMoved(move.X, move.Y); }
+    bool operator()(const MouseButtonsInput& buttons) const {
+      return machine.MouseButtonsChanged(buttons.Buttons);
+    }
+    bool operator()(const StickInput& stick) const { return machine.StickChanged(stick.Stick); }
+    bool operator()(const CloseInput&) const {
+      machine.CloseRequested();
+      return true;
+    }
   };
-  std::visit(Visitor{machine}, input);
+  return std::visit(Visitor{machine}, input);
 }
 
 }  // namespace platform::input

@@ -33,11 +33,13 @@ struct CloseInput {};
 using MachineInput =
     std::variant<KeyInput, MouseMoveInput, MouseButtonsInput, StickInput, CloseInput>;
 
-// Hands one input to `machine`.
-void Apply(const MachineInput& input, MachineInputs& machine);
+// Hands one input to `machine`; true when it gave the machine something (MachineInputs).
+bool Apply(const MachineInput& input, MachineInputs& machine);
 
-// Sees every input the machine receives, just before the machine takes it. `ns` is the emulated
-// time of its arrival: the back end's clock, which the machine catches up with at once.
+// Sees every input the machine receives, as the machine takes it: only those that gave it
+// something (a pointer moved to where it is, or a button held already, are no input). `ns` is
+// the emulated time of its arrival: the back end's clock, which the machine catches up with at
+// once.
 class InputTap {
  public:
   virtual ~InputTap() = default;

@@ -241,8 +241,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
         ShowTitle();
       }
       if (stick && playerInput_) {
-        machine.StickChanged(*stick);
-        return true;
+        return machine.StickChanged(*stick);
       }
     }
     return false;
@@ -353,8 +352,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
       return false;
     }
     const host::DriverPoint point = display_->WindowToDriver(x, y);
-    machine.MouseMoved(point.X, point.Y);
-    return true;
+    return machine.MouseMoved(point.X, point.Y);
   }
 
   bool HandleMouseButton(const SDL_MouseButtonEvent& event, MachineInputs& machine) {
@@ -382,9 +380,8 @@ class SdlBackend final : public Backend, private host::WaitHost {
       return false;
     }
     mouseButtons_ = buttons;
-    MoveMouse(event.x, event.y, machine);
-    machine.MouseButtonsChanged(mouseButtons_);
-    return true;
+    const bool moved = MoveMouse(event.x, event.y, machine);
+    return machine.MouseButtonsChanged(mouseButtons_) || moved;
   }
 
   void HandleWindow(const SDL_WindowEvent& event) {

@@ -81,11 +81,9 @@ class PageBackend final : public Backend, private host::WaitHost {
       ShowPadNotice();
     }
     const StickState stick = pad.value_or(StickState{});
-    if (stick.X != stick_.X || stick.Y != stick_.Y || stick.Button1 != stick_.Button1 ||
-        stick.Button2 != stick_.Button2) {
+    if (stick != stick_) {
       stick_ = stick;
-      machine.StickChanged(stick_);
-      handedOn = true;
+      handedOn = machine.StickChanged(stick_) || handedOn;
     }
     return handedOn;
   }
@@ -182,8 +180,7 @@ class PageBackend final : public Backend, private host::WaitHost {
   bool MoveMouse(int x, int y, int width, int height, MachineInputs& machine) {
     const host::DriverPoint point =
         host::OutputToDriver(host::FitPicture(width, height, false), x, y);
-    machine.MouseMoved(point.X, point.Y);
-    return true;
+    return machine.MouseMoved(point.X, point.Y);
   }
 
   bool HandleMouseButton(const PageEvent& event, MachineInputs& machine) {
@@ -206,9 +203,8 @@ class PageBackend final : public Backend, private host::WaitHost {
       return false;
     }
     mouseButtons_ = buttons;
-    MoveMouse(v[0], v[1], v[2], v[3], machine);
-    machine.MouseButtonsChanged(mouseButtons_);
-    return true;
+    const bool moved = MoveMouse(v[0], v[1], v[2], v[3], machine);
+    return machine.MouseButtonsChanged(mouseButtons_) || moved;
   }
 
   void ShowPadNotice() {

@@ -23,9 +23,9 @@ constexpr std::int64_t kRealStart = 5000 * kMs;  // the real clock's reading at 
 class NoMachine final : public MachineInputs {
  public:
   void KeyChanged(Key, KeyAction) override {}
-  void MouseMoved(int, int) override {}
-  void MouseButtonsChanged(std::uint8_t) override {}
-  void StickChanged(const StickState&) override {}
+  bool MouseMoved(int, int) override { return true; }
+  bool MouseButtonsChanged(std::uint8_t) override { return true; }
+  bool StickChanged(const StickState&) override { return true; }
   void CloseRequested() override {}
   void ComposeFrame(Frame&) const override {}
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -255,6 +256,72 @@ TEST(InputAdapter, TheMenusEndLetsEntersClickGoAtTheNextPollNeverInBetween) {
   EXPECT_EQ(std::get<platform::input::MouseButtonsInput>(recorder.Inputs.back()).Buttons, 0);
   EXPECT_GT(recorder.Times.back(), clickSeen);
   EXPECT_EQ(recorder.SettledAt.back(), recorder.Times.back());
+}
+
+// An input that finds the machine as it would leave it gives the machine nothing: the tap (a
+// recording) never sees it, and the adapter says so, so that no back end's wait ends for it (a
+// replay of the recording would not stop there, and would part from it at its next check).
+TEST(InputAdapter, AnInputThatChangesNothingInTheMachineIsNoneAndSaysSo) {
+  using Step = std::function<bool(platform::input::InputAdapter&)>;
+  struct Case {
+    const char* What;
+    Step Before;  // what the machine got already
+    Step Input;
+    bool Taken;
+  };
+  const auto mouse = [](int x, int y) -> Step {
+    return [x, y](platform::input::InputAdapter& input) { return input.MouseMoved(x, y); };
+  };
+  const auto buttons = [](std::uint8_t held) -> Step {
+    return [held](platform::input::InputAdapter& input) { return input.MouseButtonsChanged(held); };
+  };
+  const auto stick = [](platform::StickState state) -> Step {
+    return [state](platform::input::InputAdapter& input) { return input.StickChanged(state); };
+  };
+  const auto enterHeld = [](platform::input::InputAdapter& input) {
+    input.SetMenuActive(true);
+    return input.PointerKeyChanged(PointerKey::Click, KeyAction::Press);
+  };
+  const auto pointerKey = [](PointerKey key) -> Step {
+    return [key](platform::input::InputAdapter& input) {
+      return input.PointerKeyChanged(key, KeyAction::Press);
+    };
+  };
+  const auto atRightEdge = [](platform::input::InputAdapter& input) {
+    input.SetMenuActive(true);
+    return input.MouseMoved(639, 100);
+  };
+  const Case cases[] = {
+      {"the mouse moved to where the pointer is", mouse(300, 60), mouse(300, 60), false},
+      {"the mouse moved past the corner the pointer stands in", mouse(639, 199), mouse(700, 250),
+       false},
+      {"the mouse moved", mouse(300, 60), mouse(301, 60), true},
+      {"a click while Enter's click holds the button", enterHeld, buttons(platform::kMouseLeft),
+       false},
+      {"the right button while Enter holds the left", enterHeld, buttons(platform::kMouseRight),
+       true},
+      {"a button let go that the machine never had", buttons(0), buttons(0), false},
+      {"the stick where it stands", stick({40, -40, true, false}), stick({40, -40, true, false}),
+       false},
+      {"the stick pushed on past full", stick({100, -100, false, false}),
+       stick({130, -250, false, false}), false},
+      {"the stick's second button", stick({100, -100, false, false}),
+       stick({100, -100, false, true}), true},
+      {"a pointer key against the screen's edge", atRightEdge, pointerKey(PointerKey::Right),
+       false},
+      {"a pointer key away from it", atRightEdge, pointerKey(PointerKey::Left), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Machine m;
+    m.pc.MouseReset();
+    Recorder recorder;
+    m.input.SetTap(&recorder);
+    c.Before(m.input);
+    const std::size_t before = recorder.Inputs.size();
+    EXPECT_EQ(c.Input(m.input), c.Taken);
+    EXPECT_EQ(recorder.Inputs.size() > before, c.Taken);
+  }
 }
 
 TEST(InputAdapter, AnswersTheTestAidsAndPassesPicturesThrough) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <chrono>
 #include <cstdlib>
@@ -45,9 +46,18 @@ class FakeMachine final : public MachineInputs {
   void KeyChanged(Key key, KeyAction action) override {
     Keys.push_back({key.MakeCode, key.Extended, action});
   }
-  void MouseMoved(int x, int y) override { Mouse.push_back({x, y}); }
-  void MouseButtonsChanged(std::uint8_t buttons) override { Buttons.push_back(buttons); }
-  void StickChanged(const StickState& stick) override { Sticks.push_back(stick); }
+  bool MouseMoved(int x, int y) override {
+    Mouse.push_back({x, y});
+    return !TakesNothing;
+  }
+  bool MouseButtonsChanged(std::uint8_t buttons) override {
+    Buttons.push_back(buttons);
+    return !TakesNothing;
+  }
+  bool StickChanged(const StickState& stick) override {
+    Sticks.push_back(stick);
+    return !TakesNothing;
+  }
   void CloseRequested() override { Closes += 1; }
   void ComposeFrame(Frame& frame) const override {
     frame.TextMode = false;
@@ -78,6 +88,8 @@ class FakeMachine final : public MachineInputs {
     return true;
   }
 
+  // The machine already holds what the mouse and the pad report: they give it nothing.
+  bool TakesNothing = false;
   std::vector<KeyCall> Keys;
   std::vector<std::pair<int, int>> Mouse;
   std::vector<std::uint8_t> Buttons;
@@ -390,6 +402,42 @@ TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
   EXPECT_EQ(machine_.Buttons, expected);
   ASSERT_FALSE(machine_.Mouse.empty());
   EXPECT_EQ(machine_.Mouse.back(), (std::pair{346, 97}));  // hit point (160, 100)
+}
+
+// The mouse may report what the machine holds already (a click while the keys hold the button,
+// a move within one driver position): a wait ends early only when the machine took something,
+// as a recording holds only that and its replay stops nowhere else.
+TEST_F(SdlBackendTest, AWaitEndsEarlyOnlyForInputTheMachineTook) {
+  struct Case {
+    const char* What;
+    std::function<void()> Before;  // polled before the wait
+    std::function<void()> During;  // waiting as the wait begins
+  };
+  const auto nothing = [] {};
+  const Case cases[] = {
+      {"the mouse moved", nothing, [this] { PushMotion(100, 100); }},
+      {"a click", nothing, [this] { PushButton(SDL_BUTTON_LEFT, true, 320, 240); }},
+      {"a quick click's release, kept for the shortest hold",
+       [this] {
+         PushButton(SDL_BUTTON_LEFT, true, 320, 240);
+         PushButton(SDL_BUTTON_LEFT, false, 320, 240);
+       },
+       nothing},
+  };
+  for (const bool takesNothing : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.What) + (takesNothing ? ", taking nothing" : ", taken"));
+      machine_.TakesNothing = takesNothing;
+      c.Before();
+      backend_->Poll(machine_);
+      c.During();
+      const std::int64_t deadline = backend_->Now() + 2 * host::ShortTaps::kShortestTapNs;
+      backend_->WaitUntil(deadline, machine_);
+      EXPECT_EQ(backend_->Now() == deadline, takesNothing);
+      PushButton(SDL_BUTTON_LEFT, false, 320, 240);
+      HoldPastTheShortestTap(machine_);
+    }
+  }
 }
 
 TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
