@@ -385,6 +385,53 @@ TEST(RecordReplayOfTodaysControls, ClicksTapsAndTheGearLettersReplayCheckForChec
   EXPECT_EQ(withoutTime(ReadText(dumpPath)), withoutTime(finalDump));
 }
 
+// Enter held on the pacing box clicks it again and again; quick clicks of the mouse meanwhile,
+// where the pointer is, give the machine nothing (Enter holds the button already), nor do their
+// releases, kept for the shortest hold, when they fall due. No wait ends for them: the replay,
+// which never stops there, matches every check, whichever moment of a second they come at.
+TEST(RecordReplayOfNothingGiven, ClicksWhileEnterHoldsTheButtonEndNoWait) {
+  const auto key = replaytest::KeyAt;
+  const auto button = [](std::int64_t ms, bool down) {
+    return PushedPlayer::Push{ms, [down](MachineInputs&, std::int64_t) {
+                                // The 43 FPS box at scale 2.
+                                PushButton(down, 429, 464);
+                              }};
+  };
+  std::vector<PushedPlayer::Push> pushes = {
+      {500, [](MachineInputs&, std::int64_t) { PushButton(true, 100, 100); }},
+      {600, [](MachineInputs&, std::int64_t) { PushButton(false, 100, 100); }},
+      {2000, [](MachineInputs&, std::int64_t) { testsupport::PushMotion(429, 464); }},
+      key(2500, SDL_SCANCODE_RETURN, true),
+  };
+  // Each quick click's release falls due just after a second's check is due, a few ms later
+  // into the second each time.
+  for (std::int64_t second = 4; second <= 9; ++second) {
+    const std::int64_t ms =
+        second * 1000 - platform::host::ShortTaps::kShortestTapNs / kNsPerMs + (second - 4) * 3;
+    pushes.push_back(button(ms, true));
+    pushes.push_back(button(ms, false));
+  }
+  pushes.push_back(key(9500, SDL_SCANCODE_RETURN, false));
+  pushes.push_back({10000, [](MachineInputs&, std::int64_t) {
+                      SDL_Event quit{};
+                      quit.type = SDL_QUIT;
+                      SDL_PushEvent(&quit);
+                    }});
+  const std::string path = gametest::TempPath("nothing-given.recording").string();
+  const std::string recording = RecordInWindow(pushes, path);
+  const std::vector<Line> lines = Lines(recording);
+  ASSERT_FALSE(lines.empty());
+  ASSERT_EQ(lines.back().Action, "close");
+  for (const Line& line : lines) {
+    if (line.Ns > 3000 * kNsPerMs && line.Ns < 9500 * kNsPerMs) {
+      EXPECT_EQ(line.Action.rfind("check ", 0), 0u) << "the machine got nothing: " << line.Action;
+    }
+  }
+  const gametest::GameRun run =
+      gametest::RunGame(recording, gametest::DataArgument() + " --max-ms 12000");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+}
+
 // `ringroad --replay FILE` on SDL's dummy drivers, in real time: its output and exit code.
 gametest::GameRun ReplayInWindow(const std::string& recording,
                                  const std::string& dataArgument = gametest::DataArgument()) {
