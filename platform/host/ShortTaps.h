@@ -57,8 +57,14 @@ class ShortTaps {
   bool HandOnDue(std::int64_t now, HeldKeys& heldKeys, std::uint8_t& mouseButtons,
                  MachineInputs& machine);
 
-  // Forgets every kept release (the keys were released some other way).
-  void Forget() { kept_.reset(); }
+  // Forgets the keys' kept releases (the keys were released some other way); a click's stays.
+  void ForgetKeys() {
+    const bool left = kept_.test(kButtonSlots);
+    const bool right = kept_.test(kButtonSlots + 1);
+    kept_.reset();
+    kept_.set(kButtonSlots, left);
+    kept_.set(kButtonSlots + 1, right);
+  }
 
  private:
   static constexpr std::size_t kButtonSlots = 512;  // keys first, by make code and prefix

@@ -14,10 +14,9 @@
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/ExactWait.h"
 #include "platform/host/FrameCompare.h"
-#include "platform/host/HeldKeys.h"
+#include "platform/host/HeldInput.h"
 #include "platform/host/NoPadNotice.h"
 #include "platform/host/RealTimeWait.h"
-#include "platform/host/ShortTaps.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/GamePad.h"
@@ -155,7 +154,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
 
   void SleepForEvent(int ms) override { SDL_WaitEventTimeout(nullptr, ms); }
 
-  std::optional<std::int64_t> ReleaseDue() const override { return shortTaps_.NextDue(); }
+  std::optional<std::int64_t> ReleaseDue() const override { return held_.ReleaseDue(); }
 
   std::optional<std::int64_t> PictureDue() const override {
     return framePending_ ? std::optional<std::int64_t>(nextPresent_) : std::nullopt;
@@ -192,7 +191,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
   // last gathered events, and events queued behind that mark come in the next round: two rounds
   // take everything queued by now.
   bool Pump(MachineInputs& machine) {
-    bool handedOn = shortTaps_.HandOnDue(EmulatedNow(), heldKeys_, mouseButtons_, machine);
+    bool handedOn = held_.HandOnDue(EmulatedNow(), machine);
     SDL_Event event;
     for (int round = 0; round < 2; ++round) {
       while (SDL_PollEvent(&event) != 0) {
@@ -285,7 +284,9 @@ class SdlBackend final : public Backend, private host::WaitHost {
     }
     bool handedOn = false;
     for (const Key key : route.GameKeys) {
-      handedOn = HandKey(key, down, event.repeat != 0, machine) || handedOn;
+      handedOn =
+          held_.KeyChanged(key, down, event.repeat != 0, clock_.Paused(), EmulatedNow(), machine) ||
+          handedOn;
     }
     // While paused, as with the game's keys, presses are not handed on, releases are.
     if (route.Pointer && !(down && clock_.Paused())) {
@@ -294,29 +295,6 @@ class SdlBackend final : public Backend, private host::WaitHost {
       handedOn = machine.PointerKeyChanged(*route.Pointer, action) || handedOn;
     }
     return handedOn;
-  }
-
-  bool HandKey(Key key, bool down, bool repeat, MachineInputs& machine) {
-    if (!down) {
-      // A tap shorter than the shortest hold is let go only once the hold has passed.
-      if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, EmulatedNow())) {
-        return false;
-      }
-      heldKeys_.Set(key, false);
-      machine.KeyChanged(key, KeyAction::Release);
-      return true;
-    }
-    // While paused the game stands still: presses are not handed on, releases are.
-    if (clock_.Paused()) {
-      return false;
-    }
-    const bool repeated = repeat && heldKeys_.Held(key);
-    heldKeys_.Set(key, true);
-    if (!repeated) {
-      shortTaps_.Pressed(key, EmulatedNow());
-    }
-    machine.KeyChanged(key, repeated ? KeyAction::Repeat : KeyAction::Press);
-    return true;
   }
 
   void RunBackendActions(bool pause, bool fullscreen, bool screenshot) {
@@ -364,24 +342,14 @@ class SdlBackend final : public Backend, private host::WaitHost {
     } else {
       return false;
     }
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (!playerInput_ || (down && clock_.Paused())) {
+    if (!playerInput_) {
       return false;
     }
-    // A click is held for the shortest hold at least, as a key tap is.
-    if (down) {
-      shortTaps_.ButtonPressed(bit, EmulatedNow());
-    } else if ((mouseButtons_ & bit) == 0 || !shortTaps_.ButtonReleaseNow(bit, EmulatedNow())) {
-      return false;
-    }
-    const auto buttons =
-        static_cast<std::uint8_t>(down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit));
-    if (buttons == mouseButtons_) {
-      return false;
-    }
-    mouseButtons_ = buttons;
-    const bool moved = MoveMouse(event.x, event.y, machine);
-    return machine.MouseButtonsChanged(mouseButtons_) || moved;
+    const std::optional<host::DriverPoint> at =
+        display_ != nullptr ? std::optional(display_->WindowToDriver(event.x, event.y))
+                            : std::nullopt;
+    return held_.ButtonChanged(bit, event.type == SDL_MOUSEBUTTONDOWN, clock_.Paused(),
+                               EmulatedNow(), at, machine);
   }
 
   void HandleWindow(const SDL_WindowEvent& event) {
@@ -446,9 +414,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture
   std::int64_t refreshPeriod_ = 1'000'000'000 / 60;
   bool closeRequested_ = false;
-  host::HeldKeys heldKeys_;
-  host::ShortTaps shortTaps_;
-  std::uint8_t mouseButtons_ = 0;
+  host::HeldInput held_;
 };
 
 }  // namespace

@@ -6,13 +6,12 @@
 
 #include "platform/host/EmulatedClock.h"
 #include "platform/host/ExactWait.h"
-#include "platform/host/HeldKeys.h"
+#include "platform/host/HeldInput.h"
 #include "platform/host/KeyPositions.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/NoPadNotice.h"
 #include "platform/host/PlayerKeys.h"
 #include "platform/host/RealTimeWait.h"
-#include "platform/host/ShortTaps.h"
 #include "platform/host/SpeakerNote.h"
 #include "platform/web/CanvasPicture.h"
 #include "platform/web/Page.h"
@@ -66,12 +65,12 @@ class PageBackend final : public Backend, private host::WaitHost {
 
   void SleepForEvent(int ms) override { WaitForInput(ms); }
 
-  std::optional<std::int64_t> ReleaseDue() const override { return shortTaps_.NextDue(); }
+  std::optional<std::int64_t> ReleaseDue() const override { return held_.ReleaseDue(); }
 
   // Hands on the releases of short taps and clicks that are due, takes every queued event and
   // reads the pad; true when anything was handed to the machine.
   bool Pump(MachineInputs& machine) {
-    bool handedOn = shortTaps_.HandOnDue(exact_.Now(), heldKeys_, mouseButtons_, machine);
+    bool handedOn = held_.HandOnDue(exact_.Now(), machine);
     while (const std::optional<PageEvent> event = TakePageEvent()) {
       handedOn = Handle(*event, machine) || handedOn;
     }
@@ -101,14 +100,7 @@ class PageBackend final : public Backend, private host::WaitHost {
       case PageEventKind::Focus: {
         // The keys held go with the focus: the game sees them released. Only that is input: a
         // wait ends early for nothing the machine did not get (a replay would not end it).
-        bool released = false;
-        if (v[0] == 0) {
-          heldKeys_.ReleaseAll([&](Key key) {
-            machine.KeyChanged(key, KeyAction::Release);
-            released = true;
-          });
-          shortTaps_.Forget();
-        }
+        const bool released = v[0] == 0 && held_.ReleaseKeys(machine);
         SetPaused(host::PauseReason::Unfocused, v[0] == 0);
         return released;
       }
@@ -142,7 +134,8 @@ class PageBackend final : public Backend, private host::WaitHost {
       return false;
     }
     const bool autoRepeat = event.Values[0] != 0;
-    bool handedOn = HandGameKey(host::GameKeyAt(*place), down, autoRepeat, machine);
+    bool handedOn = held_.KeyChanged(host::GameKeyAt(*place), down, autoRepeat, clock_.Paused(),
+                                     exact_.Now(), machine);
     // While paused, as with the game's keys, presses are not handed on, releases are.
     if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place);
         pointer && !(down && clock_.Paused())) {
@@ -154,57 +147,19 @@ class PageBackend final : public Backend, private host::WaitHost {
     return handedOn;
   }
 
-  bool HandGameKey(Key key, bool down, bool autoRepeat, MachineInputs& machine) {
-    const std::int64_t now = exact_.Now();
-    if (!down) {
-      if (!heldKeys_.Held(key) || !shortTaps_.ReleaseNow(key, now)) {
-        return false;
-      }
-      heldKeys_.Set(key, false);
-      machine.KeyChanged(key, KeyAction::Release);
-      return true;
-    }
-    // While paused the game stands still: presses are not handed on, releases are.
-    if (clock_.Paused()) {
-      return false;
-    }
-    const bool repeat = autoRepeat && heldKeys_.Held(key);
-    heldKeys_.Set(key, true);
-    if (!repeat) {
-      shortTaps_.Pressed(key, now);
-    }
-    machine.KeyChanged(key, repeat ? KeyAction::Repeat : KeyAction::Press);
-    return true;
+  static host::DriverPoint DriverPointAt(int x, int y, int width, int height) {
+    return host::OutputToDriver(host::FitPicture(width, height, false), x, y);
   }
 
   bool MoveMouse(int x, int y, int width, int height, MachineInputs& machine) {
-    const host::DriverPoint point =
-        host::OutputToDriver(host::FitPicture(width, height, false), x, y);
+    const host::DriverPoint point = DriverPointAt(x, y, width, height);
     return machine.MouseMoved(point.X, point.Y);
   }
 
   bool HandleMouseButton(const PageEvent& event, MachineInputs& machine) {
     const auto& v = event.Values;
-    const auto bit = static_cast<std::uint8_t>(v[4]);
-    const bool down = v[5] != 0;
-    if (down && clock_.Paused()) {
-      return false;
-    }
-    // A click is held for the shortest hold at least, as a key tap is.
-    const std::int64_t now = exact_.Now();
-    if (down) {
-      shortTaps_.ButtonPressed(bit, now);
-    } else if ((mouseButtons_ & bit) == 0 || !shortTaps_.ButtonReleaseNow(bit, now)) {
-      return false;
-    }
-    const auto buttons =
-        static_cast<std::uint8_t>(down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit));
-    if (buttons == mouseButtons_) {
-      return false;
-    }
-    mouseButtons_ = buttons;
-    const bool moved = MoveMouse(v[0], v[1], v[2], v[3], machine);
-    return machine.MouseButtonsChanged(mouseButtons_) || moved;
+    return held_.ButtonChanged(static_cast<std::uint8_t>(v[4]), v[5] != 0, clock_.Paused(),
+                               exact_.Now(), DriverPointAt(v[0], v[1], v[2], v[3]), machine);
   }
 
   void ShowPadNotice() {
@@ -226,9 +181,7 @@ class PageBackend final : public Backend, private host::WaitHost {
   host::RealTimeWait wait_{clock_, *this};  // the turn and the sleep of the clock's waits
   host::ExactWait exact_{clock_, wait_, *this, true};
   CanvasPicture picture_;
-  host::HeldKeys heldKeys_;
-  host::ShortTaps shortTaps_;
-  std::uint8_t mouseButtons_ = 0;
+  host::HeldInput held_;
   StickState stick_{};
   bool padConnected_ = false;
   bool joystickRace_ = false;  // a race driven by the joystick runs

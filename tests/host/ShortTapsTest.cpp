@@ -60,7 +60,7 @@ TEST(ShortTaps, AShortTapIsReleasedOnlyWhenItsTimeHasCome) {
   }
 }
 
-TEST(ShortTaps, APressAgainOrForgetDropsTheKeptRelease) {
+TEST(ShortTaps, APressAgainOrForgettingTheKeysDropsTheKeptReleaseButAClicksStays) {
   ShortTaps taps;
   taps.Pressed(kSpace, 0);
   EXPECT_FALSE(taps.ReleaseNow(kSpace, 10 * kMs));
@@ -69,8 +69,12 @@ TEST(ShortTaps, APressAgainOrForgetDropsTheKeptRelease) {
 
   taps.Pressed(kSpace, 0);
   EXPECT_FALSE(taps.ReleaseNow(kSpace, 0));
-  taps.Forget();
-  EXPECT_TRUE(Due(taps, 500 * kMs).empty());
+  taps.ButtonPressed(kMouseLeft, 0);
+  EXPECT_FALSE(taps.ButtonReleaseNow(kMouseLeft, 0));
+  taps.ForgetKeys();  // the keys went with the focus; the click was let go all the same
+  const Released due = DueWithButtons(taps, 500 * kMs);
+  EXPECT_TRUE(due.Keys.empty());
+  EXPECT_EQ(due.Buttons, std::vector<std::uint8_t>{kMouseLeft});
 }
 
 TEST(ShortTaps, KeysSharingAMakeCodeAreKeptApart) {
