@@ -15,15 +15,17 @@ void ExactWait::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
   if (now_ < deadline) {
     now_ += 1;
   }
+  bool handedOnWhilePaused = false;
   for (;;) {
     if (realTimePacing_) {
       now_ = std::max(now_, std::min(deadline, clock_.Now(host_.RealTime())));
     }
     const WaitTurn turn = wait_.TakeTurn(machine);
-    if (turn == WaitTurn::Paused) {
+    if (turn == WaitTurn::Paused || turn == WaitTurn::PausedAfterInput) {
+      handedOnWhilePaused = handedOnWhilePaused || turn == WaitTurn::PausedAfterInput;
       continue;
     }
-    if (turn != WaitTurn::Nothing || now_ >= deadline) {
+    if (turn != WaitTurn::Nothing || handedOnWhilePaused || now_ >= deadline) {
       return;
     }
     const std::int64_t wake = wait_.WakeAt(deadline);

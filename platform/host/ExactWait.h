@@ -28,7 +28,8 @@ class ExactWait {
   // at the deadline, no sooner than real time allows (unpaced: at once). Input already waiting
   // as the wait begins arrives a nanosecond into it, never at the moment the last call ended,
   // after the machine has lived that moment: a replay hands each input on inside the call whose
-  // time reaches the input's.
+  // time reaches the input's, and ends the wait there. So input handed on during a pause, at
+  // the moment the clock stands at, ends the wait there too, once the pause is over.
   void WaitUntil(std::int64_t deadline, MachineInputs& machine);
 
   // A millisecond passes, with what input arrived meanwhile.

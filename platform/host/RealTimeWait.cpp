@@ -25,7 +25,7 @@ void RealTimeWait::WaitUntil(std::int64_t deadline, MachineInputs& machine) {
   bool slept = false;
   for (;;) {
     const WaitTurn turn = TakeTurn(machine);
-    if (turn == WaitTurn::Paused) {
+    if (turn == WaitTurn::Paused || turn == WaitTurn::PausedAfterInput) {
       continue;
     }
     if (turn != WaitTurn::Nothing) {
@@ -65,7 +65,7 @@ WaitTurn RealTimeWait::TakeTurn(MachineInputs& machine) {
   }
   if (clock_.Paused()) {
     host_.SleepForEvent(kPausedSleepMs);
-    return WaitTurn::Paused;
+    return pumped == Pumped::Input ? WaitTurn::PausedAfterInput : WaitTurn::Paused;
   }
   return pumped == Pumped::Input ? WaitTurn::Input : WaitTurn::Nothing;
 }

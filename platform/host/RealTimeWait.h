@@ -15,9 +15,9 @@ namespace platform::host {
 // nothing.
 enum class Pumped : std::uint8_t { Closing, Input, Nothing };
 
-// What one turn of a wait met: the window closing, a pause (slept through for a while), input
-// handed on, or nothing.
-enum class WaitTurn : std::uint8_t { Closing, Paused, Input, Nothing };
+// What one turn of a wait met: the window closing, a pause (slept through for a while, with or
+// without input handed on), input handed on, or nothing.
+enum class WaitTurn : std::uint8_t { Closing, Paused, PausedAfterInput, Input, Nothing };
 
 // What a real-time back end lends its waits. Called only from inside RealTimeWait's calls, on the
 // game's thread.
@@ -52,7 +52,7 @@ class RealTimeWait {
   // deadline.
   std::int64_t Now();
   // Pumps and sleeps until `deadline` on the emulated clock, or until input is handed on or the
-  // window closes; a pause stretches the wait.
+  // window closes; a pause stretches the wait, input handed on during it too.
   void WaitUntil(std::int64_t deadline, MachineInputs& machine);
   // Pumps once, and on through a pause; without input, gives the back end a millisecond.
   void Poll(MachineInputs& machine);

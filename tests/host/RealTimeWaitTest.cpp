@@ -273,6 +273,13 @@ TEST(ExactWait, TheGamesTimeIsItsDeadlinesAndItsInputsHoweverLateTheSleepsReturn
        {{5, EventKind::Pause}, {505, EventKind::Resume}},
        {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs},
        531},
+      // A replay hands the input on at the moment the clock stood at, and ends its wait there.
+      {"input during a pause ends the wait as the pause ends, at the pause's moment",
+       true,
+       0,
+       {{5, EventKind::Pause}, {150, EventKind::Input}, {505, EventKind::Resume}},
+       {5 * kMs, 20 * kMs, 30 * kMs, 31 * kMs},
+       531},
       {"unpaced, never sleeping", false, 0, {}, {10 * kMs, 20 * kMs, 30 * kMs, 31 * kMs}, 0},
   };
   for (const Case& c : cases) {
