@@ -10,7 +10,7 @@ std::int64_t EmulatedClock::Now(std::int64_t real) const {
   return std::max<std::int64_t>(0, until - realStart_ - pausedTotal_);
 }
 
-void EmulatedClock::SetPaused(PauseReason reason, bool on, std::int64_t real) {
+bool EmulatedClock::SetPaused(PauseReason reason, bool on, std::int64_t real) {
   const bool wasPaused = Paused();
   const auto bit = static_cast<std::uint8_t>(reason);
   reasons_ = static_cast<std::uint8_t>(on ? (reasons_ | bit) : (reasons_ & ~bit));
@@ -19,6 +19,7 @@ void EmulatedClock::SetPaused(PauseReason reason, bool on, std::int64_t real) {
   } else if (wasPaused && !Paused()) {
     pausedTotal_ += std::max<std::int64_t>(0, real - pausedSince_);
   }
+  return wasPaused != Paused();
 }
 
 }  // namespace platform::host

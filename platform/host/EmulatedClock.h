@@ -24,8 +24,8 @@ class EmulatedClock {
   std::int64_t RealAt(std::int64_t emulated) const { return realStart_ + pausedTotal_ + emulated; }
 
   // Sets or clears one reason to pause at real time `real`; the clock stands still while any
-  // reason holds.
-  void SetPaused(PauseReason reason, bool on, std::int64_t real);
+  // reason holds. True when that paused the clock or set it going again.
+  bool SetPaused(PauseReason reason, bool on, std::int64_t real);
   bool Paused() const { return reasons_ != 0; }
   bool PausedBy(PauseReason reason) const {
     return (reasons_ & static_cast<std::uint8_t>(reason)) != 0;

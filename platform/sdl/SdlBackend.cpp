@@ -380,9 +380,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
   }
 
   void SetPaused(host::PauseReason reason, bool on) {
-    const bool was = clock_.Paused();
-    clock_.SetPaused(reason, on, RealNow());
-    if (was == clock_.Paused()) {
+    if (!clock_.SetPaused(reason, on, RealNow())) {
       return;
     }
     // The engine note falls silent for the pause and comes back as the game left it.

@@ -26,19 +26,21 @@ TEST(EmulatedClock, StandsStillWhilePausedAndGoesOnFromThere) {
   EXPECT_EQ(clock.RealAt(200), 1100);
 }
 
+// Each call says whether the clock stopped or started, for the back end to silence the speaker
+// and say so in its title only then.
 TEST(EmulatedClock, StaysPausedUntilEveryReasonHasCleared) {
   EmulatedClock clock(0);
-  clock.SetPaused(PauseReason::Unfocused, true, 10);
-  clock.SetPaused(PauseReason::PauseKey, true, 20);
-  clock.SetPaused(PauseReason::Unfocused, false, 30);
+  EXPECT_TRUE(clock.SetPaused(PauseReason::Unfocused, true, 10));
+  EXPECT_FALSE(clock.SetPaused(PauseReason::PauseKey, true, 20));
+  EXPECT_FALSE(clock.SetPaused(PauseReason::Unfocused, false, 30));
   EXPECT_TRUE(clock.Paused());
   EXPECT_TRUE(clock.PausedBy(PauseReason::PauseKey));
   EXPECT_FALSE(clock.PausedBy(PauseReason::Unfocused));
   EXPECT_EQ(clock.Now(40), 10);
-  clock.SetPaused(PauseReason::PauseKey, false, 50);
+  EXPECT_TRUE(clock.SetPaused(PauseReason::PauseKey, false, 50));
   EXPECT_EQ(clock.Now(60), 20);
   // Clearing a reason that does not hold changes nothing.
-  clock.SetPaused(PauseReason::Minimised, false, 70);
+  EXPECT_FALSE(clock.SetPaused(PauseReason::Minimised, false, 70));
   EXPECT_EQ(clock.Now(80), 40);
 }
 
