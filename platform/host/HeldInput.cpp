@@ -26,6 +26,15 @@ bool HeldInput::KeyChanged(Key key, bool down, bool autoRepeat, bool paused, std
   return true;
 }
 
+bool HeldInput::PointerKeyChanged(PointerKey key, bool down, bool autoRepeat, bool paused,
+                                  MachineInputs& machine) {
+  if (down && paused) {
+    return false;
+  }
+  return machine.PointerKeyChanged(
+      key, !down ? KeyAction::Release : (autoRepeat ? KeyAction::Repeat : KeyAction::Press));
+}
+
 bool HeldInput::ButtonChanged(std::uint8_t button, bool down, bool paused, std::int64_t now,
                               std::optional<DriverPoint> at, MachineInputs& machine) {
   if (down && paused) {

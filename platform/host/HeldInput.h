@@ -24,6 +24,10 @@ class HeldInput {
   // `at` (none when the back end cannot place it).
   bool ButtonChanged(std::uint8_t button, bool down, bool paused, std::int64_t now,
                      std::optional<DriverPoint> at, MachineInputs& machine);
+  // A pointer key went down (`autoRepeat`: again, held) or up; while paused only its release
+  // is handed on, as a game key's.
+  static bool PointerKeyChanged(PointerKey key, bool down, bool autoRepeat, bool paused,
+                                MachineInputs& machine);
   // The kept releases due by `now` handed on.
   bool HandOnDue(std::int64_t now, MachineInputs& machine) {
     return shortTaps_.HandOnDue(now, heldKeys_, mouseButtons_, machine);

@@ -288,11 +288,10 @@ class SdlBackend final : public Backend, private host::WaitHost {
           held_.KeyChanged(key, down, event.repeat != 0, clock_.Paused(), EmulatedNow(), machine) ||
           handedOn;
     }
-    // While paused, as with the game's keys, presses are not handed on, releases are.
-    if (route.Pointer && !(down && clock_.Paused())) {
-      const KeyAction action =
-          !down ? KeyAction::Release : (event.repeat != 0 ? KeyAction::Repeat : KeyAction::Press);
-      handedOn = machine.PointerKeyChanged(*route.Pointer, action) || handedOn;
+    if (route.Pointer) {
+      handedOn = host::HeldInput::PointerKeyChanged(*route.Pointer, down, event.repeat != 0,
+                                                    clock_.Paused(), machine) ||
+                 handedOn;
     }
     return handedOn;
   }

@@ -136,12 +136,9 @@ class PageBackend final : public Backend, private host::WaitHost {
     const bool autoRepeat = event.Values[0] != 0;
     bool handedOn = held_.KeyChanged(host::GameKeyAt(*place), down, autoRepeat, clock_.Paused(),
                                      exact_.Now(), machine);
-    // While paused, as with the game's keys, presses are not handed on, releases are.
-    if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place);
-        pointer && !(down && clock_.Paused())) {
-      handedOn = machine.PointerKeyChanged(
-                     *pointer, !down ? KeyAction::Release
-                                     : (autoRepeat ? KeyAction::Repeat : KeyAction::Press)) ||
+    if (const std::optional<PointerKey> pointer = host::PointerKeyAt(*place)) {
+      handedOn = host::HeldInput::PointerKeyChanged(*pointer, down, autoRepeat, clock_.Paused(),
+                                                    machine) ||
                  handedOn;
     }
     return handedOn;

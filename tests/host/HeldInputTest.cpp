@@ -33,6 +33,10 @@ class Machine final : public MachineInputs {
     return changed;
   }
   bool StickChanged(const StickState&) override { return false; }
+  bool PointerKeyChanged(PointerKey, KeyAction action) override {
+    Got.push_back(action == KeyAction::Release ? "pointer up" : "pointer down");
+    return true;
+  }
   void CloseRequested() override {}
   void ComposeFrame(Frame&) const override {}
 
@@ -56,6 +60,11 @@ TEST(HeldInput, OnlyWhatReachesTheMachineEndsAWait) {
   const auto due = [](std::int64_t ms) -> Step {
     return [=](HeldInput& held, Machine& machine) { return held.HandOnDue(ms * kMs, machine); };
   };
+  const auto pointerKey = [](bool down, bool paused) -> Step {
+    return [=](HeldInput&, Machine& machine) {
+      return HeldInput::PointerKeyChanged(PointerKey::Left, down, false, paused, machine);
+    };
+  };
   const Step focusLost = [](HeldInput& held, Machine& machine) {
     return held.ReleaseKeys(machine);
   };
@@ -78,6 +87,11 @@ TEST(HeldInput, OnlyWhatReachesTheMachineEndsAWait) {
        {key(true, false, 0), key(false, true, 100)},
        {true, true},
        {"down 57", "up 57"}},
+      {"a pointer key pressed while paused, let go while paused",
+       0,
+       {pointerKey(true, true), pointerKey(false, true)},
+       {false, true},
+       {"pointer up"}},
       {"the focus lost with no key held", 0, {focusLost}, {false}, {}},
       {"the focus lost with a key held",
        0,
