@@ -404,17 +404,30 @@ TEST_F(SdlBackendTest, HandsOnLeftAndRightButtonsAsDriverBits) {
   EXPECT_EQ(machine_.Mouse.back(), (std::pair{346, 97}));  // hit point (160, 100)
 }
 
-// The mouse may report what the machine holds already (a click while the keys hold the button,
-// a move within one driver position): a wait ends early only when the machine took something,
-// as a recording holds only that and its replay stops nowhere else.
+// The mouse and the pad may report what the machine holds already (a click while the keys hold
+// the button, a move within one driver position, a stick pushed on past full): a wait ends early
+// only when the machine took something, as a recording holds only that and its replay stops
+// nowhere else.
 TEST_F(SdlBackendTest, AWaitEndsEarlyOnlyForInputTheMachineTook) {
   struct Case {
     const char* What;
     std::function<void()> Before;  // polled before the wait
     std::function<void()> During;  // waiting as the wait begins
   };
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  backend_->Poll(machine_);  // the back end takes the new pad
+  Sint16 padX = 0;
   const auto nothing = [] {};
   const Case cases[] = {
+      {"the pad's stick moved", nothing,
+       [&] {
+         padX = padX == 0 ? Sint16{32767} : Sint16{0};
+         SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, padX);
+       }},
       {"the mouse moved", nothing, [this] { PushMotion(100, 100); }},
       {"a click", nothing, [this] { PushButton(SDL_BUTTON_LEFT, true, 320, 240); }},
       {"a quick click's release, kept for the shortest hold",
@@ -438,6 +451,8 @@ TEST_F(SdlBackendTest, AWaitEndsEarlyOnlyForInputTheMachineTook) {
       HoldPastTheShortestTap(machine_);
     }
   }
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
 }
 
 TEST_F(SdlBackendTest, CloseButtonRequestsShutdownAndEndsTheWait) {
