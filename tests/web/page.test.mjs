@@ -31,11 +31,14 @@ const kBroken = {
 };
 
 // Scripts whose runs write lines on stderr: a recording cut short, its last line torn (two
-// notices, exit 0), and a script with a line the game does not know (exit 2).
+// notices, exit 0); a script with a line the game does not know (exit 2); a torn recording that
+// parts from its check (a notice, then the reason, exit 4).
 const kGameLineScripts = {
   'cut-short.txt': 'at 0 recorded\nat 0 options 1 1 keyboard 1\nat 500 key space down\n' +
                    'at 600 key space up\nat 1500.5 key space down\nat 16',
   'unknown-action.txt': 'at 0 options 1 1 keyboard 1\nat 100 frobnicate\n',
+  'parts.txt': 'at 0 recorded\nat 0 options 1 1 keyboard 1\n' +
+               'at 1000 check 0123456789abcdef 0123456789abcdef\nat 2000 close\nat 20',
 };
 
 function damage(dir, name, change) {
@@ -241,11 +244,12 @@ test('the game\'s lines are notices under the picture; a failing end shows its r
     assert.equal(await gameLine.isVisible(), notices.length > 0, name);
     if (notices.length > 0) {
       assert.deepEqual((await gameLine.innerText()).split('\n'), notices, name);
-      // Under the picture, never over it, and wrapped within a phone's width.
-      const picture = await page.locator('#picture').boundingBox();
-      assert.ok((await gameLine.boundingBox()).y >= picture.y + picture.height, name);
+      // Under the picture (or the problem in its place), never over it, and wrapped within a
+      // phone's width.
+      const above = await page.locator(failed ? '#problem' : '#picture').boundingBox();
+      assert.ok((await gameLine.boundingBox()).y >= above.y + above.height, name);
       assert.ok(await gameLine.evaluate((element) => element.scrollWidth <= element.clientWidth));
-      await page.screenshot({path: shotPath('game-lines-phone.png')});
+      await page.screenshot({path: shotPath(`game-lines-${name.replace('.txt', '')}-phone.png`)});
     }
     assert.equal(await page.locator('#problem').isVisible(), failed, name);
     assert.equal(await page.locator('#screen').isVisible(), !failed, name);
