@@ -30,11 +30,12 @@ const kBroken = {
   'no-js': (dir) => rmSync(join(dir, 'ringroad.js')),
 };
 
-// Scripts whose runs write lines on stderr: a recording cut short, its last line torn (two
-// notices, exit 0); a script with a line the game does not know (exit 2); a torn recording that
+// Scripts whose runs write lines on stderr: a recording of another build, cut short, its last
+// line torn (three notices, exit 0); a script with a line the game does not know (exit 2); a torn recording that
 // parts from its check (a notice, then the reason, exit 4).
 const kGameLineScripts = {
-  'cut-short.txt': 'at 0 recorded\nat 0 options 1 1 keyboard 1\nat 500 key space down\n' +
+  'cut-short.txt': 'at 0 recorded\nat 0 build 0.1 0123456789abcdef\n' +
+                   'at 0 options 1 1 keyboard 1\nat 500 key space down\n' +
                    'at 600 key space up\nat 1500.5 key space down\nat 16',
   'unknown-action.txt': 'at 0 options 1 1 keyboard 1\nat 100 frobnicate\n',
   'parts.txt': 'at 0 recorded\nat 0 options 1 1 keyboard 1\n' +

@@ -78,6 +78,7 @@ PageRun ScriptRun(const std::string& script) {
   // without '..'.
   platform::headless::PlaceWrites(events, script, std::filesystem::path("."));
   platform::headless::CheckRecordedData(events, kDataPath);
+  app::SayOtherBuild(events, std::cerr);
   const app::GameStart start = app::StartOfScript(events, {});
   return {platform::web::CreateReplayBackend(std::move(events), !fast), start};
 }
