@@ -14,7 +14,8 @@ namespace platform {
 
 enum class OverlayInk : std::uint8_t {
   Clear,      // the picture shows as it is
-  Shade,      // the picture at a quarter of its light: the board's ground
+  Shade,      // the picture at a quarter of its light: the board's ground over the race
+  Dark,       // the picture at an eighth of its light: the summary's ground over the result
   Text,       // white letters
   Dim,        // grey letters: names and what is not yet known
   Highlight,  // gold letters: a new personal record
@@ -32,6 +33,9 @@ constexpr Rgb OverlaidColour(OverlayInk ink, Rgb picture) {
     case OverlayInk::Shade:
       return {static_cast<std::uint8_t>(picture.R / 4), static_cast<std::uint8_t>(picture.G / 4),
               static_cast<std::uint8_t>(picture.B / 4)};
+    case OverlayInk::Dark:
+      return {static_cast<std::uint8_t>(picture.R / 8), static_cast<std::uint8_t>(picture.G / 8),
+              static_cast<std::uint8_t>(picture.B / 8)};
     case OverlayInk::Text:
       return {255, 255, 255};
     case OverlayInk::Dim:

@@ -39,10 +39,10 @@ void Fill(platform::Overlay& overlay, int x0, int y0, int x1, int y1, OverlayInk
   }
 }
 
-// Glyph `code` with its top left corner at (x, y): the font's paper shows as the shade, every
+// Glyph `code` with its top left corner at (x, y): the font's paper shows as `ground`, every
 // other byte of the glyph as `ink`.
 void DrawLetter(const resources::FontBuffer& font, char code, int x, int y, OverlayInk ink,
-                platform::Overlay& overlay) {
+                OverlayInk ground, platform::Overlay& overlay) {
   const auto glyph =
       static_cast<std::size_t>(static_cast<std::uint8_t>(code)) - resources::kFirstGlyphCode;
   if (static_cast<std::uint8_t>(code) < resources::kFirstGlyphCode ||
@@ -59,7 +59,7 @@ void DrawLetter(const resources::FontBuffer& font, char code, int x, int y, Over
       }
       const std::uint8_t byte =
           font[glyph * resources::kGlyphBytes + static_cast<std::size_t>(row * 8 + column)];
-      overlay.Inks[platform::PixelOffset(px, py)] = byte == paper ? OverlayInk::Shade : ink;
+      overlay.Inks[platform::PixelOffset(px, py)] = byte == paper ? ground : ink;
     }
   }
 }
@@ -118,20 +118,20 @@ std::string ResultText(const RaceResult& result) {
   return text;
 }
 
-void DrawPanel(const std::vector<BoardLine>& lines, int x, int y, const resources::FontBuffer& font,
-               platform::Overlay& overlay) {
+void DrawPanel(const std::vector<BoardLine>& lines, int x, int y, OverlayInk ground,
+               const resources::FontBuffer& font, platform::Overlay& overlay) {
   std::size_t widest = 0;
   for (const BoardLine& line : lines) {
     widest = std::max(widest, line.Text.size());
   }
   const int width = static_cast<int>(widest) * 8;
   const int height = static_cast<int>(lines.size()) * kLineHeight - (kLineHeight - 8);
-  Fill(overlay, x - kMargin, y - kMargin, x + width + kMargin, y + height + kMargin,
-       OverlayInk::Shade);
+  Fill(overlay, x - kMargin, y - kMargin, x + width + kMargin, y + height + kMargin, ground);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = y + static_cast<int>(i) * kLineHeight;
     for (std::size_t c = 0; c < lines[i].Text.size(); ++c) {
-      DrawLetter(font, lines[i].Text[c], x + static_cast<int>(c) * 8, row, lines[i].Ink, overlay);
+      DrawLetter(font, lines[i].Text[c], x + static_cast<int>(c) * 8, row, lines[i].Ink, ground,
+                 overlay);
     }
   }
 }

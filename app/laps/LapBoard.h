@@ -30,10 +30,10 @@ std::vector<BoardLine> SummaryLines(const RaceResult& result, const NewRecords& 
 std::string ResultText(const RaceResult& result);
 
 // The lines as a panel whose top left corner is (x, y): each line a row of 8x8 letters, 10
-// pixels apart, on a shaded ground two pixels wider all round. What falls outside the picture
-// is left out.
-void DrawPanel(const std::vector<BoardLine>& lines, int x, int y, const resources::FontBuffer& font,
-               platform::Overlay& overlay);
+// pixels apart, on a `ground` (Shade or Dark) two pixels wider all round. What falls outside the
+// picture is left out.
+void DrawPanel(const std::vector<BoardLine>& lines, int x, int y, platform::OverlayInk ground,
+               const resources::FontBuffer& font, platform::Overlay& overlay);
 
 // Where the board and the summary stand: the board in the sky, below the mirror and the circuit
 // map and above the horizon, clear of every instrument; the summary at the left edge of the

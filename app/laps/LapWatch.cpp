@@ -51,12 +51,15 @@ RaceResult LapWatch::Result() const {
 bool LapWatch::ComposeOverlay(bool boardWanted, platform::Overlay& overlay) const {
   if (racing_ && boardWanted) {
     overlay = {};
-    DrawPanel(BoardLines(times_, kPlayerCar, record_), kBoardX, kBoardY, game_.FontBuffer, overlay);
+    DrawPanel(BoardLines(times_, kPlayerCar, record_), kBoardX, kBoardY,
+              platform::OverlayInk::Shade, game_.FontBuffer, overlay);
     return true;
   }
   if (game_.CurrentStage == state::Stage::Result) {
     overlay = {};
-    DrawPanel(SummaryLines(last_, news_), kSummaryX, kSummaryY, game_.FontBuffer, overlay);
+    // The result's pictures are bright and lettered: a darker ground keeps them from the times.
+    DrawPanel(SummaryLines(last_, news_), kSummaryX, kSummaryY, platform::OverlayInk::Dark,
+              game_.FontBuffer, overlay);
     return true;
   }
   return false;
