@@ -698,6 +698,31 @@ TEST_F(ExactClockSdlBackendTest, AQuickTapsReleaseArrivesExactlyWhenTheShortestH
   EXPECT_EQ(machine_.Buttons, (std::vector<std::uint8_t>{kMouseLeft, 0}));
 }
 
+// A key let go while the Pause key holds the game reaches the machine at the moment the clock
+// stands at; the wait ends there as the pause ends, where a replay hands the release on and
+// ends its wait.
+TEST_F(ExactClockSdlBackendTest, AKeyLetGoDuringAPauseEndsTheWaitAsThePauseEndsAtItsMoment) {
+  PushKey(SDL_SCANCODE_LEFT, true);
+  backend_->Poll(machine_);
+  HoldPastTheShortestTap(machine_);
+  PushKey(SDL_SCANCODE_PAUSE, true);
+  PushKey(SDL_SCANCODE_PAUSE, false);
+  PushKey(SDL_SCANCODE_LEFT, false);
+  std::thread player([&] {
+    WhenQueueIsEmpty();
+    SDL_Delay(kPauseMs);
+    PushKey(SDL_SCANCODE_PAUSE, true);
+    PushKey(SDL_SCANCODE_PAUSE, false);
+  });
+  const std::int64_t start = backend_->Now();
+  backend_->WaitUntil(start + 1'000'000'000, machine_);
+  player.join();
+  EXPECT_EQ(backend_->Now(), start + 1);  // the wait's first moment, where the pause began
+  const std::vector<KeyCall> expected = {{0x4B, true, KeyAction::Press},
+                                         {0x4B, true, KeyAction::Release}};
+  EXPECT_EQ(machine_.Keys, expected);
+}
+
 // The back end with controls of the player's own: W throttles, Left Shift brakes and toggles
 // the sound, P takes screenshots.
 class RemappedSdlBackendTest : public SdlBackendTest {
