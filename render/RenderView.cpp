@@ -118,11 +118,11 @@ struct ViewWalkers {
 // The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
 // `standing`, each with its own row, lateral position and cover, which are all the callees
 // read of the walk's values; a step that finds slices may stand a later lane at the next slice.
-// Returns the lane of the step that ends the walk, kLaneSteps when none does. Left for the
-// compiler to inline: the walk's values are kept across the drawing either way, and a call of
-// its own measured slower.
-int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
-                      unsigned standing, std::uint16_t firstDepth, std::uint16_t firstOffset) {
+// Returns the lane of the step that ends the walk, kLaneSteps when none does. A call of its own,
+// as the mirror's: inlined in the walk, a whole race measured slower.
+[[gnu::noinline]] int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
+                                        unsigned standing, std::uint16_t firstDepth,
+                                        std::uint16_t firstOffset) {
   state::GameState& state = walkers.State;
   do {
     const int lane = std::countr_zero(standing);
