@@ -153,15 +153,14 @@ __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
     const resources::TrackProfile& track, const state::RoadWalkValues& walk, __m128i values) {
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const BendSums sums = SumBends(WordsAhead(track, first));
-  return {sums, ProjectedRows(EveryLane<2>(values), EveryLane<3>(values), sums,
-                              static_cast<std::uint16_t>(walk.RoadDepth + 1), kViewHorizonRow)};
+  return {sums, ProjectedRows(values, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
+                              kViewHorizonRow)};
 }
 
 // The walk's depth and offset after eight steps.
 inline void MoveOnByEightSteps(state::RoadWalkValues& walk) {
   walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
-  walk.WalkOffset =
-      static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
+  walk.WalkOffset = static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
 }
 
 // Eight of the walk's steps at once, projected, from the walk's depth, offset and cover and its
@@ -190,11 +189,7 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
   if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
-    StoreStandingStepValues(
-        lanes, rows,
-        ValuesAfterEachStep(EveryLane<0>(values), EveryLane<1>(values),
-                            _mm256_castsi256_si128(eight.Sums.Twice)),
-        covers);
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(values, eight.Sums), covers);
     // Taken before the standing steps, so that the rows and covers need not be kept across them.
     const std::uint16_t coverAfter = CoverAfter(rows, covers);
     const int end = TakeStandingSteps(
