@@ -234,52 +234,70 @@ inline bool EightMirrorStepsAhead(const MirrorWalk& at) {
   return at.Depth + kLaneSteps - 1 <= kFarthestDepth && at.Offset >= 2 * (kLaneSteps - 1);
 }
 
-// The eight steps from the walk's depth and offset, projected.
+// The eight steps from the walk's depth and offset, projected from its stepped values.
 __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightBehind(
-    const resources::TrackProfile& track, const MirrorWalk& at) {
+    const resources::TrackProfile& track, const MirrorWalk& at, __m128i values) {
   const BendSums sums = SumBends(WordsBehind(track, at.Offset));
-  return {sums, ProjectedRows(at.Values, sums, at.Depth, kMirrorHorizonRow)};
+  return {sums, ProjectedRows(values, sums, at.Depth, kMirrorHorizonRow)};
 }
 
-// The walk after the eight steps, but for the cover.
-__attribute__((target("avx2"))) inline MirrorWalk MovedOnByEight(const MirrorWalk& at,
-                                                                 const BendSums& sums) {
-  MirrorWalk after = at;
-  MoveOnByEightSums(after.Values, sums);
-  after.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
-  after.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
-  after.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
-  after.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
-  return after;
+// The walk's depth and offset after eight steps, and the last one's in its values.
+inline void MoveOnByEightSteps(MirrorWalk& at) {
+  at.Values.RoadDepth = static_cast<std::uint16_t>(at.Depth + kLaneSteps - 1);
+  at.Values.WalkOffset = static_cast<std::uint16_t>(at.Offset - 2 * (kLaneSteps - 1));
+  at.Depth = static_cast<std::uint16_t>(at.Depth + kLaneSteps);
+  at.Offset = static_cast<std::uint16_t>(at.Offset - 2 * kLaneSteps) & sim::kRingMask;
 }
 
-// Eight of the mirror's steps at once, projected, and `after` the walk they lead to: only the
-// steps that stand, where a car slice lies or the row lies above those drawn, taken one by one.
-// Which stand is known once for the eight (CoversBefore), but for the next slice. The others
-// are bare: they would move the walk's values on and nothing more, so the eight together move
-// them on by their sums.
+// Eight of the mirror's steps at once, projected, from the walk's depth, offset and cover and its
+// stepped `values`: only the steps that stand, where a car slice lies or the row lies above
+// those drawn, taken one by one. Which stand is known once for the eight (CoversBefore), but
+// for the next slice. The others are bare: they would move the walk's values on and nothing
+// more, so the eight together move them on by their sums. Moves on the walk's cover alone.
 __attribute__((target("avx2"))) inline void TakeEightMirrorSteps(
-    state::GameState& state, MirrorWalk& at, const ProjectedSteps& eight, const MirrorWalk& after,
+    state::GameState& state, MirrorWalk& at, __m128i values, const ProjectedSteps& eight,
     const state::CarTable& cars, std::uint16_t viewedIndex, const RoadSurface& surface,
     platform::Image& image) {
   const __m256i rows = eight.Rows;
   const unsigned sliceLane = LaneAtOffset(at.Offset, -2, state.NextSliceOffset);
-  std::uint16_t coveredTop = at.Values.CoveredTop;
+  const std::uint16_t coveredTop = at.Values.CoveredTop;
   if ((sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) [[unlikely]] {
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
-    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(at.Values, eight.Sums), covers);
-    coveredTop = CoverAfter(rows, covers);
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(values, eight.Sums), covers);
+    at.Values.CoveredTop = CoverAfter(rows, covers);
     TakeStandingMirrorSteps(state, lanes, sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
                             at.Depth, at.Offset, cars, viewedIndex, surface, image);
   }
-  at = after;
-  at.Values.CoveredTop = coveredTop;
+}
+
+// The mirror's steps eight at a time while eight lie ahead, its stepped values kept in one
+// register across the eights and handed back to the walk when they stop; each eight projected
+// before the eight before them are taken.
+__attribute__((target("avx2"))) inline void WalkMirrorEights(
+    state::GameState& state, MirrorWalk& at, const state::CarTable& cars, std::uint16_t viewedIndex,
+    const resources::TrackProfile& track, const RoadSurface& surface, platform::Image& image) {
+  __m128i values = SteppedValues(at.Values);
+  ProjectedSteps eight = ProjectEightBehind(track, at, values);
+  while (true) {
+    const __m128i after = SteppedOnByEight(values, eight.Sums);
+    MirrorWalk next = at;
+    MoveOnByEightSteps(next);
+    const bool ahead = EightMirrorStepsAhead(next);
+    const ProjectedSteps nextEight = ahead ? ProjectEightBehind(track, next, after) : eight;
+    TakeEightMirrorSteps(state, at, values, eight, cars, viewedIndex, surface, image);
+    MoveOnByEightSteps(at);
+    values = after;
+    if (!ahead) {
+      StoreSteppedValues(at.Values, values);
+      return;
+    }
+    eight = nextEight;
+  }
 }
 
 // The mirror's walk eight steps at a time, but where the eight would reach beyond depth 600 or
-// their offsets wrap round the ring; each eight projected before the eight before them are
-// taken.
+// their offsets wrap round the ring.
 __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, MirrorWalk& walker,
                                                        const state::CarTable& cars,
                                                        std::uint16_t viewedIndex,
@@ -287,19 +305,9 @@ __attribute__((target("avx2"))) void WalkMirrorInLanes(state::GameState& state, 
                                                        const RoadSurface& surface,
                                                        platform::Image& image) {
   MirrorWalk at = walker;
-  bool projected = false;
-  ProjectedSteps eight{};
   while (at.Depth <= kFarthestDepth) {
-    // Eight projected ahead lie within the walk: no need to ask again.
-    if (projected || EightMirrorStepsAhead(at)) {
-      if (!projected) {
-        eight = ProjectEightBehind(track, at);
-      }
-      const MirrorWalk after = MovedOnByEight(at, eight.Sums);
-      projected = EightMirrorStepsAhead(after);
-      const ProjectedSteps next = projected ? ProjectEightBehind(track, after) : eight;
-      TakeEightMirrorSteps(state, at, eight, after, cars, viewedIndex, surface, image);
-      eight = next;
+    if (EightMirrorStepsAhead(at)) {
+      WalkMirrorEights(state, at, cars, viewedIndex, track, surface, image);
     } else {
       TakeMirrorStep(state, at, cars, viewedIndex, track, surface, image);
     }

@@ -118,11 +118,11 @@ struct ViewWalkers {
 // The standing steps among eight from `firstDepth` and `firstOffset` on, the lanes in
 // `standing`, each with its own row, lateral position and cover, which are all the callees
 // read of the walk's values; a step that finds slices may stand a later lane at the next slice.
-// Returns the lane of the step that ends the walk, kLaneSteps when none does. Left for the
-// compiler to inline: the walk's values are kept across the drawing either way, and a call of
-// its own measured slower.
-int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
-                      unsigned standing, std::uint16_t firstDepth, std::uint16_t firstOffset) {
+// Returns the lane of the step that ends the walk, kLaneSteps when none does. A call of its own,
+// as the mirror's: inlined in the walk, a whole race measured slower.
+[[gnu::noinline]] int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lanes,
+                                        unsigned standing, std::uint16_t firstDepth,
+                                        std::uint16_t firstOffset) {
   state::GameState& state = walkers.State;
   do {
     const int lane = std::countr_zero(standing);
@@ -148,37 +148,33 @@ int TakeStandingSteps(const ViewWalkers& walkers, const StandingStepValues& lane
   return kLaneSteps;
 }
 
-// The eight steps after the walk's, projected.
+// The eight steps after the walk's depth and offset, projected from its stepped values.
 __attribute__((target("avx2"))) inline ProjectedSteps ProjectEightAhead(
-    const resources::TrackProfile& track, const state::RoadWalkValues& walk) {
+    const resources::TrackProfile& track, const state::RoadWalkValues& walk, __m128i values) {
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const BendSums sums = SumBends(WordsAhead(track, first));
-  return {sums, ProjectedRows(walk, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
+  return {sums, ProjectedRows(values, sums, static_cast<std::uint16_t>(walk.RoadDepth + 1),
                               kViewHorizonRow)};
 }
 
-// The walk's values after the eight steps, but for the cover.
-__attribute__((target("avx2"))) inline state::RoadWalkValues MovedOnByEight(
-    const state::RoadWalkValues& walk, const BendSums& sums) {
-  state::RoadWalkValues after = walk;
-  MoveOnByEightSums(after, sums);
-  after.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
-  after.WalkOffset =
-      static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
-  return after;
+// The walk's depth and offset after eight steps.
+inline void MoveOnByEightSteps(state::RoadWalkValues& walk) {
+  walk.RoadDepth = static_cast<std::uint16_t>(walk.RoadDepth + kLaneSteps);
+  walk.WalkOffset = static_cast<std::uint16_t>((walk.WalkOffset + 2 * kLaneSteps) & sim::kRingMask);
 }
 
-// Eight of the walk's steps at once, projected, and `after` the values they lead to: only the
-// steps that stand or end the walk taken one by one. Which stand is known once for the eight
-// (CoversBefore), but for the next slice. The others are bare: they would move the walk's
-// values on and say whether the step is in a tunnel, nothing more, so the eight together move
-// the values on by their sums, and whether the last step was in a tunnel is said once, when
-// the walk ends (SayWhetherLastStepInTunnel). Returns false when the walk ends among them, its
-// values moved on to the step that ends it, as StepRoadWalk leaves them.
+// Eight of the walk's steps at once, projected, from the walk's depth, offset and cover and its
+// stepped `values`: only the steps that stand or end the walk taken one by one. Which stand is
+// known once for the eight (CoversBefore), but for the next slice. The others are bare: they
+// would move the walk's values on and say whether the step is in a tunnel, nothing more, so the
+// eight together move the values on by their sums, and whether the last step was in a tunnel is
+// said once, when the walk ends (SayWhetherLastStepInTunnel). Returns false when the walk ends
+// among them, all its values moved on to the step that ends it, as StepRoadWalk leaves them;
+// otherwise moves on the walk's cover alone.
 __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& walkers,
                                                            state::RoadWalkValues& walk,
-                                                           const ProjectedSteps& eight,
-                                                           const state::RoadWalkValues& after) {
+                                                           __m128i values,
+                                                           const ProjectedSteps& eight) {
   state::GameState& state = walkers.State;
   const auto first = static_cast<std::uint16_t>((walk.WalkOffset + 2) & sim::kRingMask);
   const auto firstDepth = static_cast<std::uint16_t>(walk.RoadDepth + 1);
@@ -189,29 +185,53 @@ __attribute__((target("avx2"))) inline bool TakeEightSteps(const ViewWalkers& wa
   // ended there.
   const unsigned fixedLanes = FixedMarkedLanes(first);
   const unsigned sliceLane = LaneAtOffset(first, 2, state.NextSliceOffset);
-  std::uint16_t coveredTop = walk.CoveredTop;
+  const std::uint16_t coveredTop = walk.CoveredTop;
   if ((fixedLanes | sliceLane | LaneBits(RowsAbove(rows, coveredTop))) != 0) {
     const __m256i covers = CoversBefore(rows, coveredTop);
     StandingStepValues lanes;
-    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(walk, eight.Sums), covers);
+    StoreStandingStepValues(lanes, rows, LateralsAfterEachStep(values, eight.Sums), covers);
     // Taken before the standing steps, so that the rows and covers need not be kept across them.
     const std::uint16_t coverAfter = CoverAfter(rows, covers);
     const int end = TakeStandingSteps(
         walkers, lanes, fixedLanes | sliceLane | LaneBits(_mm256_cmpgt_epi32(covers, rows)),
         firstDepth, first);
     if (end < kLaneSteps) {
-      const auto offset = static_cast<std::uint16_t>(first + 2 * end);
+      StoreSteppedValues(walk, values);
       MoveOnBySums(walk, eight.Sums, end + 1);
       walk.RoadDepth = static_cast<std::uint16_t>(firstDepth + end);
-      walk.WalkOffset = offset;
+      walk.WalkOffset = static_cast<std::uint16_t>(first + 2 * end);
       walk.CoveredTop = static_cast<std::uint16_t>(lanes.Cover[end]);
       return false;
     }
-    coveredTop = coverAfter;
+    walk.CoveredTop = coverAfter;
   }
-  walk = after;
-  walk.CoveredTop = coveredTop;
   return true;
+}
+
+// The walk's steps eight at a time while eight lie ahead, its stepped values kept in one
+// register across the eights and handed back to `walk` when they stop; each eight projected
+// before the eight before them are taken. Returns false when the walk ends among them.
+__attribute__((target("avx2"))) inline bool WalkEightsAhead(const ViewWalkers& walkers,
+                                                            state::RoadWalkValues& walk) {
+  __m128i values = SteppedValues(walk);
+  ProjectedSteps eight = ProjectEightAhead(walkers.Track, walk, values);
+  while (true) {
+    const __m128i after = SteppedOnByEight(values, eight.Sums);
+    state::RoadWalkValues next = walk;
+    MoveOnByEightSteps(next);
+    const bool ahead = EightStepsAhead(next);
+    const ProjectedSteps nextEight = ahead ? ProjectEightAhead(walkers.Track, next, after) : eight;
+    if (!TakeEightSteps(walkers, walk, values, eight)) {
+      return false;
+    }
+    MoveOnByEightSteps(walk);
+    values = after;
+    if (!ahead) {
+      StoreSteppedValues(walk, values);
+      return true;
+    }
+    eight = nextEight;
+  }
 }
 
 // StepInTunnel as the walk's steps leave it, said at the end of a walk that has `walk`'s values
@@ -237,20 +257,11 @@ __attribute__((target("avx2"))) void WalkTheRoadInLanes(
   state::RoadWalkValues walk = state.RoadWalk;
   const std::uint16_t startDepth = walk.RoadDepth;
   WalkStep step;
-  bool projected = false;
-  ProjectedSteps eight{};
   while (true) {
     if (EightStepsAhead(walk)) {
-      if (!projected) {
-        eight = ProjectEightAhead(track, walk);
-      }
-      const state::RoadWalkValues after = MovedOnByEight(walk, eight.Sums);
-      projected = EightStepsAhead(after);
-      const ProjectedSteps next = projected ? ProjectEightAhead(track, after) : eight;
-      if (!TakeEightSteps(walkers, walk, eight, after)) {
+      if (!WalkEightsAhead(walkers, walk)) {
         break;
       }
-      eight = next;
       continue;
     }
     if (!StepRoadWalk(walk, track, step)) {

@@ -108,20 +108,8 @@ inline void MoveOnByStepSums(state::RoadWalkValues& walk, int steps, std::int32_
   walk.WalkRise = platform::WrapAdd32(walk.WalkRise, scaled(rise));
 }
 
-// All eight summed steps, their sums taken from the registers, so that the next eight's values
-// need not wait for a store.
-__attribute__((target("avx2"))) inline void MoveOnByEightSums(state::RoadWalkValues& walk,
-                                                              const BendSums& sums) {
-  MoveOnByStepSums(walk, kLaneSteps,
-                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, kLaneSteps - 1)),
-                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, kLaneSteps - 1)),
-                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Once, 2 * kLaneSteps - 1)),
-                   static_cast<std::int16_t>(_mm256_extract_epi16(sums.Twice, 2 * kLaneSteps - 1)));
-}
-
 // The first `steps` (1..8) of the summed steps, their sums taken from memory, for a walk that
-// ends among the eight. Apart from MoveOnByEightSums, which the walks take every eight steps:
-// sharing its sums, the compiler kept them on the stack for this at every eight.
+// ends among the eight. Apart from SteppedOnByEight, which the walks take every eight steps.
 __attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& walk,
                                                          const BendSums& sums, int steps) {
   alignas(32) std::array<std::int16_t, 2 * kLaneSteps> once{};
@@ -133,22 +121,54 @@ __attribute__((target("avx2"))) inline void MoveOnBySums(state::RoadWalkValues& 
 }
 
 // A walk value after each of the eight steps, lane k after step k + 1: `value` plus k + 1 times
-// `rate` plus 4096 x 16-bit lane k of `twice` (a half of BendSums::Twice), wrapping modulo 2^32
-// as the steps do. The lateral positions follow from the turn rate and sums so, the heights
-// from the rise rate.
-__attribute__((target("avx2"))) inline __m256i ValuesAfterEachStep(std::int32_t value,
-                                                                   std::int32_t rate,
+// `rate` (each in every lane) plus 4096 x 16-bit lane k of `twice` (a half of BendSums::Twice),
+// wrapping modulo 2^32 as the steps do. The lateral positions follow from the turn rate and sums
+// so, the heights from the rise rate.
+__attribute__((target("avx2"))) inline __m256i ValuesAfterEachStep(__m256i value, __m256i rate,
                                                                    __m128i twice) {
   const __m256i sums = _mm256_slli_epi32(_mm256_cvtepi16_epi32(twice), 12);
-  const __m256i rates =
-      _mm256_mullo_epi32(_mm256_set1_epi32(rate), _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
-  return _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(value), rates), sums);
+  const __m256i rates = _mm256_mullo_epi32(rate, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
+  return _mm256_add_epi32(_mm256_add_epi32(value, rates), sums);
+}
+
+// The walk's four stepped values kept in the 32-bit lanes of one register across its eights,
+// lowest first: the lateral position, the turn rate, the height and the rise rate.
+__attribute__((target("avx2"))) inline __m128i SteppedValues(const state::RoadWalkValues& walk) {
+  return _mm_setr_epi32(walk.WalkLateral, walk.WalkTurn, walk.WalkHeight, walk.WalkRise);
+}
+__attribute__((target("avx2"))) inline void StoreSteppedValues(state::RoadWalkValues& walk,
+                                                               __m128i values) {
+  walk.WalkLateral = _mm_extract_epi32(values, 0);
+  walk.WalkTurn = _mm_extract_epi32(values, 1);
+  walk.WalkHeight = _mm_extract_epi32(values, 2);
+  walk.WalkRise = _mm_extract_epi32(values, 3);
+}
+
+// One of the stepped values in every lane.
+template <int Lane>
+__attribute__((target("avx2"))) inline __m256i EveryLane(__m128i values) {
+  return _mm256_broadcastd_epi32(_mm_shuffle_epi32(values, Lane * 0x55));
+}
+
+// The stepped values after all eight summed steps, as MoveOnByStepSums moves them: each rate
+// times eight added to its value, and 4096 x the last lane's sums, the turn's and rise's sums of
+// sums to the position and height, their sums to the rates.
+__attribute__((target("avx2"))) inline __m128i SteppedOnByEight(__m128i values,
+                                                                const BendSums& sums) {
+  // Words 6 and 7 of each half: the last step's sum of sums and sum, turn's low, rise's high.
+  const __m256i lastPairs = _mm256_permutevar8x32_epi32(
+      _mm256_unpackhi_epi16(sums.Twice, sums.Once), _mm256_setr_epi32(3, 7, 3, 7, 3, 7, 3, 7));
+  const __m128i lastSums =
+      _mm_slli_epi32(_mm_cvtepi16_epi32(_mm256_castsi256_si128(lastPairs)), 12);
+  const __m128i ratesTimesEight = _mm_slli_epi32(_mm_srli_epi64(values, 32), 3);
+  return _mm_add_epi32(_mm_add_epi32(values, ratesTimesEight), lastSums);
 }
 
 // The lateral positions after each of the eight steps.
-__attribute__((target("avx2"))) inline __m256i LateralsAfterEachStep(
-    const state::RoadWalkValues& walk, const BendSums& sums) {
-  return ValuesAfterEachStep(walk.WalkLateral, walk.WalkTurn, _mm256_castsi256_si128(sums.Twice));
+__attribute__((target("avx2"))) inline __m256i LateralsAfterEachStep(__m128i values,
+                                                                     const BendSums& sums) {
+  return ValuesAfterEachStep(EveryLane<0>(values), EveryLane<1>(values),
+                             _mm256_castsi256_si128(sums.Twice));
 }
 
 // The road's screen rows at the eight steps, ProjectAt of the height after each at the depths
@@ -156,11 +176,10 @@ __attribute__((target("avx2"))) inline __m256i LateralsAfterEachStep(
 // magnitude times 6 in 64 bits, shifted down by 16, times the depth's reciprocal in 64 bits,
 // shifted down by 32, given the distance's sign; the even and the odd lanes multiplied apart, as
 // the 64-bit products need two lanes each.
-__attribute__((target("avx2"))) inline __m256i ProjectedRows(const state::RoadWalkValues& walk,
-                                                             const BendSums& sums,
+__attribute__((target("avx2"))) inline __m256i ProjectedRows(__m128i values, const BendSums& sums,
                                                              std::uint16_t firstDepth, int origin) {
-  const __m256i heights =
-      ValuesAfterEachStep(walk.WalkHeight, walk.WalkRise, _mm256_extracti128_si256(sums.Twice, 1));
+  const __m256i heights = ValuesAfterEachStep(EveryLane<2>(values), EveryLane<3>(values),
+                                              _mm256_extracti128_si256(sums.Twice, 1));
   const __m256i magnitudes = _mm256_abs_epi32(heights);
   const __m256i reciprocals =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLaneReciprocals.data() + firstDepth));

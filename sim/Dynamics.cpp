@@ -111,18 +111,30 @@ void ShiftGears(state::CarRecord& car) {
   }
 }
 
+// The stepped values are moved on in locals and stored once: stored at each step, the compiler
+// must keep every store in the loop, as the profile's bytes read next might be the car's.
 void MoveAlongTrack(state::CarRecord& car, const resources::TrackProfile& track) {
   const int steps = car.Speed / 16;
+  std::int32_t drift = car.Drift;
+  std::int16_t lateral = car.Lateral;
+  std::int16_t gradient = car.Gradient;
+  std::int32_t sinkRate = car.SinkRate;
+  std::int32_t height = car.Height;
   for (int j = 1; j <= steps; ++j) {
     const std::uint16_t word = TrackWord(track, (car.TrackPos + 2u * j) & kRingMask);
     const std::int32_t turn = TurnStep(word);
     const std::int32_t rise = RiseStep(word);
-    car.Drift = WrapAdd32(car.Drift, turn * kProfileScale);
-    car.Lateral = WrapAdd16(car.Lateral, Hi16(car.Drift));
-    car.Gradient = WrapAdd16(car.Gradient, static_cast<std::int16_t>(rise));
-    car.SinkRate = WrapSub32(car.SinkRate, rise * kProfileScale);
-    car.Height = WrapSub32(car.Height, car.SinkRate);
+    drift = WrapAdd32(drift, turn * kProfileScale);
+    lateral = WrapAdd16(lateral, Hi16(drift));
+    gradient = WrapAdd16(gradient, static_cast<std::int16_t>(rise));
+    sinkRate = WrapSub32(sinkRate, rise * kProfileScale);
+    height = WrapSub32(height, sinkRate);
   }
+  car.Drift = drift;
+  car.Lateral = lateral;
+  car.Gradient = gradient;
+  car.SinkRate = sinkRate;
+  car.Height = height;
   std::uint32_t position = car.TrackPos + 2u * static_cast<std::uint32_t>(steps);
   if (position >= state::kRingBytes) {
     position -= state::kRingBytes;

@@ -38,4 +38,12 @@ std::optional<std::string> OtherBuildNotice(const platform::headless::ScriptEven
                                                   : ": it may play differently");
 }
 
+void SayOtherBuild(const std::vector<platform::headless::ScriptEvent>& script, std::ostream& out) {
+  if (const auto build = RecordedBuild(script)) {
+    if (const std::optional<std::string> notice = OtherBuildNotice(*build)) {
+      out << "ringroad: " << *notice << '\n';
+    }
+  }
+}
+
 }  // namespace app

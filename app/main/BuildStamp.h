@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,7 @@ std::optional<platform::headless::ScriptEvent> RecordedBuild(
 // One line telling that the recording was made by another build, naming both and whether the
 // behaviour is the same; nothing when it was made by this one or names none.
 std::optional<std::string> OtherBuildNotice(const platform::headless::ScriptEvent& build);
+// Says that line on `out` when the script is a recording made by another build; it plays anyway.
+void SayOtherBuild(const std::vector<platform::headless::ScriptEvent>& script, std::ostream& out);
 
 }  // namespace app

@@ -86,15 +86,6 @@ std::optional<int> RefusedData(const std::vector<platform::headless::ScriptEvent
   }
 }
 
-// Says in one line when the recording was made by another build; it plays anyway.
-void SayOtherBuild(const std::vector<platform::headless::ScriptEvent>& script) {
-  if (const auto build = app::RecordedBuild(script)) {
-    if (const std::optional<std::string> notice = app::OtherBuildNotice(*build)) {
-      std::cerr << "ringroad: " << *notice << '\n';
-    }
-  }
-}
-
 // The earlier sessions' recordings move up one (races.txt to races.1.txt, ...), the oldest
 // going, so that the new session's recording takes races.txt.
 void RollRecordings(const std::filesystem::path& latest) {
@@ -185,7 +176,7 @@ int RunWindow(const app::CommandLine& options, app::config::Settings& settings,
     if (const std::optional<int> refused = RefusedData(recording, dataPath)) {
       return *refused;
     }
-    SayOtherBuild(recording);
+    app::SayOtherBuild(recording, std::cerr);
     settings.Window.PlayerInput = false;
   }
   // Every session the player drives is recorded: on the command line's file, else on the
@@ -258,7 +249,7 @@ int RunHeadless(const app::CommandLine& options, const std::filesystem::path& da
   if (const std::optional<int> refused = RefusedData(*script, dataPath)) {
     return *refused;
   }
-  SayOtherBuild(*script);
+  app::SayOtherBuild(*script, std::cerr);
   try {
     app::GameStart start = app::StartOfScript(*script, optionsStart);
     platform::headless::HeadlessBackend backend(std::move(*script), options.MaxMs);

@@ -67,6 +67,10 @@ EM_JS(void, ringroad_show_notice, (const char* text), {
   ringroadPage.showNotice(UTF8ToString(text));
 });
 
+EM_JS(void, ringroad_end_page, (int exitCode), {
+  ringroadPage.ended(exitCode);
+});
+
 EM_JS(void, ringroad_deliver_dump, (const char* text), {
   ringroadPage.deliverDump(UTF8ToString(text));
 });
@@ -214,6 +218,10 @@ void ShowNotice(const std::vector<std::string>& rows) {
     text += '\n';
   }
   ringroad_show_notice(text.c_str());
+}
+
+void EndPage(int exitCode) {
+  ringroad_end_page(exitCode);
 }
 
 void AnswerDumpRequest(const PageEvent& request, const MachineInputs& machine, std::int64_t ms) {

@@ -56,6 +56,10 @@ std::optional<StickState> ReadPad();
 
 // The canvas gives way to words: the closing notice, or what went wrong.
 void ShowNotice(const std::vector<std::string>& rows);
+// The game has ended with `exitCode`. The lines it wrote on stderr were the page's notices while
+// it played; 0 leaves the page as the game left it, any other code is a failure, and the last
+// of those lines, its reason, replaces the game.
+void EndPage(int exitCode);
 // Answers a dump request: the game's state at `ms`, or with the road ahead when asked
 // ({"state": ..., "road": ...}).
 void AnswerDumpRequest(const PageEvent& request, const MachineInputs& machine, std::int64_t ms);

@@ -226,7 +226,33 @@ var ringroadPage = (function () {
 
   let state = 'loading';
   let started = false;  // the game has run: past the load
+  let exitCode = null;  // the game's, once it has ended
   const problem = document.getElementById('problem');
+
+  // What the game writes on its error stream while it plays is a notice: the latest few lines
+  // under the picture, and the game plays on. Whether a line was the reason for a failure only
+  // the game's end tells.
+  const kLinesShown = 3;
+  const gameLines = [];
+  const gameLine = document.getElementById('gameline');
+  function showGameLines() {
+    gameLine.textContent = gameLines.join('\n');
+    gameLine.hidden = gameLines.length === 0;
+  }
+
+  // The game runs: past its load (at its first wait, or its end if it never waited).
+  function leaveLoading() {
+    if (!started) {
+      started = true;
+      state = 'running';
+      document.getElementById('loading').hidden = true;
+    }
+  }
+
+  function showProblem(text) {
+    state = 'failed';
+    showWords(problem, text);
+  }
 
   return {
     // --- For the touch controls: a key held or let go, as the keyboard sends it.
@@ -244,11 +270,7 @@ var ringroadPage = (function () {
       if (stats.lastResume !== null) {
         stats.busyMs += start - stats.lastResume;
       }
-      if (!started) {
-        started = true;
-        state = 'running';
-        document.getElementById('loading').hidden = true;
-      }
+      leaveLoading();
       return new Promise((resolve) => {
         const done = () => {
           clearTimeout(timer);
@@ -321,9 +343,35 @@ var ringroadPage = (function () {
       state = 'finished';
       showWords(document.getElementById('notice'), text);
     },
-    showProblem(text) {
-      state = 'failed';
-      showWords(problem, text);
+    showProblem,
+    // A line the game wrote on stderr (after a failure, only the console has it).
+    said(text) {
+      if (state === 'failed') {
+        return;
+      }
+      gameLines.push(text);
+      if (gameLines.length > kLinesShown) {
+        gameLines.shift();
+      }
+      showGameLines();
+    },
+    // The game has ended (Page.cpp). With an exit code other than 0 it failed: its last line is
+    // the reason, which replaces the game as the page's problem.
+    ended(code) {
+      exitCode = code;
+      leaveLoading();
+      if (state === 'failed') {
+        return;
+      }
+      if (code === 0) {
+        state = 'finished';
+        return;
+      }
+      const reason = gameLines.pop() ||
+          'Ringroad stopped (exit code ' + code + '): reload the page to play again.';
+      showGameLines();
+      console.error(reason);
+      showProblem(reason);
     },
     deliverDump(text) {
       const waiting = dumpsWanted;
@@ -336,6 +384,7 @@ var ringroadPage = (function () {
     // --- For tests and measurements.
     state: () => state,
     started: () => started,
+    exitCode: () => exitCode,
     // The game's state dump; with `roadAhead`, {state, road}: the road ahead of the player's car
     // too, for a test that drives.
     requestDump(roadAhead) {
@@ -359,23 +408,33 @@ var ringroadPage = (function () {
 })();
 window.ringroad = ringroadPage;
 
-// Everything the game says on its error stream reaches the page as its line of trouble, as the
-// desktop game says it on stderr. The first line says what is wrong.
+// The game's error stream is the desktop game's stderr: its console, and its notices on the page.
 Module.printErr = (text) => {
-  console.error(text);
-  if (ringroadPage.state() !== 'failed') {
-    ringroadPage.showProblem(text);
-  }
+  console.warn(text);
+  ringroadPage.said(text);
 };
 // The engine's own words for a stop are a developer's; the player reads what to do.
+const stoppedWords = (what) => 'Ringroad stopped (' + what + '): reload the page to play again.';
 Module.onAbort = (what) => {
   ringroadPage.showProblem(!ringroadPage.started() ?
       'Ringroad could not start: its file ringroad.wasm is damaged (' + what + '). Reload the ' +
           'page; if this stays, the copy on the server is broken.' :
-      'Ringroad stopped (' + what + '): reload the page to play again.');
+      stoppedWords(what));
 };
+// A trap in the game's code stops it as an abort does: thrown where it ran, from the page's
+// turn (an error) or from the return to a wait (a rejected promise). True when it was one.
+function stopOnTrap(error) {
+  if (!(window.WebAssembly && error instanceof WebAssembly.RuntimeError)) {
+    return false;
+  }
+  if (ringroadPage.state() !== 'failed') {
+    ringroadPage.showProblem(stoppedWords(error.message));
+  }
+  return true;
+}
+window.addEventListener('unhandledrejection', (event) => stopOnTrap(event.reason));
 window.addEventListener('error', (event) => {
-  if (ringroadPage.state() === 'loading') {
+  if (!stopOnTrap(event.error) && ringroadPage.state() === 'loading') {
     ringroadPage.showProblem('Ringroad could not start (' + event.message + '): reload the page; ' +
                              'if this stays, try a newer browser.');
   }

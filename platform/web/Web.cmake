@@ -26,7 +26,8 @@ target_link_options(ringroad_options INTERFACE -fexceptions)
 # It records every session the player drives, and its recordings name the build as the native
 # game's do.
 add_executable(ringroad-page app/main/wasm/WebMain.cpp app/main/wasm/PageRecords.cpp
-                             app/main/GameStart.cpp app/main/BuildStamp.cpp ${behaviour_stamp})
+                             app/main/GameStart.cpp app/main/BuildStamp.cpp app/main/ExitCodes.cpp
+                             ${behaviour_stamp})
 target_include_directories(ringroad-page PRIVATE ${generated_folder})
 target_link_libraries(ringroad-page PRIVATE ringroad_app ringroad_laps ringroad_replay ringroad_web)
 set_target_properties(ringroad-page PROPERTIES OUTPUT_NAME ringroad SUFFIX .js

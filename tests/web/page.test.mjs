@@ -1,14 +1,16 @@
 // The game's page in a real Chromium: from the introduction through the options (by the mouse)
-// to a race, with the engine note, the pause while hidden and full screen; and its one line
-// when the data is bad or cannot be fetched.
+// to a race, with the engine note, the pause while hidden and full screen; its one line when the
+// data is bad or cannot be fetched; and the game's own lines: notices while it plays on, the
+// reason in the game's place when it fails.
 import assert from 'node:assert/strict';
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {spawnSync} from 'node:child_process';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {autopilotRace, clickAt, dump, launchBrowser, quickClickAt, servePage, shotPath, tapKey,
-        waitForFirstPicture, waitForStage, webDir} from './Browser.mjs';
+import {autopilotRace, clickAt, dataFile, dump, launchBrowser, nativeBuild, quickClickAt, servePage,
+        shotPath, tapKey, waitForFirstPicture, waitForStage, webDir} from './Browser.mjs';
 
 const kSpeakerClockHz = 1193180;
 
@@ -28,6 +30,18 @@ const kBroken = {
   'no-js': (dir) => rmSync(join(dir, 'ringroad.js')),
 };
 
+// Scripts whose runs write lines on stderr: a recording of another build, cut short, its last
+// line torn (three notices, exit 0); a script with a line the game does not know (exit 2); a torn recording that
+// parts from its check (a notice, then the reason, exit 4).
+const kGameLineScripts = {
+  'cut-short.txt': 'at 0 recorded\nat 0 build 0.1 0123456789abcdef\n' +
+                   'at 0 options 1 1 keyboard 1\nat 500 key space down\n' +
+                   'at 600 key space up\nat 1500.5 key space down\nat 16',
+  'unknown-action.txt': 'at 0 options 1 1 keyboard 1\nat 100 frobnicate\n',
+  'parts.txt': 'at 0 recorded\nat 0 options 1 1 keyboard 1\n' +
+               'at 1000 check 0123456789abcdef 0123456789abcdef\nat 2000 close\nat 20',
+};
+
 function damage(dir, name, change) {
   const file = join(dir, name);
   writeFileSync(file, change(readFileSync(file)));
@@ -43,7 +57,12 @@ before(async () => {
   // Scripts whose dumps would leave the page's folder.
   writeFileSync(join(brokenDir, 'climbs.txt'), 'at 100 dump ../escape.json\n');
   writeFileSync(join(brokenDir, 'absolute.txt'), 'at 0 close\nat 100 shot /escape.png\n');
-  ({server, address} = await servePage({'/broken/': brokenDir}));
+  mkdirSync(join(brokenDir, 'scripts'));
+  for (const [name, text] of Object.entries(kGameLineScripts)) {
+    writeFileSync(join(brokenDir, 'scripts', name), text);
+  }
+  ({server, address} = await servePage({'/broken/': brokenDir,
+                                        '/scripts/': join(brokenDir, 'scripts')}));
   browser = await launchBrowser();
 });
 
@@ -203,6 +222,55 @@ test('every failure to load or start says in one sentence what is wrong, on a ph
     }
     await page.close();
   }
+  await context.close();
+});
+
+// The page ends each script as the native game does, by its exit code: what the game writes on
+// stderr shows under the picture, as written, and the game plays on to its end; only an end
+// that fails replaces the game with the reason, the last line written.
+test('the game\'s lines are notices under the picture; a failing end shows its reason', async () => {
+  const context = await browser.newContext({viewport: {width: 390, height: 844}});
+  for (const name of Object.keys(kGameLineScripts)) {
+    const native = spawnSync(nativeBuild, ['--headless', '--script', `scripts/${name}`, '--data',
+                                           dataFile], {cwd: brokenDir, encoding: 'utf8'});
+    const lines = native.stderr.trimEnd().split('\n');
+    const failed = native.status !== 0;
+    const page = await context.newPage();
+    await page.goto(`${address}?script=scripts/${name}&fast`);
+    await page.waitForFunction(() => window.ringroad && ringroad.exitCode() !== null, null,
+                               {timeout: 30000});
+    assert.equal(await page.evaluate(() => ringroad.exitCode()), native.status, name);
+    const notices = failed ? lines.slice(0, -1) : lines;
+    const gameLine = page.locator('#gameline');
+    assert.equal(await gameLine.isVisible(), notices.length > 0, name);
+    if (notices.length > 0) {
+      assert.deepEqual((await gameLine.innerText()).split('\n'), notices, name);
+      // Under the picture (or the problem in its place), never over it, and wrapped within a
+      // phone's width.
+      const above = await page.locator(failed ? '#problem' : '#picture').boundingBox();
+      assert.ok((await gameLine.boundingBox()).y >= above.y + above.height, name);
+      assert.ok(await gameLine.evaluate((element) => element.scrollWidth <= element.clientWidth));
+      await page.screenshot({path: shotPath(`game-lines-${name.replace('.txt', '')}-phone.png`)});
+    }
+    assert.equal(await page.locator('#problem').isVisible(), failed, name);
+    assert.equal(await page.locator('#screen').isVisible(), !failed, name);
+    assert.equal(await page.locator('#loading').isVisible(), false, name);
+    if (failed) {
+      assert.equal(await page.locator('#problem').innerText(), lines.at(-1));
+    }
+    await page.close();
+  }
+
+  // A trap in the game's code, while it plays, stops it with one line.
+  const page = await context.newPage();
+  await page.goto(address);
+  await waitForFirstPicture(page);
+  await page.evaluate(() => {
+    ringroad.takeEvent = () => Module.dynCall_v(1 << 30);  // no such function: the call traps
+  });
+  await page.locator('#problem').waitFor({state: 'visible'});
+  assert.match(await page.locator('#problem').innerText(),
+               /^Ringroad stopped \(.+\): reload the page to play again\.$/);
   await context.close();
 });
 

@@ -100,7 +100,8 @@ async function offeredRecordings(page, work) {
 }
 
 // The lap times the page's replay of `file` gives at its end. A recording kept at a race's end
-// stops there, cut short without its close, and the page says so as its one line.
+// stops there, cut short without its close: the page says so under the picture, and the replay
+// ends as it should, with exit code 0.
 async function replayedLaps(file) {
   const recording = readFileSync(file, 'utf8');
   const lastMs = Math.max(...recording.match(/^at [\d.]+/gm).map((line) => Number(line.slice(3))));
@@ -109,8 +110,10 @@ async function replayedLaps(file) {
   const page = await session.browser.newPage();
   try {
     await page.goto(`${address}?script=run/${basename(file)}.replay&fast`);
-    await page.locator('#problem').waitFor({state: 'visible', timeout: 30000});
-    assert.match(await page.locator('#problem').innerText(), /cut short without its close/);
+    await page.waitForFunction(() => ringroad.exitCode() !== null, null, {timeout: 30000});
+    assert.equal(await page.evaluate(() => ringroad.exitCode()), 0);
+    assert.match(await page.locator('#gameline').innerText(), /cut short without its close/);
+    assert.equal(await page.locator('#problem').isVisible(), false);
     return Buffer.from(await page.evaluate(() => Array.from(ringroad.readFile('laps.txt'))))
       .toString();
   } finally {

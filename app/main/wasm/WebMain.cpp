@@ -1,6 +1,7 @@
 // ringroad in a browser page: the data check, then the game with the player's input, recorded
 // into the page's memory and keeping the player's records, or with a script given as
-// ?script=FILE (&fast: as fast as it goes rather than in real time).
+// ?script=FILE (&fast: as fast as it goes rather than in real time). Its exit codes are the
+// native game's; the page hears each one, and tells a failure from a notice by it.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "app/DataCheck.h"
 #include "app/main/BuildStamp.h"
+#include "app/main/ExitCodes.h"
 #include "app/main/GameStart.h"
 #include "app/main/wasm/PageRecords.h"
 #include "platform/RegularFile.h"
@@ -76,13 +78,14 @@ PageRun ScriptRun(const std::string& script) {
   // without '..'.
   platform::headless::PlaceWrites(events, script, std::filesystem::path("."));
   platform::headless::CheckRecordedData(events, kDataPath);
+  app::SayOtherBuild(events, std::cerr);
   const app::GameStart start = app::StartOfScript(events, {});
   return {platform::web::CreateReplayBackend(std::move(events), !fast), start};
 }
 
-}  // namespace
-
-int main() {
+// The game from its data check to its end; the exit code is the one the native game gives for
+// the same end, said on stderr as it says it.
+int Run() {
   if (!app::DataFitToPlay(kDataPath, std::cerr)) {
     return 1;
   }
@@ -93,11 +96,18 @@ int main() {
     }
     const PageRun run = ScriptRun(script);
     return app::PlayGame(*run.Backend, kDataPath, run.Start);
-  } catch (const platform::headless::RecordingEnded& end) {
-    std::cerr << "ringroad: " << end.what() << '\n';
-    return 0;
+  } catch (const std::runtime_error& failure) {
+    return app::ReportFailure(failure);
   } catch (const std::exception& error) {
     std::cerr << "ringroad: " << error.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int main() {
+  const int exitCode = Run();
+  platform::web::EndPage(exitCode);
+  return exitCode;
 }
