@@ -19,6 +19,13 @@ constexpr std::size_t PixelOffset(int x, int y) {
   return static_cast<std::size_t>(y) * kImageWidth + static_cast<std::size_t>(x);
 }
 
+// Rows First..End - 1 of an image: a drawing given a window leaves every row outside it alone
+// and draws those inside it exactly as it would without one.
+struct RowWindow {
+  int First = 0;
+  int End = kImageHeight;
+};
+
 constexpr bool InsideImage(int x, int y) {
   return x >= 0 && x < kImageWidth && y >= 0 && y < kImageHeight;
 }

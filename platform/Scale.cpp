@@ -540,12 +540,13 @@ std::uint32_t RectRowStep(int sh, int dh) {
 }
 
 template <typename LayRow>
-void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
+void ForEachRectRow(int sy, int sh, int dy, int dh, RowWindow window, LayRow layRow) {
   const std::uint32_t step = RectRowStep(sh, dh);
-  std::uint32_t position = 0;
-  for (int i = 0; i < dh; ++i, position += step) {
+  const int first = std::max(0, window.First - dy);
+  std::uint32_t position = static_cast<std::uint32_t>(first) * step;
+  for (int i = first; i < dh; ++i, position += step) {
     const int row = dy + i;
-    if (row >= kImageHeight) {
+    if (row >= window.End) {
       return;
     }
     const int sourceRow = sy + static_cast<int>(position >> 16);
@@ -562,7 +563,7 @@ void ForEachRectRow(int sy, int sh, int dy, int dh, LayRow layRow) {
 // none applies and the rows go through a line.
 bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
                            const LineScaler& scaler, int sy, int sh, Image& destination, int dy,
-                           int dh) {
+                           int dh, RowWindow window) {
   const auto from = [&](int sourceRow) { return PixelOffset(columns.First, sourceRow); };
   const auto to = [&](int row) { return destination.data() + PixelOffset(columns.Left, row); };
   const int fractionBits = scaler.Shrinks() ? kShrinkFractionBits : kEnlargeFractionBits;
@@ -580,8 +581,8 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
     const auto sourceRow = [&](int i) {
       return sy + static_cast<int>((static_cast<std::uint32_t>(i) * step) >> 16);
     };
-    int first = std::max(0, -dy);
-    int end = std::min(dh, kImageHeight - dy);
+    int first = std::max(0, window.First - dy);
+    int end = std::min(dh, window.End - dy);
     while (first < end && sourceRow(first) < 0) {  // rows above the source image
       ++first;
     }
@@ -626,7 +627,7 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
   if (sh < dh) {
     return false;
   }
-  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+  ForEachRectRow(sy, sh, dy, dh, window, [&](int sourceRow, int row) {
     scaler.ScaleTransparentOnto(source.data() + from(sourceRow), to(row));
   });
   return true;
@@ -638,7 +639,7 @@ bool ScaleRectStraightOnto(const Image& source, const ClippedColumns& columns,
 // repeats most of its rows).
 template <bool kTransparent>
 void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& destination, int dx,
-                   int dy, int dw, int dh) {
+                   int dy, int dw, int dh, RowWindow window) {
   if (sw < 1 || sh < 1 || dw < 1 || dh < 1) {
     return;
   }
@@ -648,12 +649,12 @@ void ScaleRectImpl(const Image& source, int sx, int sy, int sw, int sh, Image& d
   }
   const LineScaler scaler(columns);
   if (kTransparent && &source != &destination &&
-      ScaleRectStraightOnto(source, columns, scaler, sy, sh, destination, dy, dh)) {
+      ScaleRectStraightOnto(source, columns, scaler, sy, sh, destination, dy, dh, window)) {
     return;
   }
   ScaledLine line;
   int lineRow = -1;
-  ForEachRectRow(sy, sh, dy, dh, [&](int sourceRow, int row) {
+  ForEachRectRow(sy, sh, dy, dh, window, [&](int sourceRow, int row) {
     if (sourceRow != lineRow) {
       scaler.Scale(source.data() + PixelOffset(columns.First, sourceRow), line);
       lineRow = sourceRow;
@@ -778,13 +779,13 @@ void ScaleSpanTransparent(const Image& source, std::int16_t sy, std::int16_t s1,
 void ScaleRect(const Image& source, std::int16_t sx, std::int16_t sy, std::uint16_t sw,
                std::uint16_t sh, Image& destination, std::int16_t dx, std::int16_t dy,
                std::uint16_t dw, std::uint16_t dh) {
-  ScaleRectImpl<false>(source, sx, sy, sw, sh, destination, dx, dy, dw, dh);
+  ScaleRectImpl<false>(source, sx, sy, sw, sh, destination, dx, dy, dw, dh, RowWindow{});
 }
 
 void ScaleRectTransparent(const Image& source, std::int16_t sx, std::int16_t sy, std::uint16_t sw,
                           std::uint16_t sh, Image& destination, std::int16_t dx, std::int16_t dy,
-                          std::uint16_t dw, std::uint16_t dh) {
-  ScaleRectImpl<true>(source, sx, sy, sw, sh, destination, dx, dy, dw, dh);
+                          std::uint16_t dw, std::uint16_t dh, RowWindow window) {
+  ScaleRectImpl<true>(source, sx, sy, sw, sh, destination, dx, dy, dw, dh, window);
 }
 
 }  // namespace platform

@@ -56,8 +56,9 @@ void ScaleSpanByRuns(const Image& source, const RowRuns& runs, std::int16_t sy, 
 void ScaleRect(const Image& source, std::int16_t sx, std::int16_t sy, std::uint16_t sw,
                std::uint16_t sh, Image& destination, std::int16_t dx, std::int16_t dy,
                std::uint16_t dw, std::uint16_t dh);
+// Drawing only the destination rows in `window`, the others left alone.
 void ScaleRectTransparent(const Image& source, std::int16_t sx, std::int16_t sy, std::uint16_t sw,
                           std::uint16_t sh, Image& destination, std::int16_t dx, std::int16_t dy,
-                          std::uint16_t dw, std::uint16_t dh);
+                          std::uint16_t dw, std::uint16_t dh, RowWindow window = {});
 
 }  // namespace platform

@@ -15,10 +15,9 @@ constexpr std::int32_t kAirborneHeight = 8 * 65536;  // 16.16: above this the ca
 constexpr int kLowestBob = -21;                      // keeps the pictures' rows within row 199
 constexpr int kLapCounterPitch = 640;
 
-// The rows PresentRaceView copies: whole down to the dashboard's, then where it lets the road
-// show through.
-constexpr int kFirstViewRow = 50;
-constexpr int kFirstWindowRow = 150;
+// The rows PresentRaceView copies, where the dashboard lets the road show through; the view's
+// rows above them are drawn straight onto the screen.
+constexpr int kFirstWindowRow = ViewCanvas::kFirstDashboardRow;
 constexpr int kLastPresentedRow = 198;
 
 void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
@@ -34,14 +33,15 @@ void DrawInstruments(platform::Image& screen, const resources::FontBuffer& font,
   put(223, 191, viewed.Rank % 10);
 }
 
-void DrawLapCounter(platform::Image& backBuffer, const resources::FontBuffer& font,
+void DrawLapCounter(const ViewCanvas& canvas, const resources::FontBuffer& font,
                     const state::CarRecord& viewed) {
   if (viewed.TrackPos > 1000) {
     return;
   }
-  constexpr int kRow = 92;
+  constexpr int kRow = 92;  // its rows, every other one down to 106, all on one image
+  platform::Image& image = canvas.Row(kRow);
   const auto put = [&](int column, char ch) {
-    resources::DrawGlyphPitched(font, backBuffer, column, kRow, static_cast<std::uint8_t>(ch),
+    resources::DrawGlyphPitched(font, image, column, kRow, static_cast<std::uint8_t>(ch),
                                 kLapCounterPitch);
   };
   put(132, 'L');
@@ -107,21 +107,28 @@ void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const 
   const int bob = CockpitBob(viewed, CockpitShake(state, viewed));
   const auto lastRow = static_cast<std::int16_t>(178 - bob);
   const auto top = static_cast<std::int16_t>(155 + bob);
-  platform::CopyRectTransparent(images.SpritePage, 141, 149, 178, lastRow, images.BackBuffer, 208,
-                                top);
-  platform::CopyRectTransparent(images.SpritePage, 189, 149, 226, lastRow, images.BackBuffer, 65,
-                                top);
+  // Each picture row lands on one row of the view, so the pictures split at any row.
+  const ViewCanvas canvas = images.Canvas();
+  canvas.ForEachStretch(
+      top, top + lastRow - 149, [&](platform::Image& image, platform::RowWindow rows) {
+        const int first = std::max<int>(top, rows.First);
+        const int last = std::min(top + lastRow - 149, rows.End - 1);
+        const auto from = static_cast<std::int16_t>(149 + first - top);
+        const auto to = static_cast<std::int16_t>(149 + last - top);
+        const auto at = static_cast<std::int16_t>(first);
+        platform::CopyRectTransparent(images.SpritePage, 141, from, 178, to, image, 208, at);
+        platform::CopyRectTransparent(images.SpritePage, 189, from, 226, to, image, 65, at);
+      });
   DrawInstruments(images.Screen, font, viewed);
-  DrawLapCounter(images.BackBuffer, font, viewed);
+  DrawLapCounter(canvas, font, viewed);
   PresentRaceView(state, images.BackBuffer, images.Screen);
 }
 
 void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen) {
   // What shows runs on in memory from each row's right edge to the next row's left edge, so
-  // each stretch between one dashboard row's solid middle and the next is one copy, the first
-  // reaching back to row 50.
-  std::size_t shownFrom = platform::PixelOffset(0, kFirstViewRow);
+  // each stretch between one dashboard row's solid middle and the next is one copy.
+  std::size_t shownFrom = platform::PixelOffset(0, kFirstWindowRow);
   const auto copyUpTo = [&](std::size_t end) {
     const auto count = static_cast<int>(end - shownFrom);
     if (count > platform::kImageWidth) {

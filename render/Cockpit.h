@@ -25,12 +25,13 @@ int CockpitShake(state::GameState& state, const state::CarRecord& viewed);
 // limited to -21 so the pictures' rows stay inside the sprite sheet.
 int CockpitBob(const state::CarRecord& viewed, int shake);
 
-// The cockpit pictures into the back buffer, the instruments onto the screen, the lap counter,
-// then the frame presented.
+// The cockpit pictures and the lap counter onto the view's canvas, the instruments onto the
+// screen, then the frame presented.
 void DrawCockpit(state::GameState& state, const state::CarRecord& viewed, const ViewImages& images,
                  const resources::FontBuffer& font);
 
-// Copies the race view to the screen only where the dashboard lets the road show through.
+// Copies the race view's dashboard rows, 150..198, from the back buffer to the screen only where
+// the dashboard lets the road show through.
 void PresentRaceView(const state::RenderFields& fields, const platform::Image& backBuffer,
                      platform::Image& screen);
 

@@ -61,9 +61,9 @@ inline void StandAtStep(state::GameState& state, state::RoadWalkValues& walk,
     FindCarSlices(state, cars, slicesAhead, step, stepCounter);
   }
   if (step.Offset <= 16) {
-    PaintStartLine(images.BackBuffer, state.RoadWalk, step.Row);
+    PaintStartLine(images.Canvas(), state.RoadWalk, step.Row);
   } else if (IsBandVisible(state.RoadWalk, step.Row)) {
-    DrawRoadBand(images.BackBuffer, surface, state.RoadWalk, step);
+    DrawRoadBand(images.Canvas(), surface, state.RoadWalk, step);
   }
   TakeBackCover(walk, state.RoadWalk);
 }
@@ -316,9 +316,9 @@ void ComposeRaceView(state::GameState& state, const state::CarTable& cars,
   ResetTunnelMouth(state, viewed);
   CarSlicesAhead slicesAhead(cars, viewedIndex, viewed.TrackPos);
   WalkTheRoad(state, cars, track, images, slicesAhead, stepCounter);
-  FillGroundAndSky(images.BackBuffer, images.TexturePage, state.RoadWalk.CoveredTop,
+  FillGroundAndSky(images.Canvas(), images.TexturePage, state.RoadWalk.CoveredTop,
                    viewed.HorizonScroll);
-  DrawSpriteList(state, images.BackBuffer, images.SpritePage);
+  DrawSpriteList(state, images.Canvas(), images.SpritePage);
   DrawCockpit(state, viewed, images, font);
 }
 

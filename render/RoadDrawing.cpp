@@ -104,7 +104,7 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
                 rightVergeBase);
 }
 
-void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
+void DrawRoadBand(const ViewCanvas& canvas, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step) {
   if (!IsBandVisible(walk, step.Row)) {
     return;
@@ -118,37 +118,42 @@ void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::Roa
     int left = exactLeft;
     int right = exactRight;
     const StepSurface stepSurface = SurfaceAt(surface, step.Offset);
-    DrawRoadRowOn(image, stepSurface, step.Row, left, right, step.Depth, step.Offset, kViewWidth,
-                  kViewRightVergeBase);
+    DrawRoadRowOn(canvas.Row(step.Row), stepSurface, step.Row, left, right, step.Depth, step.Offset,
+                  kViewWidth, kViewRightVergeBase);
     for (int k = walk.CoveredTop - step.Row - 1, row = step.Row + 1; row <= lastRow; --k, ++row) {
       left = DivideTowardZero(walk.PrevLeft + k * left, k + 1);
       right = DivideTowardZero(walk.PrevRight + k * right, k + 1);
-      DrawRoadRowOn(image, stepSurface, row, left, right, step.Depth, step.Offset, kViewWidth,
-                    kViewRightVergeBase);
+      DrawRoadRowOn(canvas.Row(row), stepSurface, row, left, right, step.Depth, step.Offset,
+                    kViewWidth, kViewRightVergeBase);
     }
   }
   CoverRows(walk, step.Row, Narrow(exactLeft), Narrow(exactRight));
 }
 
-void PaintStartLine(platform::Image& image, state::RoadWalkValues& walk, std::int16_t row) {
+void PaintStartLine(const ViewCanvas& canvas, state::RoadWalkValues& walk, std::int16_t row) {
   if (static_cast<std::uint16_t>(row) > walk.CoveredTop) {
     return;
   }
   int y = row;
   do {
-    platform::FillSpan(image, Narrow(y), 0, 319, kWhite);
+    platform::FillSpan(canvas.Row(y), Narrow(y), 0, 319, kWhite);
     ++y;
   } while (y < walk.CoveredTop);
   walk.CoveredTop = static_cast<std::uint16_t>(row);
 }
 
-void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage,
+void FillGroundAndSky(const ViewCanvas& canvas, const platform::Image& texturePage,
                       std::uint16_t coveredTop, std::uint16_t horizonScroll) {
   const int top = std::clamp<int>(coveredTop, 50, 200);
   int panoramaEnd = top;
   if (top > kViewHorizonRow) {
-    std::memset(image.data() + platform::PixelOffset(0, kViewHorizonRow), kGround,
-                static_cast<std::size_t>(top - kViewHorizonRow) * platform::kImageWidth);
+    canvas.ForEachStretch(
+        kViewHorizonRow, top - 1, [&](platform::Image& image, platform::RowWindow rows) {
+          const int first = std::max(rows.First, kViewHorizonRow);
+          const int end = std::min(rows.End, top);
+          std::memset(image.data() + platform::PixelOffset(0, first), kGround,
+                      static_cast<std::size_t>(end - first) * platform::kImageWidth);
+        });
     panoramaEnd = kViewHorizonRow;
   }
   const int rows = panoramaEnd - 50;
@@ -160,7 +165,9 @@ void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage
   // long copy lays them all, then a short copy a row puts its first pixels from its own end.
   const int scroll = horizonScroll % platform::kImageWidth;
   const std::uint8_t* picture = texturePage.data() + platform::PixelOffset(0, 150);
-  std::uint8_t* view = image.data() + platform::PixelOffset(0, 50);
+  // The panorama's rows all lie above the dashboard's, so on one image.
+  static_assert(kViewHorizonRow <= ViewCanvas::kFirstDashboardRow);
+  std::uint8_t* view = canvas.Row(50).data() + platform::PixelOffset(0, 50);
   const auto block = static_cast<std::size_t>(rows * platform::kImageWidth);
   const auto turn = static_cast<std::size_t>(scroll);
   std::memcpy(view + turn, picture, block - turn);

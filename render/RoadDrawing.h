@@ -8,6 +8,7 @@
 #include "platform/WideShuffledRow.h"
 #include "render/RoadTexture.h"
 #include "render/RoadWalk.h"
+#include "render/ViewImages.h"
 #include "state/RenderFields.h"
 
 namespace render {
@@ -47,14 +48,14 @@ void DrawRoadRow(platform::Image& image, const RoadSurface& surface, int row, in
 
 // The rows a step newly covers, its edges joined row by row to those of the previous band; it
 // covers them all, but draws only those down to the surface's LastDrawnRow.
-void DrawRoadBand(platform::Image& image, const RoadSurface& surface, state::RoadWalkValues& walk,
+void DrawRoadBand(const ViewCanvas& canvas, const RoadSurface& surface, state::RoadWalkValues& walk,
                   const WalkStep& step);
 
 // A full-width white band for a step on the start and finish line (offsets 0..16).
-void PaintStartLine(platform::Image& image, state::RoadWalkValues& walk, std::int16_t row);
+void PaintStartLine(const ViewCanvas& canvas, state::RoadWalkValues& walk, std::int16_t row);
 
 // Ground and panorama above the last road band; `horizonScroll` turns the panorama right.
-void FillGroundAndSky(platform::Image& image, const platform::Image& texturePage,
+void FillGroundAndSky(const ViewCanvas& canvas, const platform::Image& texturePage,
                       std::uint16_t coveredTop, std::uint16_t horizonScroll);
 
 }  // namespace render

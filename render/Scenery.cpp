@@ -133,7 +133,7 @@ void PlaceRoadsideObjects(state::RenderFields& fields, const WalkStep& step,
   }
 }
 
-void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry) {
+void DrawPostSprite(const ViewCanvas& canvas, const state::SpriteEntry& entry) {
   const int start = entry.DrawX + entry.DrawWidth / 2 - entry.DrawWidth / 8;
   int thickness = 2 * (entry.DrawWidth / 8);
   if (thickness == 0) {
@@ -143,10 +143,21 @@ void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry
   if (bottom < entry.DrawTop) {
     return;
   }
-  for (int column = std::max(start, 0); column < start + thickness && column <= 319; ++column) {
-    platform::DrawLine(backBuffer, Narrow(column), Narrow(entry.DrawTop), Narrow(column),
-                       Narrow(bottom), kPostColour);
-  }
+  // A line straight down is its pixels from top to bottom, so it splits between the canvas's
+  // images at any row.
+  canvas.ForEachStretch(entry.DrawTop, bottom,
+                        [&](platform::Image& image, platform::RowWindow rows) {
+                          const int top = std::max<int>(entry.DrawTop, rows.First);
+                          const int last = std::min(bottom, rows.End - 1);
+                          if (top > last) {
+                            return;
+                          }
+                          for (int column = std::max(start, 0);
+                               column < start + thickness && column <= 319; ++column) {
+                            platform::DrawLine(image, Narrow(column), Narrow(top), Narrow(column),
+                                               Narrow(last), kPostColour);
+                          }
+                        });
 }
 
 }  // namespace render

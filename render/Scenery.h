@@ -65,6 +65,6 @@ inline void RecordRoadsideObjects(state::RenderFields& fields, const WalkStep& s
 }
 
 // A roadside object as plain vertical lines in colour 255.
-void DrawPostSprite(platform::Image& backBuffer, const state::SpriteEntry& entry);
+void DrawPostSprite(const ViewCanvas& canvas, const state::SpriteEntry& entry);
 
 }  // namespace render

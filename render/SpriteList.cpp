@@ -135,7 +135,7 @@ void FindCarSlices(state::GameState& state, const state::CarTable& cars, CarSlic
   state.NextSliceOffset = ahead.Next();
 }
 
-void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,
+void DrawPictureSprite(const ViewCanvas& canvas, const platform::Image& spritePage,
                        const state::SpriteEntry& entry) {
   const int visible = entry.ClipRow - entry.DrawTop;
   if (visible <= 0) {
@@ -147,28 +147,32 @@ void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& sprit
     sourceHeight -= (drawHeight - visible) * entry.SrcHeight / drawHeight;
     drawHeight = visible;
   }
-  platform::ScaleRectTransparent(spritePage, static_cast<std::int16_t>(entry.SrcX), entry.SrcY,
-                                 entry.SrcWidth, static_cast<std::uint16_t>(sourceHeight),
-                                 backBuffer, entry.DrawX, static_cast<std::int16_t>(entry.DrawTop),
-                                 entry.DrawWidth, static_cast<std::uint16_t>(drawHeight));
+  canvas.ForEachStretch(entry.DrawTop, entry.DrawTop + drawHeight - 1,
+                        [&](platform::Image& image, platform::RowWindow rows) {
+                          platform::ScaleRectTransparent(
+                              spritePage, static_cast<std::int16_t>(entry.SrcX), entry.SrcY,
+                              entry.SrcWidth, static_cast<std::uint16_t>(sourceHeight), image,
+                              entry.DrawX, static_cast<std::int16_t>(entry.DrawTop),
+                              entry.DrawWidth, static_cast<std::uint16_t>(drawHeight), rows);
+                        });
 }
 
-void DrawSpriteList(const state::GameState& state, platform::Image& backBuffer,
+void DrawSpriteList(const state::GameState& state, const ViewCanvas& canvas,
                     const platform::Image& spritePage) {
   for (int i = state.SpriteCount - 1; i >= 0; --i) {
     const state::SpriteEntry& entry = state.SpriteList[i];
     switch (entry.Kind) {
       case state::SpriteKind::CarSlice:
-        DrawPictureSprite(backBuffer, spritePage, entry);
+        DrawPictureSprite(canvas, spritePage, entry);
         break;
       case state::SpriteKind::TunnelSprite:
-        DrawTunnel(backBuffer, entry);
+        DrawTunnel(canvas, entry);
         break;
       case state::SpriteKind::RoadsideObject:
         if (state.SceneryPicturesOption != 0) {
-          DrawPictureSprite(backBuffer, spritePage, entry);
+          DrawPictureSprite(canvas, spritePage, entry);
         } else {
-          DrawPostSprite(backBuffer, entry);
+          DrawPostSprite(canvas, entry);
         }
         break;
       case state::SpriteKind::None:

@@ -87,11 +87,11 @@ void FindCarSlices(state::GameState& state, const state::CarTable& cars, CarSlic
                    const WalkStep& step, std::uint8_t stepCounter);
 
 // One roadside object or car slice, its rows from ClipRow down hidden by nearer road.
-void DrawPictureSprite(platform::Image& backBuffer, const platform::Image& spritePage,
+void DrawPictureSprite(const ViewCanvas& canvas, const platform::Image& spritePage,
                        const state::SpriteEntry& entry);
 
 // Every entry, from the last (farthest) to the first (nearest).
-void DrawSpriteList(const state::GameState& state, platform::Image& backBuffer,
+void DrawSpriteList(const state::GameState& state, const ViewCanvas& canvas,
                     const platform::Image& spritePage);
 
 }  // namespace render

@@ -23,7 +23,7 @@ struct TunnelEnd {
 };
 
 // Columns x1..x2 of rows y1..y2, whatever lies outside the image dropped.
-void FillBlock(platform::Image& image, int x1, int x2, int y1, int y2) {
+void FillBlock(const ViewCanvas& canvas, int x1, int x2, int y1, int y2) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, platform::kImageWidth - 1);
   y1 = std::max(y1, 0);
@@ -32,7 +32,8 @@ void FillBlock(platform::Image& image, int x1, int x2, int y1, int y2) {
     return;
   }
   for (int y = y1; y <= y2; ++y) {
-    platform::FillPixels(image.data() + platform::PixelOffset(x1, y), x2 - x1 + 1, kTunnelColour);
+    platform::FillPixels(canvas.Row(y).data() + platform::PixelOffset(x1, y), x2 - x1 + 1,
+                         kTunnelColour);
   }
 }
 
@@ -40,7 +41,7 @@ int Interpolate(int from, int to, std::int64_t j, std::int64_t span) {
   return from + static_cast<int>((static_cast<std::int64_t>(to - from) * j) / span);
 }
 
-void DrawPillars(platform::Image& image, const TunnelEnd& mouth) {
+void DrawPillars(const ViewCanvas& canvas, const TunnelEnd& mouth) {
   if (mouth.Top < 0 || mouth.Top > mouth.Clip) {
     return;
   }
@@ -51,7 +52,7 @@ void DrawPillars(platform::Image& image, const TunnelEnd& mouth) {
   const int rightStart = mouth.Right();
   if (rightStart >= 0 && rightStart <= 319) {
     const int width = std::min(thickness, 320 - rightStart);
-    FillBlock(image, rightStart, rightStart + width - 1, mouth.Top, mouth.Clip);
+    FillBlock(canvas, rightStart, rightStart + width - 1, mouth.Top, mouth.Clip);
   }
   int leftStart = mouth.Left + 1 - thickness;
   int width = thickness;
@@ -60,11 +61,11 @@ void DrawPillars(platform::Image& image, const TunnelEnd& mouth) {
     leftStart = 0;
   }
   if (width > 0) {
-    FillBlock(image, leftStart, leftStart + width - 1, mouth.Top, mouth.Clip);
+    FillBlock(canvas, leftStart, leftStart + width - 1, mouth.Top, mouth.Clip);
   }
 }
 
-void DrawRoof(platform::Image& image, const TunnelEnd& mouth, const TunnelEnd& exit) {
+void DrawRoof(const ViewCanvas& canvas, const TunnelEnd& mouth, const TunnelEnd& exit) {
   if (exit.Top == mouth.Top) {
     return;
   }
@@ -84,7 +85,7 @@ void DrawRoof(platform::Image& image, const TunnelEnd& mouth, const TunnelEnd& e
     if (start > 319 || length <= 0) {
       continue;
     }
-    FillBlock(image, start, start + length - 1, row, row);
+    FillBlock(canvas, start, start + length - 1, row, row);
   }
 }
 
@@ -100,7 +101,7 @@ constexpr int kColumnLanes = sizeof(ColumnLanes);
 // row, leaving the others as they were, the same pixels the columns on their own would set.
 // The last sixteen ends at the screen's right edge where the wall reaches it, overlapping the
 // one before (a pixel set twice is set once).
-void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, int pEdge,
+void DrawWall(const ViewCanvas& canvas, const TunnelEnd& p, const TunnelEnd& q, int pEdge,
               int qEdge) {
   const int span = qEdge - pEdge;
   if (span <= 1) {
@@ -133,7 +134,7 @@ void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, in
       lastRow = std::max<int>(lastRow, bottom[k]);
     }
     for (int y = firstRow; y <= lastRow; ++y) {
-      std::uint8_t* row = image.data() + platform::PixelOffset(pEdge + at, y);
+      std::uint8_t* row = canvas.Row(y).data() + platform::PixelOffset(pEdge + at, y);
       ColumnLanes pixels;
       std::memcpy(&pixels, row, sizeof pixels);
       const auto row8 = static_cast<std::uint8_t>(y);
@@ -146,20 +147,20 @@ void DrawWall(platform::Image& image, const TunnelEnd& p, const TunnelEnd& q, in
 
 }  // namespace
 
-void DrawTunnel(platform::Image& backBuffer, const state::SpriteEntry& entry) {
+void DrawTunnel(const ViewCanvas& canvas, const state::SpriteEntry& entry) {
   const TunnelEnd mouth{entry.MouthX, entry.MouthTop, entry.MouthWidth, entry.MouthClip};
   const TunnelEnd exit{entry.ExitX, entry.ExitTop, entry.ExitWidth, entry.ExitClip};
-  DrawPillars(backBuffer, mouth);
-  DrawRoof(backBuffer, mouth, exit);
+  DrawPillars(canvas, mouth);
+  DrawRoof(canvas, mouth, exit);
   if (exit.Right() < mouth.Right()) {
-    DrawWall(backBuffer, exit, mouth, exit.Right(), mouth.Right());
+    DrawWall(canvas, exit, mouth, exit.Right(), mouth.Right());
   } else {
-    DrawWall(backBuffer, mouth, exit, mouth.Right(), exit.Right());
+    DrawWall(canvas, mouth, exit, mouth.Right(), exit.Right());
   }
   if (mouth.Left < exit.Left) {
-    DrawWall(backBuffer, mouth, exit, mouth.Left, exit.Left);
+    DrawWall(canvas, mouth, exit, mouth.Left, exit.Left);
   } else {
-    DrawWall(backBuffer, exit, mouth, exit.Left, mouth.Left);
+    DrawWall(canvas, exit, mouth, exit.Left, mouth.Left);
   }
 }
 

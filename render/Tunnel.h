@@ -3,11 +3,12 @@
 #pragma once
 
 #include "platform/Image.h"
+#include "render/ViewImages.h"
 #include "state/RenderFields.h"
 
 namespace render {
 
 // The tunnel entry's portal, roof and walls in white; nothing outside the image is touched.
-void DrawTunnel(platform::Image& backBuffer, const state::SpriteEntry& entry);
+void DrawTunnel(const ViewCanvas& canvas, const state::SpriteEntry& entry);
 
 }  // namespace render

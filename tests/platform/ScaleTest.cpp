@@ -251,7 +251,8 @@ void ReferenceRect(const Image& source, int sx, int sy, int sw, int sh, Image& d
 // Rectangles of every shape the race throws at the copies: road rows and pictures enlarged up to
 // forty times and shrunk below one pixel, cut at either screen edge, above the top or below the
 // bottom, source rows above the sheet's first or past its last; every pixel of the image must
-// match the oracle, those beside the rectangle included.
+// match the oracle, those beside the rectangle included, and those outside the window of rows
+// some are drawn on left alone.
 TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   auto source = NumberedSource();
   for (std::size_t i = 0; i < kImageBytes; i += 7) {
@@ -263,6 +264,7 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
   };
   auto got = std::make_unique<Image>();
   auto expected = std::make_unique<Image>();
+  auto whole = std::make_unique<Image>();
   for (int k = 0; k < 3000; ++k) {
     const int sw = k % 4 == 1 ? pick(1, kImageWidth) : pick(1, 64);
     const int sh = pick(1, 49);
@@ -276,15 +278,30 @@ TEST(ScaleRect, MatchesThePlainPixelByPixelCopy) {
     for (std::size_t p = 0; p < kImageBytes; ++p) {
       (*got)[p] = (*expected)[p] = static_cast<std::uint8_t>(p % 13 + 200);
     }
-    ReferenceRect(*source, sx, sy, sw, sh, *expected, dx, dy, dw, dh, transparent);
+    // Every other transparent one drawn only on a window of rows, the rest left as they were.
+    RowWindow window;
+    if (transparent && k % 4 == 2) {
+      window.First = pick(0, kImageHeight - 1);
+      window.End = pick(window.First + 1, kImageHeight);
+    }
+    *whole = *expected;
+    ReferenceRect(*source, sx, sy, sw, sh, *whole, dx, dy, dw, dh, transparent);
+    std::copy(whole->begin() + PixelOffset(0, window.First),
+              whole->begin() + PixelOffset(0, window.End),
+              expected->begin() + PixelOffset(0, window.First));
     const auto to16 = [](int v) { return static_cast<std::int16_t>(v); };
     const auto toU16 = [](int v) { return static_cast<std::uint16_t>(v); };
-    (transparent ? ScaleRectTransparent : ScaleRect)(*source, to16(sx), to16(sy), toU16(sw),
-                                                     toU16(sh), *got, to16(dx), to16(dy), toU16(dw),
-                                                     toU16(dh));
+    if (transparent) {
+      ScaleRectTransparent(*source, to16(sx), to16(sy), toU16(sw), toU16(sh), *got, to16(dx),
+                           to16(dy), toU16(dw), toU16(dh), window);
+    } else {
+      ScaleRect(*source, to16(sx), to16(sy), toU16(sw), toU16(sh), *got, to16(dx), to16(dy),
+                toU16(dw), toU16(dh));
+    }
     ASSERT_TRUE(*got == *expected)
         << sw << "x" << sh << " at " << sx << "," << sy << " onto " << dw << "x" << dh << " at "
-        << dx << "," << dy << (transparent ? " transparent" : "");
+        << dx << "," << dy << (transparent ? " transparent" : "") << " rows " << window.First
+        << ".." << window.End - 1;
   }
 }
 

@@ -81,20 +81,20 @@ TEST(DrawCockpit, LapCounterNearTheLine) {
     world->Cars[0].TrackPos = c.TrackPos;
     world->Cars[0].Lap = c.Lap;
     DrawCockpit(world->State, world->Cars[0], world->Images(), world->Font);
-    EXPECT_EQ(LapCounter(world->BackBuffer).substr(0, c.Shown.size()), c.Shown) << c.TrackPos;
+    EXPECT_EQ(LapCounter(world->Screen).substr(0, c.Shown.size()), c.Shown) << c.TrackPos;
   }
 }
 
 TEST(DrawCockpit, LapCounterGlyphRowsLandOnEveryOtherRow) {
   auto world = MakeWorld();
   world->FillFontWithCodes();
-  world->BackBuffer.fill(3);
+  world->Screen.fill(3);
   world->Cars[0].TrackPos = 0;
   world->Cars[0].Lap = 1;
   DrawCockpit(world->State, world->Cars[0], world->Images(), world->Font);
   for (int r = 0; r < 8; ++r) {
-    EXPECT_EQ(CellAt(world->BackBuffer, 133, 92 + 2 * r), 'L') << r;
-    EXPECT_EQ(world->BackBuffer[platform::PixelOffset(133, 93 + 2 * r)], 3) << r;
+    EXPECT_EQ(CellAt(world->Screen, 133, 92 + 2 * r), 'L') << r;
+    EXPECT_EQ(world->Screen[platform::PixelOffset(133, 93 + 2 * r)], 3) << r;
   }
 }
 
@@ -160,7 +160,7 @@ void NumberSheet(RenderWorld& world) {
 TEST(DrawCockpit, PicturesSinkWithTheBobAndEndAtRow184) {
   struct Case {
     std::int16_t Gradient;
-    int FirstRow;  // the first back-buffer row the pictures cover; source row 149 lands there
+    int FirstRow;  // the first row of the view the pictures cover; source row 149 lands there
   };
   for (const Case c : {Case{-45, 154}, Case{0, 155}, Case{-30000, 134}, Case{300, 165}}) {
     auto world = MakeWorld();
@@ -168,14 +168,21 @@ TEST(DrawCockpit, PicturesSinkWithTheBobAndEndAtRow184) {
     world->Cars[0].Gradient = c.Gradient;
     world->Cars[0].TrackPos = 5000;
     DrawCockpit(world->State, world->Cars[0], world->Images(), world->Font);
+    // Rows above the dashboard's on the screen, the others in the back buffer.
+    const ViewCanvas view = world->Images().Canvas();
+    const auto at = [&](int x, int y) { return view.Row(y)[platform::PixelOffset(x, y)]; };
     for (const int column : {208, 245, 65, 102}) {
-      EXPECT_EQ(world->BackBuffer[platform::PixelOffset(column, c.FirstRow - 1)], 0) << column;
-      EXPECT_EQ(world->BackBuffer[platform::PixelOffset(column, c.FirstRow)], 150) << column;
-      EXPECT_EQ(world->BackBuffer[platform::PixelOffset(column, 184)], 150 + 184 - c.FirstRow);
-      EXPECT_EQ(world->BackBuffer[platform::PixelOffset(column, 185)], 0) << column;
+      EXPECT_EQ(at(column, c.FirstRow - 1), 0) << column;
+      EXPECT_EQ(at(column, c.FirstRow), 150) << column;
+      if (c.FirstRow < ViewCanvas::kFirstDashboardRow) {  // either side of the split
+        EXPECT_EQ(at(column, 149), 150 + 149 - c.FirstRow) << column;
+        EXPECT_EQ(at(column, 150), 150 + 150 - c.FirstRow) << column;
+      }
+      EXPECT_EQ(at(column, 184), 150 + 184 - c.FirstRow);
+      EXPECT_EQ(at(column, 185), 0) << column;
     }
-    EXPECT_EQ(world->BackBuffer[platform::PixelOffset(207, 170)], 0);
-    EXPECT_EQ(world->BackBuffer[platform::PixelOffset(246, 170)], 0);
+    EXPECT_EQ(at(207, 170), 0);
+    EXPECT_EQ(at(246, 170), 0);
   }
   auto world = MakeWorld();
   NumberSheet(*world);
@@ -207,9 +214,11 @@ TEST(PresentRaceView, CopiesTheViewWhereTheDashboardIsTransparent) {
   world->Screen.fill(1);
   PresentRaceView(world->State, world->BackBuffer, world->Screen);
   const auto at = [&](int x, int y) { return world->Screen[platform::PixelOffset(x, y)]; };
-  EXPECT_EQ(at(0, 49), 1);
-  EXPECT_EQ(at(0, 50), 5);
-  EXPECT_EQ(at(319, 149), 5);
+  EXPECT_EQ(at(0, 50), 1);  // the rows above the dashboard's are drawn straight on the screen
+  EXPECT_EQ(at(319, 149), 1);
+  EXPECT_EQ(at(0, 150), 5);
+  EXPECT_EQ(at(149, 150), 5);
+  EXPECT_EQ(at(150, 150), 1);
   EXPECT_EQ(at(99, 160), 5);
   EXPECT_EQ(at(100, 160), 1);
   EXPECT_EQ(at(220, 160), 1);
@@ -228,8 +237,8 @@ TEST(PresentRaceView, CopiesTheViewWhereTheDashboardIsTransparent) {
 TEST(LastShownViewRow, IsTheLowestRowPresentRaceViewShows) {
   struct DashboardCase {
     const char* Name;
-    int SolidFrom;      // rows from here down are solid from edge to edge
-    int GapColumn;      // -1, or a column left transparent on row `GapRow`
+    int SolidFrom;  // rows from here down are solid from edge to edge
+    int GapColumn;  // -1, or a column left transparent on row `GapRow`
     int GapRow;
     int ExpectedLast;
   };
@@ -258,7 +267,8 @@ TEST(LastShownViewRow, IsTheLowestRowPresentRaceViewShows) {
     world->BackBuffer.fill(5);
     world->Screen.fill(0);
     PresentRaceView(world->State, world->BackBuffer, world->Screen);
-    int lowestShown = 0;
+    // The rows above the dashboard's are drawn straight on the screen, so shown.
+    int lowestShown = ViewCanvas::kFirstDashboardRow - 1;
     for (int y = 0; y < 200; ++y) {
       if (std::any_of(world->Screen.begin() + platform::PixelOffset(0, y),
                       world->Screen.begin() + platform::PixelOffset(0, y + 1),

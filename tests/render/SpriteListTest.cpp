@@ -175,9 +175,10 @@ TEST(ProjectCarSlice, HighEyeKeepsRowsBelowTheScreenWhole) {
   for (const state::SpriteEntry& slice : slices) {
     EXPECT_GE(slice.DrawTop, slice.ClipRow);
   }
+  const ViewCanvas view = world->Images().Canvas();
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
-      ASSERT_NE(world->BackBuffer[platform::PixelOffset(x, y)], 9) << x << "," << y;
+      ASSERT_NE(view.Row(y)[platform::PixelOffset(x, y)], 9) << x << "," << y;
     }
   }
 }
