@@ -6,6 +6,7 @@
 
 namespace app::config {
 
+using laps::KindText;
 using laps::NewRecords;
 using laps::RaceKind;
 using laps::RaceResult;
@@ -29,11 +30,6 @@ void CopyWhole(const std::filesystem::path& from, const std::filesystem::path& t
     std::filesystem::remove(temporary, ignored);
     throw RecordsError("cannot keep the recording as " + to.string() + ": " + error.message());
   }
-}
-
-std::string KindText(const RaceKind& kind) {
-  return "circuit " + std::to_string(kind.Circuit) + ", level " + std::to_string(kind.Level) +
-         ", pacing " + std::to_string(kind.Pacing);
 }
 
 }  // namespace
@@ -63,8 +59,7 @@ std::optional<RecordsTable> LoadRecordsKeepingDamaged(const std::filesystem::pat
 }
 
 Record RecordKeeper::RecordOf(const RaceKind& kind) const {
-  const auto found = table_.find(kind);
-  return found != table_.end() ? found->second : Record{};
+  return laps::StandingRecord(table_, kind);
 }
 
 NewRecords RecordKeeper::RaceOver(const RaceResult& result) {
@@ -80,18 +75,15 @@ NewRecords RecordKeeper::RaceOver(const RaceResult& result) {
   }
   RecordsTable table = table_;
   Record& record = table[result.Kind];
+  record = laps::Bettered(record, result, news);
   const std::filesystem::path folder = file_.parent_path();
   try {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (news.RaceTime) {
-      record.RaceTime = result.RaceTime;
-      record.RaceRecording = laps::RecordingName(result.Kind, false);
       CopyWhole(recording, folder / record.RaceRecording);
     }
     if (news.BestLap) {
-      record.BestLap = result.BestLap;
-      record.LapRecording = laps::RecordingName(result.Kind, true);
       CopyWhole(recording, folder / record.LapRecording);
     }
     WriteRecords(file_, table);

@@ -120,14 +120,11 @@ std::string StoredRecordsText(const StoredRecords& records) {
 StoredRecords WithNewRecords(StoredRecords records, const RaceResult& result,
                              const NewRecords& news, const std::string& recording) {
   Record& record = records.Table[result.Kind];
+  record = Bettered(record, result, news);
   if (news.RaceTime) {
-    record.RaceTime = result.RaceTime;
-    record.RaceRecording = RecordingName(result.Kind, false);
     records.Recordings[record.RaceRecording] = recording;
   }
   if (news.BestLap) {
-    record.BestLap = result.BestLap;
-    record.LapRecording = RecordingName(result.Kind, true);
     records.Recordings[record.LapRecording] = recording;
   }
   return records;

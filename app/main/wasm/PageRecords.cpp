@@ -12,15 +12,11 @@ namespace app {
 
 namespace {
 
+using laps::KindText;
 using laps::TimeText;
 using platform::web::SayAboutRecords;
 
 constexpr int kMostAsideKeys = 1000;
-
-std::string KindText(const laps::RaceKind& kind) {
-  return "circuit " + std::to_string(kind.Circuit) + ", level " + std::to_string(kind.Level) +
-         ", pacing " + std::to_string(kind.Pacing);
-}
 
 // The first key of ringroad.records.damaged, ringroad.records.damaged-2, ... holding nothing.
 std::optional<std::string> FreeAsideKey() {
@@ -77,8 +73,7 @@ void PageRecordKeeper::Load() {
 }
 
 laps::Record PageRecordKeeper::RecordOf(const laps::RaceKind& kind) const {
-  const auto found = stored_.Table.find(kind);
-  return found != stored_.Table.end() ? found->second : laps::Record{};
+  return laps::StandingRecord(stored_.Table, kind);
 }
 
 laps::NewRecords PageRecordKeeper::RaceOver(const laps::RaceResult& result) {
