@@ -105,10 +105,10 @@ class SdlBackend final : public Backend, private host::WaitHost {
       return;
     }
     machine.ComposeFrame(frame_);
-    const bool wasOverlaid = overlaid_;
     overlaid_ = machine.ComposeOverlay(lapBoard_, overlay_);
-    // A picture the window already shows is not sent again: a still screen costs nothing.
-    framePending_ = framePending_ || overlaid_ || wasOverlaid || !host::SamePicture(frame_, shown_);
+    // A picture the window already shows is not sent again: a still screen costs nothing, with
+    // the lap board or the summary over it too.
+    framePending_ = framePending_ || !shown_.Same(frame_, overlaid_ ? &overlay_ : nullptr);
     PresentIfDue();
   }
 
@@ -178,7 +178,7 @@ class SdlBackend final : public Backend, private host::WaitHost {
       return;
     }
     display_->Show(frame_, overlaid_ ? &overlay_ : nullptr);
-    shown_ = frame_;
+    shown_.Remember(frame_, overlaid_ ? &overlay_ : nullptr);
     framePending_ = false;
     // Presents keep to the display's own beat, one a refresh at most; after a pause in the
     // pictures the beat starts again from now.
@@ -305,8 +305,8 @@ class SdlBackend final : public Backend, private host::WaitHost {
     }
     if (screenshot && display_ != nullptr) {
       const ScreenshotOutcome shot =
-          SaveScreenshot(shown_, overlaid_ ? &overlay_ : nullptr, display_->PictureScale(),
-                         system::PicturesFolder());
+          SaveScreenshot(shown_.Picture(), overlaid_ ? &overlay_ : nullptr,
+                         display_->PictureScale(), system::PicturesFolder());
       (shot.Saved ? std::cout : std::cerr) << shot.Line << '\n' << std::flush;
     }
   }
@@ -402,10 +402,10 @@ class SdlBackend final : public Backend, private host::WaitHost {
   bool exactClock_;
   host::ExactWait exact_;  // the exact clock's waits, when `exactClock_`
   bool playerInput_;
-  Frame frame_{};          // the monitor's picture at the last retrace
-  Frame shown_{};          // the picture the window shows
-  bool lapBoard_ = false;  // the lap board wanted over the race (its key toggles it)
-  Overlay overlay_{};      // the port's layer over the picture, when `overlaid_`
+  Frame frame_{};             // the monitor's picture at the last retrace
+  host::ShownPicture shown_;  // the picture the window shows, and its layer
+  bool lapBoard_ = false;     // the lap board wanted over the race (its key toggles it)
+  Overlay overlay_{};         // the port's layer over the picture, when `overlaid_`
   bool overlaid_ = false;
   bool framePending_ = false;
   std::int64_t nextPresent_ = 0;  // real time the display can take the next picture

@@ -8,15 +8,14 @@ namespace platform::web {
 
 void CanvasPicture::Refresh(const MachineInputs& machine) {
   machine.ComposeFrame(frame_);
-  const bool wasOverlaid = overlaid_;
-  overlaid_ = !frame_.TextMode && machine.ComposeOverlay(lapBoard_, overlay_);
-  if (!overlaid_ && !wasOverlaid && host::SamePicture(frame_, shown_)) {
-    return;  // a still screen costs nothing
+  const bool overlaid = !frame_.TextMode && machine.ComposeOverlay(lapBoard_, overlay_);
+  if (shown_.Same(frame_, overlaid ? &overlay_ : nullptr)) {
+    return;  // a still screen costs nothing, with the lap board or the summary over it too
   }
-  shown_ = frame_;
+  shown_.Remember(frame_, overlaid ? &overlay_ : nullptr);
   for (std::size_t i = 0; i < kImageBytes; ++i) {
     Rgb colour = frame_.TextMode ? Rgb{} : frame_.Colours[frame_.Pixels[i]];
-    if (overlaid_) {
+    if (overlaid) {
       colour = OverlaidColour(overlay_.Inks[i], colour);
     }
     rgba_[i * 4] = colour.R;

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Overlay.h"
+#include "platform/host/FrameCompare.h"
 #include "platform/web/Page.h"
 
 namespace platform::web {
@@ -22,12 +23,11 @@ class CanvasPicture {
   static void Layout(std::array<int, 2> areaSize);
 
  private:
-  Frame frame_{};  // the monitor's picture at the last refresh
-  Frame shown_{};  // the picture the page was given last
+  Frame frame_{};             // the monitor's picture at the last refresh
+  host::ShownPicture shown_;  // the picture the page was given last, and its layer
   std::array<std::uint8_t, kRgbaBytes> rgba_{};
   bool lapBoard_ = false;
   Overlay overlay_{};
-  bool overlaid_ = false;  // the page was given the picture with `overlay_` over it
 };
 
 }  // namespace platform::web
