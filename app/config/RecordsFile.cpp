@@ -3,11 +3,10 @@
 
 #include <toml++/toml.h>
 
-#include <algorithm>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "app/config/OneLine.h"
+#include "app/config/ReplaceFile.h"
 #include "platform/RegularFile.h"
 
 namespace app::config {
@@ -82,15 +81,13 @@ RecordsTable ReadRecords(const std::filesystem::path& file) {
   try {
     document = toml::parse(text, file.string());
   } catch (const toml::parse_error& parseError) {
-    std::string what(parseError.description());
-    std::replace(what.begin(), what.end(), '\n', ' ');
     throw RecordsError(file.string() + ":" + std::to_string(parseError.source().begin.line) + ": " +
-                       what);
+                       OneLine(parseError.description()));
   }
   RecordsTable table;
   for (const auto& [key, node] : document) {
     if (key.str() != "record" || !node.is_array_of_tables()) {
-      throw RecordsError(Where(file, node) + ": unknown '" + std::string(key.str()) +
+      throw RecordsError(Where(file, node) + ": unknown '" + OneLine(key.str()) +
                          "' (the file holds [[record]] tables)");
     }
   }
@@ -128,23 +125,10 @@ std::string RecordsToml(const RecordsTable& table) {
 }
 
 void WriteRecords(const std::filesystem::path& file, const RecordsTable& table) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
-    out << RecordsToml(table);
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temporary, error);
-      throw RecordsError("cannot write " + temporary.string());
-    }
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw RecordsError("cannot write " + file.string() + ": " + error.message());
+  try {
+    ReplaceFile(file, RecordsToml(table));
+  } catch (const ReplaceFileError& failure) {
+    throw RecordsError(failure.what());
   }
 }
 

@@ -4,11 +4,11 @@
 #include <toml++/toml.h>
 
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "app/config/OneLine.h"
+#include "app/config/ReplaceFile.h"
 #include "platform/RegularFile.h"
 
 namespace app::config {
@@ -47,27 +47,13 @@ std::optional<platform::sdl::WindowShape> ReadWindowMemory(const std::filesystem
 
 void WriteWindowMemory(const std::filesystem::path& file, const platform::sdl::WindowShape& shape,
                        std::ostream& messages) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
-    out << "# The game window's last shape, written by Ringroad when it closes.\n"
-        << "scale = " << shape.Scale << '\n'
-        << "fullscreen = " << (shape.Fullscreen ? "true" : "false") << '\n';
-    out.flush();
-    if (!out) {
-      messages << "ringroad: cannot write " << temporary.string()
-               << "; the window's shape is not remembered\n";
-      std::filesystem::remove(temporary, error);
-      return;
-    }
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    messages << "ringroad: cannot write " << file.string() << ": " << error.message() << '\n';
-    std::filesystem::remove(temporary, error);
+  std::string text = "# The game window's last shape, written by Ringroad when it closes.\n";
+  text += "scale = " + std::to_string(shape.Scale) + "\n";
+  text += std::string("fullscreen = ") + (shape.Fullscreen ? "true" : "false") + "\n";
+  try {
+    ReplaceFile(file, text);
+  } catch (const ReplaceFileError& failure) {
+    messages << "ringroad: " << failure.what() << "; the window's shape is not remembered\n";
   }
 }
 
