@@ -321,13 +321,13 @@ void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& styl
   const auto covered = [&mask](int x, int y) {
     return platform::InsideImage(x, y) && mask[platform::PixelOffset(x, y)] != 0;
   };
-  // Whether the letters, grown by the outline when there is one, cover (x, y).
+  // Whether the letters, grown by a pixel all round when outlined, cover (x, y).
   const auto coveredOutlined = [&](int x, int y) {
     if (style.Outline < 0) {
       return covered(x, y);
     }
-    for (int dy = -style.OutlineHeight; dy <= style.OutlineHeight; ++dy) {
-      for (int dx = -style.OutlineWidth; dx <= style.OutlineWidth; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
         if (covered(x + dx, y + dy)) {
           return true;
         }
@@ -336,10 +336,9 @@ void PaintLettering(Canvas& canvas, const Mask& mask, const LetteringStyle& styl
     return false;
   };
   if (style.Shadow >= 0) {
-    const int down = style.ShadowDown >= 0 ? style.ShadowDown : style.ShadowOffset;
     for (int y = 0; y < platform::kImageHeight; ++y) {
       for (int x = 0; x < platform::kImageWidth; ++x) {
-        if (coveredOutlined(x - style.ShadowOffset, y - down)) {
+        if (coveredOutlined(x - style.ShadowOffset, y - style.ShadowOffset)) {
           canvas.Put(x, y, static_cast<std::uint8_t>(style.Shadow));
         }
       }

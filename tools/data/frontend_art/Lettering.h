@@ -55,13 +55,10 @@ void StampText(Mask& mask, int x, int y, std::string_view text, FontSize size, i
                int slant = 0);
 
 struct LetteringStyle {
-  pictures::Paint Fill;   // 0 leaves a pixel as it was
-  int Outline = -1;       // colour all round the letters; negative: none
-  int Shadow = -1;        // colour of a copy offset down and right; negative: none
-  int ShadowOffset = 1;   // columns right, and rows down unless ShadowDown says otherwise
-  int OutlineWidth = 1;   // columns of outline beside the letters
-  int OutlineHeight = 1;  // rows of outline above and below them
-  int ShadowDown = -1;    // rows the shadow lies below the letters; negative: ShadowOffset
+  pictures::Paint Fill;  // 0 leaves a pixel as it was
+  int Outline = -1;      // colour all round the letters; negative: none
+  int Shadow = -1;       // colour of a copy offset down and right; negative: none
+  int ShadowOffset = 1;  // columns right and rows down
 };
 
 // Paints the lettering the mask covers, its flags laid out like the canvas's pixels.
