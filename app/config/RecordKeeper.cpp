@@ -7,10 +7,6 @@
 namespace app::config {
 
 using laps::KindText;
-using laps::NewRecords;
-using laps::RaceKind;
-using laps::RaceResult;
-using laps::Record;
 using laps::TimeText;
 
 namespace {
